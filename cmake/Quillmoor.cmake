@@ -1,0 +1,81 @@
+# Helpers shared by every module. Each engine or game module is one static library built from the
+# sources of its folder, so that a module being worked on never stops the others from building.
+# Modules do not link each other: programs link the modules they use whole (quillmoor_link), so the
+# one-line type registrations beside each class are never dropped by the linker and no module is
+# linked twice with different link features.
+
+set(QUILLMOOR_WARNINGS -Wall -Wextra -Wshadow -Wpedantic -Wnon-virtual-dtor -Werror)
+
+function(quillmoor_warnings target)
+  target_compile_options(${target} PRIVATE ${QUILLMOOR_WARNINGS})
+endfunction()
+
+# quillmoor_module(<name> DEPS <libraries...>): a static library from every .cpp below this folder.
+function(quillmoor_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_compile_definitions(${name} PUBLIC QUILLMOOR_ASSET_DIR="${QUILLMOOR_ASSET_DIR}")
+  quillmoor_warnings(${name})
+endfunction()
+
+# quillmoor_link(<target> <our modules...>): link our modules whole (see above).
+function(quillmoor_link target)
+  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${ARGN}>")
+endfunction()
+
+# Adds every direct subfolder of this folder that has a CMakeLists.txt, in name order.
+function(quillmoor_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# quillmoor_tests(<name> LIBS <libraries...>): one GoogleTest program from every .cpp of this folder.
+function(quillmoor_tests name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  if(NOT QUILLMOOR_TESTS)
+    return()
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  quillmoor_link(${name} ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  quillmoor_warnings(${name})
+  include(GoogleTest)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+                       DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# quillmoor_fuzzer(<name> SOURCES <files...> LIBS <libraries...>): a libFuzzer target (clang only).
+function(quillmoor_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT QUILLMOOR_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  quillmoor_link(${name} ${ARG_LIBS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
+endfunction()
+
+# quillmoor_bench(<name> SOURCES <files...> LIBS <libraries...>): build/bench/<name>.
+function(quillmoor_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  quillmoor_link(${name} ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE benchmark::benchmark)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  quillmoor_warnings(${name})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+endfunction()
