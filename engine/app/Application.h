@@ -1,0 +1,95 @@
+#pragma once
+// Engine::Application: the loop that runs the game.
+//
+// Step() runs one iteration (a browser can drive it one call per animation frame):
+//   1. modules' BeginFrame (platform events and input);
+//   2. the frame's delta: in headless runs exactly 1/targetFrameRate of simulated time, so a seeded run
+//      repeats exactly; otherwise real time, clamped to maximumDeltaTime so a stall never spirals;
+//   3. queued scene loads and unloads run (SceneManager);
+//   4. physics steps of fixedDeltaTime (0.02 s) while scaled time is due, at most
+//      maximumDeltaTime / fixedDeltaTime of them: Start, FixedUpdate, modules' FixedStep, routines
+//      waiting on the physics step;
+//   5. Start, Update, routines waiting on the frame, LateUpdate;
+//   6. modules' Render, then routines waiting for the end of the frame;
+//   7. World::EndFrame (deferred destroys), modules' EndFrame, frameCount + 1.
+// Behaviour code never throws through the loop: an exception from a callback is logged and the frame
+// goes on.
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "engine/app/AppOptions.h"
+#include "engine/app/EngineModule.h"
+#include "engine/core/Event.h"
+
+namespace Engine {
+
+class Application {
+ public:
+  explicit Application(AppOptions options);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // The running application, or null.
+  [[nodiscard]] static Application* current() { return current_; }
+
+  template <typename T, typename... Args>
+  T& AddModule(Args&&... args) {
+    auto module = std::make_unique<T>(std::forward<Args>(args)...);
+    T& raw = *module;
+    modules_.push_back(std::move(module));
+    return raw;
+  }
+  template <typename T>
+  [[nodiscard]] T* GetModule() const {
+    for (const auto& module : modules_)
+      if (auto* match = dynamic_cast<T*>(module.get())) return match;
+    return nullptr;
+  }
+
+  // Starts the modules and loads the start scene; false (after logging why) when that fails.
+  bool Startup();
+  // One loop iteration; false once the application should stop.
+  bool Step();
+  // Startup, Step until done, Shutdown; answers the exit code.
+  int Run();
+  void Shutdown();
+
+  // Ends the loop after the current iteration with this exit code (OnApplicationQuit is sent first).
+  void Quit(int exitCode = 0);
+  [[nodiscard]] bool quitRequested() const { return quitRequested_; }
+  [[nodiscard]] int exitCode() const { return exitCode_; }
+
+  // Sends OnApplicationPause / OnApplicationFocus to every live behaviour (window focus changes).
+  void NotifyPause(bool paused);
+  void NotifyFocus(bool focused);
+
+  [[nodiscard]] const AppOptions& options() const { return options_; }
+  [[nodiscard]] int targetFrameRate() const { return targetFrameRate_; }
+  void setTargetFrameRate(int framesPerSecond);
+  [[nodiscard]] int vSyncCount() const { return vSyncCount_; }
+  void setVSyncCount(int count) { vSyncCount_ = count; onVSyncChanged.Raise(count); }
+  Event<int> onVSyncChanged;
+
+  static constexpr float kMaximumDeltaTime = 0.1f;
+
+ private:
+  float NextDeltaTime();
+  void RunFixedSteps(float scaledDelta);
+  void Pace();
+
+  static inline Application* current_ = nullptr;
+  AppOptions options_;
+  std::vector<std::unique_ptr<EngineModule>> modules_;
+  int targetFrameRate_ = 60;
+  int vSyncCount_ = 0;
+  bool started_ = false;
+  bool quitRequested_ = false;
+  int exitCode_ = 0;
+  double fixedAccumulator_ = 0.0;
+  std::chrono::steady_clock::time_point lastFrame_;
+  std::chrono::steady_clock::time_point nextFrameDue_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,52 @@
+#include "engine/core/AssetDatabase.h"
+
+#include <algorithm>
+
+#include "engine/core/LoadError.h"
+
+namespace Engine {
+
+AssetDatabase& AssetDatabase::Get() {
+  static AssetDatabase database;
+  return database;
+}
+
+AssetDatabase::AssetDatabase() : root_(QUILLMOOR_ASSET_DIR) {}
+
+void AssetDatabase::setRoot(std::filesystem::path root) {
+  root_ = std::move(root);
+  cache_.clear();
+}
+
+std::filesystem::path AssetDatabase::Resolve(std::string_view assetPath) const {
+  const std::filesystem::path relative(assetPath);
+  const bool escapes = assetPath.empty() || relative.is_absolute() || assetPath.find('\\') != std::string_view::npos ||
+                       std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
+  if (escapes) throw LoadError("asset path \"" + std::string(assetPath) + "\" is not a path inside the assets folder");
+  return root_ / relative;
+}
+
+bool AssetDatabase::Exists(std::string_view assetPath) const {
+  try {
+    return std::filesystem::is_regular_file(Resolve(assetPath));
+  } catch (const LoadError&) {
+    return false;
+  }
+}
+
+std::shared_ptr<const Asset> AssetDatabase::LoadErased(std::type_index type, std::string_view assetPath) {
+  const auto key = std::make_pair(type, std::string(assetPath));
+  if (auto cached = cache_.find(key); cached != cache_.end()) return cached->second;
+  auto loader = loaders_.find(type);
+  if (loader == loaders_.end())
+    throw LoadError("asset \"" + std::string(assetPath) + "\": no loader for this kind of asset");
+  const std::filesystem::path file = Resolve(assetPath);
+  if (!std::filesystem::is_regular_file(file)) throw LoadError("asset \"" + std::string(assetPath) + "\" not found");
+  std::shared_ptr<Asset> asset = loader->second(file);
+  if (!asset) throw LoadError("asset \"" + std::string(assetPath) + "\" could not be loaded");
+  asset->assetPath_ = std::string(assetPath);
+  cache_[key] = asset;
+  return asset;
+}
+
+}  // namespace Engine

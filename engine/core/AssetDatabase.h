@@ -1,0 +1,82 @@
+#pragma once
+// Engine::AssetDatabase: loads assets by their path below the assets folder and keeps them.
+//
+// Each asset type registers a loader once (at start-up or static initialisation). Load<T>(path) answers
+// the cached asset, loading it on first use; a missing file or a loader failure throws LoadError naming
+// the path. Paths are relative, use '/', and may not leave the assets folder ("..", absolute paths and
+// backslashes are rejected), since they come from data files.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+namespace Engine {
+
+class Asset {
+ public:
+  Asset() = default;
+  Asset(const Asset&) = delete;
+  Asset& operator=(const Asset&) = delete;
+  virtual ~Asset() = default;
+  [[nodiscard]] const std::string& assetPath() const { return assetPath_; }
+
+ private:
+  friend class AssetDatabase;
+  std::string assetPath_;
+};
+
+class AssetDatabase {
+ public:
+  using Loader = std::function<std::shared_ptr<Asset>(const std::filesystem::path& file)>;
+
+  static AssetDatabase& Get();
+
+  void setRoot(std::filesystem::path root);
+  [[nodiscard]] const std::filesystem::path& root() const { return root_; }
+  // The file of an asset path; throws LoadError for a path that would leave the assets folder.
+  [[nodiscard]] std::filesystem::path Resolve(std::string_view assetPath) const;
+  [[nodiscard]] bool Exists(std::string_view assetPath) const;
+
+  template <typename T>
+  void RegisterLoader(std::function<std::shared_ptr<T>(const std::filesystem::path& file)> loader) {
+    loaders_[std::type_index(typeid(T))] = [loader = std::move(loader)](const std::filesystem::path& file) {
+      return std::static_pointer_cast<Asset>(loader(file));
+    };
+  }
+
+  template <typename T>
+  [[nodiscard]] std::shared_ptr<const T> Load(std::string_view assetPath) {
+    return std::static_pointer_cast<const T>(LoadErased(std::type_index(typeid(T)), assetPath));
+  }
+  // Keeps an asset made in code under a path, as if it had been loaded.
+  template <typename T>
+  void Add(std::string_view assetPath, std::shared_ptr<T> asset) {
+    asset->assetPath_ = std::string(assetPath);
+    cache_[{std::type_index(typeid(T)), std::string(assetPath)}] = std::move(asset);
+  }
+
+  void ClearCache() { cache_.clear(); }
+
+ private:
+  AssetDatabase();
+  std::shared_ptr<const Asset> LoadErased(std::type_index type, std::string_view assetPath);
+
+  std::filesystem::path root_;
+  std::map<std::type_index, Loader> loaders_;
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache_;
+};
+
+// A reference to an asset from scene data: its path and the loaded asset (null when none is set).
+template <typename T>
+struct AssetRef {
+  std::string path;
+  std::shared_ptr<const T> asset;
+  [[nodiscard]] const T* get() const { return asset.get(); }
+  const T* operator->() const { return asset.get(); }
+  explicit operator bool() const { return static_cast<bool>(asset); }
+};
+
+}  // namespace Engine

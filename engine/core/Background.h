@@ -1,0 +1,86 @@
+#pragma once
+// Engine::Background: runs a blocking call (an HTTP GET, a file read) off the main thread.
+//
+// Background::Run(work) starts `work` on a worker thread and answers a Task<T> at once. Game code stays
+// single-threaded: it awaits the task in a routine (`T value = co_await task;`), which resumes on the
+// main thread in the first frame after the work ended. Where threads are not available (a browser
+// build), the work runs inline and the task is already done. An exception thrown by the work is kept
+// and rethrown by the await. Background::JoinAll() waits for every worker at shutdown.
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "engine/core/Wait.h"
+
+namespace Engine {
+
+namespace Detail {
+void KeepWorker(std::thread worker);
+}
+
+template <typename T>
+class Task {
+ public:
+  [[nodiscard]] bool isDone() const { return state_->done.load(std::memory_order_acquire); }
+  // Only after isDone(); rethrows what the work threw.
+  T& result() const {
+    if (state_->error) std::rethrow_exception(state_->error);
+    return *state_->value;
+  }
+
+  struct Awaiter {
+    std::shared_ptr<typename Task::State> state;
+    Wait::Until until;
+    bool await_ready() const { return state->done.load(std::memory_order_acquire); }
+    void await_suspend(Routine::Handle handle) const {
+      handle.promise().wait = {RoutineWait::Phase::Frame, until.predicate};
+    }
+    T await_resume() const {
+      if (state->error) std::rethrow_exception(state->error);
+      return std::move(*state->value);
+    }
+  };
+  Awaiter operator co_await() const {
+    auto state = state_;
+    return Awaiter{state, Wait::Until([state] { return state->done.load(std::memory_order_acquire); })};
+  }
+
+ private:
+  friend class Background;
+  struct State {
+    std::atomic<bool> done{false};
+    std::optional<T> value;
+    std::exception_ptr error;
+  };
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+class Background {
+ public:
+  template <typename T>
+  static Task<T> Run(std::function<T()> work) {
+    Task<T> task;
+    auto state = task.state_;
+    auto body = [state, work = std::move(work)] {
+      try {
+        state->value.emplace(work());
+      } catch (...) {
+        state->error = std::current_exception();
+      }
+      state->done.store(true, std::memory_order_release);
+    };
+    if (threadsAvailable()) {
+      Detail::KeepWorker(std::thread(std::move(body)));
+    } else {
+      body();
+    }
+    return task;
+  }
+  static void JoinAll();
+  [[nodiscard]] static bool threadsAvailable();
+};
+
+}  // namespace Engine

@@ -1,0 +1,86 @@
+#pragma once
+// Engine::Transform: an object's place in the hierarchy and in the 2D world.
+//
+// Local values are relative to the parent; world values are derived on request from the parent chain.
+// Rotation is in degrees, counter-clockwise positive. The order of children is the sibling order (it
+// also orders drawing of UI and the walk of GetComponentInChildren and BroadcastMessage). hasChanged is
+// set whenever the transform or one of its ancestors moves; systems that mirror transforms (physics,
+// drawing) clear it after reading.
+#include <glm/mat3x3.hpp>
+#include <glm/vec2.hpp>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : gameObject_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  [[nodiscard]] GameObject& gameObject() const { return *gameObject_; }
+
+  // Hierarchy ---------------------------------------------------------------------------------------
+  [[nodiscard]] Transform* parent() const { return parent_; }
+  // Re-parents; with worldPositionStays the world position, rotation and scale are kept.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  [[nodiscard]] std::size_t childCount() const { return children_.size(); }
+  [[nodiscard]] Transform& GetChild(std::size_t index) const { return *children_.at(index); }
+  [[nodiscard]] std::span<Transform* const> children() const { return children_; }
+  [[nodiscard]] Transform& root();
+  [[nodiscard]] bool IsChildOf(const Transform& ancestor) const;
+  // A direct child by name, or a path of names separated by '/'.
+  [[nodiscard]] Transform* Find(std::string_view path) const;
+
+  [[nodiscard]] int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling() { SetSiblingIndex(-1); }
+
+  // Local space -------------------------------------------------------------------------------------
+  [[nodiscard]] glm::vec2 localPosition() const { return localPosition_; }
+  void setLocalPosition(glm::vec2 value);
+  [[nodiscard]] float localRotation() const { return localRotation_; }
+  void setLocalRotation(float degrees);
+  [[nodiscard]] glm::vec2 localScale() const { return localScale_; }
+  void setLocalScale(glm::vec2 value);
+
+  // World space -------------------------------------------------------------------------------------
+  [[nodiscard]] glm::vec2 position() const;
+  void setPosition(glm::vec2 value);
+  [[nodiscard]] float rotation() const;
+  void setRotation(float degrees);
+  [[nodiscard]] glm::vec2 lossyScale() const;
+  [[nodiscard]] glm::mat3 localToWorldMatrix() const;
+  [[nodiscard]] glm::mat3 worldToLocalMatrix() const;
+  [[nodiscard]] glm::vec2 TransformPoint(glm::vec2 local) const;
+  [[nodiscard]] glm::vec2 InverseTransformPoint(glm::vec2 world) const;
+  [[nodiscard]] glm::vec2 TransformDirection(glm::vec2 local) const;
+  // The local x and y axes in world space (unit length).
+  [[nodiscard]] glm::vec2 right() const;
+  [[nodiscard]] glm::vec2 up() const;
+  void Translate(glm::vec2 worldOffset) { setPosition(position() + worldOffset); }
+
+  [[nodiscard]] bool hasChanged() const { return hasChanged_; }
+  void setHasChanged(bool value) { hasChanged_ = value; }
+
+ private:
+  friend class GameObject;
+  friend class World;
+  void MarkChanged();
+  void DetachFromParent();
+
+  GameObject* gameObject_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  glm::vec2 localPosition_{0.0f, 0.0f};
+  float localRotation_ = 0.0f;
+  glm::vec2 localScale_{1.0f, 1.0f};
+  bool hasChanged_ = true;
+};
+
+}  // namespace Engine

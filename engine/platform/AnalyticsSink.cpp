@@ -1,0 +1,61 @@
+#include "engine/platform/AnalyticsSink.h"
+
+#include <cmath>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
+namespace Engine {
+
+namespace {
+
+nlohmann::json Event(const UtcClock& clock, std::string_view name) {
+  return nlohmann::json{{"time", UtcClock::Iso8601(clock.Now())}, {"name", name}};
+}
+
+std::string Line(const nlohmann::json& event) {
+  return event.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace
+
+AnalyticsSink::AnalyticsSink(const DataFolder& folder, const UtcClock& clock, std::string fileName)
+    : folder_(folder), clock_(clock), fileName_(std::move(fileName)) {}
+
+AnalyticsSink::~AnalyticsSink() { Flush(); }
+
+void AnalyticsSink::Record(std::string_view name) {
+  if (enabled_) Push(Line(Event(clock_, name)));
+}
+
+void AnalyticsSink::Record(std::string_view name, float value) {
+  if (!enabled_) return;
+  nlohmann::json event = Event(clock_, name);
+  // JSON has no NaN or infinity; the event still counts, without its value.
+  if (std::isfinite(value)) event["value"] = value;
+  Push(Line(event));
+}
+
+void AnalyticsSink::Push(std::string line) {
+  pending_.push_back(std::move(line));
+  if (pending_.size() >= kMaxBuffered) Flush();
+}
+
+bool AnalyticsSink::Flush() {
+  if (pending_.empty()) return true;
+  std::string batch;
+  for (const std::string& line : pending_) batch += line;
+  pending_.clear();
+  std::string error;
+  if (folder_.Append(fileName_, batch, &error)) return true;
+  spdlog::warn("AnalyticsSink: events dropped: {}", error);
+  return false;
+}
+
+void AnalyticsSink::setEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (!enabled_) pending_.clear();
+}
+
+}  // namespace Engine

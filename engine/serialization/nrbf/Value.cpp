@@ -1,0 +1,60 @@
+#include "engine/serialization/nrbf/Value.h"
+
+#include <array>
+
+#include "engine/serialization/nrbf/Error.h"
+
+namespace Engine::Nrbf {
+
+namespace {
+
+// The storage alternatives after Null follow the format's primitive numbering, which skips 4.
+constexpr std::size_t kFirstPrimitive = 1;
+constexpr std::size_t kLastPrimitive = 15;
+constexpr std::size_t kFirstAfterGap = 4;
+
+constexpr std::array<const char*, std::variant_size_v<Value::Storage>> kKindNames = {
+    "null",  "Boolean", "Byte",  "Char",     "Decimal", "Double", "Int16",  "Int32",  "Int64",
+    "SByte", "Single",  "TimeSpan", "DateTime", "UInt16", "UInt32", "UInt64", "String", "object"};
+
+}  // namespace
+
+Value Value::String(std::string text) {
+    Value value;
+    value.m_storage = std::make_shared<const std::string>(std::move(text));
+    return value;
+}
+
+std::optional<PrimitiveType> Value::primitiveType() const {
+    const std::size_t index = m_storage.index();
+    if (index < kFirstPrimitive || index > kLastPrimitive) {
+        return std::nullopt;
+    }
+    const std::size_t code = index < kFirstAfterGap ? index : index + 1;
+    return static_cast<PrimitiveType>(code);
+}
+
+const std::string& Value::string() const {
+    return *as<Text>();
+}
+
+std::string Value::kindName() const {
+    return kindNameStatic();
+}
+
+const char* Value::kindNameStatic() const {
+    return kKindNames.at(m_storage.index());
+}
+
+void Value::ThrowWrongKind(const char* wanted) const {
+    throw Error(std::string("expected a value of kind ") + wanted + ", found " + kindNameStatic());
+}
+
+bool Value::operator==(const Value& other) const {
+    if (isString() && other.isString()) {
+        return string() == other.string();
+    }
+    return m_storage == other.m_storage;
+}
+
+}  // namespace Engine::Nrbf
