@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 namespace Engine {
 
@@ -23,7 +23,9 @@ std::string Line(const nlohmann::json& event) {
 AnalyticsSink::AnalyticsSink(const DataFolder& folder, const UtcClock& clock, std::string fileName)
     : folder_(folder), clock_(clock), fileName_(std::move(fileName)) {}
 
-AnalyticsSink::~AnalyticsSink() { Flush(); }
+AnalyticsSink::~AnalyticsSink() {
+  Flush();
+}
 
 void AnalyticsSink::Record(std::string_view name) {
   if (enabled_) Push(Line(Event(clock_, name)));

@@ -9,10 +9,16 @@ std::filesystem::path& Assets::storage() {
   return root;
 }
 
-const std::filesystem::path& Assets::root() { return storage(); }
+const std::filesystem::path& Assets::root() {
+  return storage();
+}
 
-void Assets::setRoot(std::filesystem::path root) { storage() = std::move(root); }
+void Assets::setRoot(std::filesystem::path root) {
+  storage() = std::move(root);
+}
 
-std::filesystem::path Assets::Path(std::string_view relative) { return storage() / std::filesystem::path(relative); }
+std::filesystem::path Assets::Path(std::string_view relative) {
+  return storage() / std::filesystem::path(relative);
+}
 
 }  // namespace Engine

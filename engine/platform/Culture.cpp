@@ -24,7 +24,8 @@ std::string EnglishName(const icu::Locale& locale) {
 
 }  // namespace
 
-Culture::Culture(std::string id, std::string englishName) : id_(std::move(id)), englishName_(std::move(englishName)) {
+Culture::Culture(std::string id, std::string englishName)
+    : id_(std::move(id)), englishName_(std::move(englishName)) {
   const icu::Locale locale = id_.empty() ? icu::Locale::getRoot() : icu::Locale(id_.c_str());
   // Always group, even where a locale groups only from five digits: "n0" groups every thousand.
   formatter_ = std::make_shared<const Formatter>(Formatter{icu::number::NumberFormatter::withLocale(locale)
@@ -53,7 +54,9 @@ std::optional<Culture> Culture::FindByLanguageName(std::string_view languageName
   return std::nullopt;
 }
 
-Culture Culture::Invariant() { return Culture("", "Invariant Language (Invariant Country)"); }
+Culture Culture::Invariant() {
+  return Culture("", "Invariant Language (Invariant Country)");
+}
 
 std::string Culture::LanguageOfLocaleName(std::string_view localeName) {
   // Drop the codeset and modifier: "fr_FR.UTF-8@euro" -> "fr_FR".

@@ -49,7 +49,9 @@ DataFolder& DataFolder::Persistent() {
   return folder;
 }
 
-void DataFolder::SetPersistentRoot(std::filesystem::path root) { Persistent().root_ = std::move(root); }
+void DataFolder::SetPersistentRoot(std::filesystem::path root) {
+  Persistent().root_ = std::move(root);
+}
 
 std::filesystem::path DataFolder::DefaultRoot() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -69,7 +71,8 @@ std::optional<std::filesystem::path> DataFolder::PathOf(std::string_view name) c
   return root_ / std::filesystem::path(name);
 }
 
-std::optional<std::filesystem::path> DataFolder::CheckedPath(std::string_view name, std::string* error) const {
+std::optional<std::filesystem::path> DataFolder::CheckedPath(std::string_view name,
+                                                             std::string* error) const {
   auto path = PathOf(name);
   if (!path) Fail(error, "invalid data file name '" + std::string(name) + "'");
   return path;
@@ -81,7 +84,8 @@ bool DataFolder::Exists(std::string_view name) const {
   return path && std::filesystem::is_regular_file(*path, ignored);
 }
 
-std::optional<std::string> DataFolder::Read(std::string_view name, std::string* error, std::size_t maxBytes) const {
+std::optional<std::string> DataFolder::Read(std::string_view name, std::string* error,
+                                            std::size_t maxBytes) const {
   const auto path = CheckedPath(name, error);
   if (!path) return std::nullopt;
   std::ifstream in(*path, std::ios::binary);
@@ -137,7 +141,8 @@ bool DataFolder::EnsureFolder(std::string* error) const {
   return true;
 }
 
-bool DataFolder::WriteTemp(int fd, std::string_view contents, const std::string& tempPath, std::string* error) const {
+bool DataFolder::WriteTemp(int fd, std::string_view contents, const std::string& tempPath,
+                           std::string* error) const {
   if (Faulted(ReplaceStep::Write)) return Fail(error, "write to " + tempPath + " failed (injected)");
   std::size_t written = 0;
   while (written < contents.size()) {
@@ -151,21 +156,24 @@ bool DataFolder::WriteTemp(int fd, std::string_view contents, const std::string&
   return true;
 }
 
-bool DataFolder::ReplaceAtomically(std::string_view name, std::string_view contents, std::string* error) const {
+bool DataFolder::ReplaceAtomically(std::string_view name, std::string_view contents,
+                                   std::string* error) const {
   const auto target = CheckedPath(name, error);
   if (!target || !EnsureFolder(error)) return false;
   // The temporary file lives in the same folder so the rename never crosses file systems.
   std::string tempName(".");
   tempName.append(name).append(".tmp-XXXXXX");
   std::string tempPath = (root_ / tempName).string();
-  if (Faulted(ReplaceStep::CreateTemp)) return Fail(error, "cannot create a temporary file for " + target->string() + " (injected)");
+  if (Faulted(ReplaceStep::CreateTemp))
+    return Fail(error, "cannot create a temporary file for " + target->string() + " (injected)");
   FileDescriptor fd(::mkstemp(tempPath.data()));
   if (fd.get() < 0) return Fail(error, SystemError("cannot create a temporary file for", *target, errno));
   // mkstemp makes the file private; give it the usual mode. Failing that only keeps it private.
   (void)::fchmod(fd.get(), 0644);
   bool ok = WriteTemp(fd.get(), contents, tempPath, error);
   if (!fd.Close() && ok) ok = Fail(error, SystemError("cannot close", tempPath, errno));
-  if (ok && Faulted(ReplaceStep::Rename)) ok = Fail(error, "cannot rename over " + target->string() + " (injected)");
+  if (ok && Faulted(ReplaceStep::Rename))
+    ok = Fail(error, "cannot rename over " + target->string() + " (injected)");
   if (ok && std::rename(tempPath.c_str(), target->c_str()) != 0)
     ok = Fail(error, SystemError("cannot rename over", *target, errno));
   if (!ok) {

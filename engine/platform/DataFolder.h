@@ -60,7 +60,8 @@ class DataFolder {
   [[nodiscard]] bool ReplaceAtomically(std::string_view name, std::string_view contents,
                                        std::string* error = nullptr) const;
   // Appends to name (created if missing), for logs written a batch at a time.
-  [[nodiscard]] bool Append(std::string_view name, std::string_view contents, std::string* error = nullptr) const;
+  [[nodiscard]] bool Append(std::string_view name, std::string_view contents,
+                            std::string* error = nullptr) const;
   // Deleting a file that does not exist succeeds.
   [[nodiscard]] bool Delete(std::string_view name, std::string* error = nullptr) const;
   // Renames name to name + suffix ("prefs.json" -> "prefs.json.corrupt"), replacing an older one.
@@ -72,8 +73,10 @@ class DataFolder {
  private:
   [[nodiscard]] bool EnsureFolder(std::string* error) const;
   [[nodiscard]] bool Faulted(ReplaceStep step) const { return faultInjector_ && faultInjector_(step); }
-  [[nodiscard]] std::optional<std::filesystem::path> CheckedPath(std::string_view name, std::string* error) const;
-  [[nodiscard]] bool WriteTemp(int fd, std::string_view contents, const std::string& tempPath, std::string* error) const;
+  [[nodiscard]] std::optional<std::filesystem::path> CheckedPath(std::string_view name,
+                                                                 std::string* error) const;
+  [[nodiscard]] bool WriteTemp(int fd, std::string_view contents, const std::string& tempPath,
+                               std::string* error) const;
 
   std::filesystem::path root_;
   FaultInjector faultInjector_;

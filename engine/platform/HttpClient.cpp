@@ -52,9 +52,12 @@ HttpClient::Response HttpClient::Get(std::string_view url, const Options& option
       return true;
     };
     const httplib::Result result = client.Get(parts.target, receive);
-    if (tooLarge) response.error = "response body exceeds " + std::to_string(options.maxBodyBytes) + " bytes";
-    else if (!result) response.error = httplib::to_string(result.error());
-    else response.status = result->status;
+    if (tooLarge)
+      response.error = "response body exceeds " + std::to_string(options.maxBodyBytes) + " bytes";
+    else if (!result)
+      response.error = httplib::to_string(result.error());
+    else
+      response.status = result->status;
   } catch (const std::exception& e) {
     response.error = e.what();
   }

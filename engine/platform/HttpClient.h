@@ -21,7 +21,7 @@ class HttpClient {
   };
 
   struct Response {
-    int status = 0;     // HTTP status; 0 when no response was received
+    int status = 0;  // HTTP status; 0 when no response was received
     std::string body;
     std::string error;  // empty when a response (of any status) was received
     [[nodiscard]] bool received() const { return error.empty(); }

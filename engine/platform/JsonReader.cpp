@@ -9,7 +9,8 @@ struct TooDeep {};
 
 }  // namespace
 
-std::optional<nlohmann::json> JsonReader::Parse(std::string_view text, const Limits& limits, std::string* error) {
+std::optional<nlohmann::json> JsonReader::Parse(std::string_view text, const Limits& limits,
+                                                std::string* error) {
   auto fail = [error](std::string message) -> std::optional<nlohmann::json> {
     if (error) *error = std::move(message);
     return std::nullopt;

@@ -14,7 +14,9 @@ namespace {
 
 constexpr std::size_t kMaxFileBytes = CsvReader::kMaxBytes;
 
-bool IsBlank(const CsvReader::Row& row) { return row.size() == 1 && row[0].empty(); }
+bool IsBlank(const CsvReader::Row& row) {
+  return row.size() == 1 && row[0].empty();
+}
 
 bool Fail(std::string* error, std::string_view source, const std::string& message) {
   spdlog::warn("Localization: {}: {}", source, message);
@@ -31,7 +33,8 @@ bool Localization::LoadFile(const std::filesystem::path& path, std::string* erro
   if (size > kMaxFileBytes) return Fail(error, path.string(), "file is too large");
   std::ifstream in(path, std::ios::binary);
   std::string text(static_cast<std::size_t>(size), '\0');
-  if (!in.read(text.data(), static_cast<std::streamsize>(size))) return Fail(error, path.string(), "read error");
+  if (!in.read(text.data(), static_cast<std::streamsize>(size)))
+    return Fail(error, path.string(), "read error");
   return LoadText(text, path.string(), error);
 }
 
@@ -49,12 +52,14 @@ bool Localization::LoadText(std::string_view csv, std::string_view sourceName, s
     if (IsBlank(it->fields)) continue;
     const auto line = "line " + std::to_string(it->line) + ": ";
     if (it->fields.size() != languages.size() + 1)
-      return Fail(error, sourceName, line + std::to_string(it->fields.size()) + " fields, the header has " +
-                                         std::to_string(languages.size() + 1));
+      return Fail(error, sourceName,
+                  line + std::to_string(it->fields.size()) + " fields, the header has " +
+                      std::to_string(languages.size() + 1));
     const std::string& key = it->fields[0];
     if (key.empty()) return Fail(error, sourceName, line + "empty term key");
     if (const auto seen = firstLine.find(key); seen != firstLine.end())
-      return Fail(error, sourceName, line + "term '" + key + "' repeats line " + std::to_string(seen->second));
+      return Fail(error, sourceName,
+                  line + "term '" + key + "' repeats line " + std::to_string(seen->second));
     firstLine.emplace(key, it->line);
     terms.emplace(key, Texts(it->fields.begin() + 1, it->fields.end()));
   }

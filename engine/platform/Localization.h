@@ -29,7 +29,8 @@ class Localization {
 
   // Replaces the table. On failure the table is unchanged and *error (and the log) says why.
   [[nodiscard]] bool LoadFile(const std::filesystem::path& path, std::string* error = nullptr);
-  [[nodiscard]] bool LoadText(std::string_view csv, std::string_view sourceName, std::string* error = nullptr);
+  [[nodiscard]] bool LoadText(std::string_view csv, std::string_view sourceName,
+                              std::string* error = nullptr);
 
   [[nodiscard]] const std::vector<std::string>& languages() const { return languages_; }
   [[nodiscard]] const std::string& currentLanguage() const { return current_; }

@@ -24,7 +24,8 @@ std::optional<Preferences::Value> ToValue(const nlohmann::json& value) {
       return Preferences::Value{static_cast<std::int32_t>(number)};
     }
     const auto number = value.get<std::int64_t>();
-    if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max())
+    if (number < std::numeric_limits<std::int32_t>::min() ||
+        number > std::numeric_limits<std::int32_t>::max())
       return std::nullopt;
     return Preferences::Value{static_cast<std::int32_t>(number)};
   }
@@ -94,7 +95,9 @@ bool Preferences::Save() const {
   return false;
 }
 
-bool Preferences::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+bool Preferences::HasKey(std::string_view key) const {
+  return entries_.find(key) != entries_.end();
+}
 
 void Preferences::DeleteKey(std::string_view key) {
   if (const auto it = entries_.find(key); it != entries_.end()) entries_.erase(it);

@@ -13,7 +13,9 @@ namespace {
 
 constexpr JsonReader::Limits kLimits{.maxBytes = RemoteSettings::kMaxDocumentBytes, .maxDepth = 16};
 
-bool IsUrl(std::string_view source) { return source.starts_with("http://") || source.starts_with("https://"); }
+bool IsUrl(std::string_view source) {
+  return source.starts_with("http://") || source.starts_with("https://");
+}
 
 // Numbers of any representation stand for one another (an int field may be written 3 or 3.0).
 bool SameKind(const nlohmann::json& a, const nlohmann::json& b) {
@@ -30,8 +32,10 @@ void Overwrite(nlohmann::json& record, const nlohmann::json& fields, const std::
       skipped.push_back(prefix + name);
       continue;
     }
-    if (value.is_object()) Overwrite(*target, value, prefix + name + ".", skipped);
-    else *target = value;
+    if (value.is_object())
+      Overwrite(*target, value, prefix + name + ".", skipped);
+    else
+      *target = value;
   }
 }
 
@@ -53,7 +57,8 @@ std::optional<std::string> ReadLocalFile(std::string_view path, std::string* err
 RemoteSettings::RemoteSettings(const DataFolder& folder, std::string cacheName)
     : folder_(folder), cacheName_(std::move(cacheName)) {}
 
-std::optional<RemoteSettings::Records> RemoteSettings::ParseDocument(std::string_view text, std::string* error) {
+std::optional<RemoteSettings::Records> RemoteSettings::ParseDocument(std::string_view text,
+                                                                     std::string* error) {
   const auto document = JsonReader::Parse(text, kLimits, error);
   if (!document) return std::nullopt;
   auto fail = [error](std::string message) -> std::optional<Records> {
@@ -136,7 +141,8 @@ const nlohmann::json* RemoteSettings::GetRecord(std::string_view key) const {
   return it == records_.end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> RemoteSettings::OverwriteFields(nlohmann::json& record, const nlohmann::json& fields) {
+std::vector<std::string> RemoteSettings::OverwriteFields(nlohmann::json& record,
+                                                         const nlohmann::json& fields) {
   std::vector<std::string> skipped;
   if (record.is_object() && fields.is_object()) Overwrite(record, fields, "", skipped);
   return skipped;

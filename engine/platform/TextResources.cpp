@@ -23,7 +23,8 @@ std::optional<std::string> TextResources::Load(std::string_view name, std::strin
   return text;
 }
 
-std::optional<std::vector<std::string>> TextResources::LoadLines(std::string_view name, std::string* error) const {
+std::optional<std::vector<std::string>> TextResources::LoadLines(std::string_view name,
+                                                                 std::string* error) const {
   const auto text = Load(name, error);
   if (!text) return std::nullopt;
   return SplitLines(*text);

@@ -13,7 +13,9 @@ using std::chrono::seconds;
 using std::chrono::sys_days;
 using std::chrono::sys_seconds;
 
-sys_days DayOf(std::int64_t unixSeconds) { return floor<days>(sys_seconds{seconds{unixSeconds}}); }
+sys_days DayOf(std::int64_t unixSeconds) {
+  return floor<days>(sys_seconds{seconds{unixSeconds}});
+}
 
 }  // namespace
 

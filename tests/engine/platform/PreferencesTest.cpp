@@ -1,0 +1,129 @@
+#include "engine/platform/Preferences.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "tests/engine/platform/PlatformTestSupport.h"
+
+namespace Engine {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Testing::LogCapture;
+using Testing::TempFolder;
+
+class PreferencesTest : public ::testing::Test {
+ protected:
+  TempFolder temp;
+  DataFolder folder{temp.path()};
+};
+
+TEST_F(PreferencesTest, ValuesKeepTheirKindAcrossASaveAndLoad) {
+  Preferences prefs(folder);
+  prefs.SetString("kb457hfj343jbj3535l2", "Renard \xC3\xA9t\xC3\xA9");
+  prefs.SetInt("TutorialDone", 1);
+  prefs.SetInt("min", std::numeric_limits<std::int32_t>::min());
+  prefs.SetFloat("29ievze9270663xire606ni", 1.0f);
+  prefs.SetFloat("494923fyfma5872pt4roepcn", 0.1f);
+  ASSERT_TRUE(prefs.Save());
+
+  Preferences loaded(folder);
+  ASSERT_TRUE(loaded.Load());
+  EXPECT_EQ(loaded.GetString("kb457hfj343jbj3535l2"), "Renard \xC3\xA9t\xC3\xA9");
+  EXPECT_EQ(loaded.GetInt("TutorialDone"), 1);
+  EXPECT_EQ(loaded.GetInt("min"), std::numeric_limits<std::int32_t>::min());
+  // A whole float must come back as a float, not an int.
+  EXPECT_EQ(loaded.GetFloat("29ievze9270663xire606ni", -1.0f), 1.0f);
+  EXPECT_EQ(loaded.GetInt("29ievze9270663xire606ni", -7), -7);
+  EXPECT_EQ(loaded.GetFloat("494923fyfma5872pt4roepcn"), 0.1f);
+  EXPECT_EQ(loaded.entries(), prefs.entries());
+}
+
+TEST_F(PreferencesTest, MissingOrOtherKindAnswersTheFallback) {
+  Preferences prefs(folder);
+  prefs.SetString("name", "fox");
+  EXPECT_EQ(prefs.GetInt("name", 5), 5);
+  EXPECT_EQ(prefs.GetFloat("absent", 0.25f), 0.25f);
+  EXPECT_EQ(prefs.GetString("absent", "default"), "default");
+  EXPECT_TRUE(prefs.HasKey("name"));
+  prefs.DeleteKey("name");
+  prefs.DeleteKey("never there");
+  EXPECT_FALSE(prefs.HasKey("name"));
+  prefs.SetInt("a", 1);
+  prefs.SetFloat("b", std::numeric_limits<float>::quiet_NaN());
+  EXPECT_FALSE(prefs.HasKey("b")) << "JSON cannot hold NaN";
+  prefs.DeleteAll();
+  EXPECT_TRUE(prefs.entries().empty());
+}
+
+TEST_F(PreferencesTest, NoFileMeansDefaultsWithoutComplaint) {
+  LogCapture log;
+  Preferences prefs(folder);
+  EXPECT_TRUE(prefs.Load());
+  EXPECT_TRUE(prefs.entries().empty());
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(PreferencesTest, AMalformedFileIsKeptAsideWithOneLogLine) {
+  const struct {
+    const char* text;
+    const char* reason;
+  } cases[] = {
+      {"{\"a\": 1", "parse error"},
+      {"", "parse error"},
+      {"[1, 2]", "not an object"},
+      {"{\"flag\": true}", "'flag'"},
+      {"{\"nested\": {\"x\": 1}}", "'nested'"},
+      {"{\"big\": 2147483648}", "'big'"},
+      {"{\"small\": -2147483649}", "'small'"},
+      {"{\"huge\": 1e39}", "'huge'"},
+      {"{\"none\": null}", "'none'"},
+      {"{\"bad\": \"\xC3\"}", "UTF-8"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    temp.Write("preferences.json", c.text);
+    LogCapture log;
+    Preferences prefs(folder);
+    prefs.SetInt("stale", 1);
+    EXPECT_FALSE(prefs.Load());
+    EXPECT_TRUE(prefs.entries().empty());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_THAT(log.lines()[0], HasSubstr((temp.path() / "preferences.json").string()));
+    EXPECT_THAT(log.lines()[0], HasSubstr(c.reason));
+    EXPECT_FALSE(temp.Has("preferences.json"));
+    EXPECT_EQ(temp.ReadFile("preferences.json.corrupt"), c.text);
+  }
+  // The defaults then save cleanly next to the kept copy.
+  Preferences prefs(folder);
+  prefs.SetInt("TutorialDone", 0);
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_THAT(temp.Names(), ElementsAre("preferences.json", "preferences.json.corrupt"));
+}
+
+TEST_F(PreferencesTest, AFailedSaveKeepsThePreviousSettings) {
+  Preferences prefs(folder);
+  prefs.SetInt("character", 3);
+  ASSERT_TRUE(prefs.Save());
+  folder.setFaultInjector([](DataFolder::ReplaceStep step) { return step == DataFolder::ReplaceStep::Sync; });
+  prefs.SetInt("character", 9);
+  LogCapture log;
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_EQ(log.lines().size(), 1u);
+  Preferences reloaded(folder);
+  ASSERT_TRUE(reloaded.Load());
+  EXPECT_EQ(reloaded.GetInt("character"), 3);
+}
+
+TEST(PreferencesFormat, InvalidUtf8SetByTheGameStillSaves) {
+  Preferences::Entries entries{{"nick", std::string("\xFF\xFE")}};
+  const std::string text = Preferences::Serialize(entries);
+  std::string error;
+  EXPECT_TRUE(Preferences::Parse(text, &error).has_value()) << error;
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,153 @@
+#include "engine/platform/RemoteSettings.h"
+
+#include <httplib.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "tests/engine/platform/PlatformTestSupport.h"
+
+namespace Engine {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Testing::LogCapture;
+using Testing::TempFolder;
+using json = nlohmann::json;
+
+constexpr std::string_view kDocument = R"({"GameConfig": "{\"gameOverDelay\": 3.5, \"playerMaxLevel\": 5}",)"
+                                       R"( "ShopConfig": {"weaponCosts": [10, 20]}})";
+
+// Serves whatever document (and status) the test sets, on an ephemeral loopback port.
+class SettingsServer {
+ public:
+  SettingsServer() {
+    server_.Get("/settings", [this](const httplib::Request&, httplib::Response& res) {
+      res.status = status;
+      res.set_content(document, "application/json");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  SettingsServer(const SettingsServer&) = delete;
+  SettingsServer& operator=(const SettingsServer&) = delete;
+  ~SettingsServer() {
+    server_.stop();
+    thread_.join();
+  }
+  [[nodiscard]] std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/settings"; }
+
+  // Set before a request only; the server thread reads them while answering.
+  std::string document{kDocument};
+  int status = 200;
+
+ private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+class RemoteSettingsTest : public ::testing::Test {
+ protected:
+  TempFolder temp;
+  DataFolder folder{temp.path() / "data"};
+};
+
+TEST_F(RemoteSettingsTest, RecordsMayBeJsonStringsOrObjects) {
+  std::string error;
+  const auto records = RemoteSettings::ParseDocument(kDocument, &error);
+  ASSERT_TRUE(records.has_value()) << error;
+  EXPECT_EQ(records->at("GameConfig"), json::parse(R"({"gameOverDelay": 3.5, "playerMaxLevel": 5})"));
+  EXPECT_EQ(records->at("ShopConfig"), json::parse(R"({"weaponCosts": [10, 20]})"));
+}
+
+TEST_F(RemoteSettingsTest, MalformedDocumentsAreRejected) {
+  const struct {
+    std::string text;
+    const char* error;
+  } cases[] = {
+      {"[]", "top level is not an object"},
+      {R"({"GameConfig": 3})", "'GameConfig' is neither a JSON string nor an object"},
+      {R"({"GameConfig": "{not json"})", "'GameConfig': [json.exception.parse_error"},
+      {R"({"GameConfig": "[1, 2]"})", "'GameConfig' does not hold a JSON object"},
+      {R"({"GameConfig": "{\"a\": 1}",)", "parse_error"},
+      {"{\"a\":" + std::string(40, '[') + std::string(40, ']') + "}", "nested deeper than"},
+      {"{\"a\": \"" + std::string(RemoteSettings::kMaxDocumentBytes, 'x') + "\"}", "more than"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 60));
+    std::string error;
+    EXPECT_FALSE(RemoteSettings::ParseDocument(c.text, &error).has_value());
+    EXPECT_THAT(error, HasSubstr(c.error));
+  }
+}
+
+TEST_F(RemoteSettingsTest, AGoodSourceIsUsedAndCached) {
+  temp.Write("settings.json", std::string(kDocument));
+  RemoteSettings settings(folder);
+  EXPECT_EQ(settings.Load((temp.path() / "settings.json").string()), RemoteSettings::Origin::Source);
+  EXPECT_EQ(json::parse(*settings.GetString("GameConfig")),
+            json::parse(R"({"gameOverDelay":3.5,"playerMaxLevel":5})"));
+  EXPECT_FALSE(settings.GetString("BotsConfig").has_value()) << "a key the service does not hold";
+  EXPECT_EQ(folder.Read(std::string(RemoteSettings::kDefaultCacheName)), kDocument);
+}
+
+TEST_F(RemoteSettingsTest, AnOfflineStartUsesTheCache) {
+  SettingsServer server;
+  RemoteSettings settings(folder);
+  ASSERT_EQ(settings.Load(server.url()), RemoteSettings::Origin::Source);
+
+  server.status = 500;
+  LogCapture log;
+  RemoteSettings offline(folder);
+  EXPECT_EQ(offline.Load(server.url()), RemoteSettings::Origin::Cache);
+  EXPECT_TRUE(offline.HasKey("ShopConfig"));
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_THAT(log.lines()[0], HasSubstr("status 500"));
+
+  // A malformed answer neither wins nor replaces the cache.
+  server.status = 200;
+  server.document = R"({"GameConfig": "{\"gameOverDelay\": oops}"})";
+  RemoteSettings broken(folder);
+  EXPECT_EQ(broken.Load(server.url()), RemoteSettings::Origin::Cache);
+  EXPECT_EQ(folder.Read(std::string(RemoteSettings::kDefaultCacheName)), kDocument);
+  EXPECT_EQ(log.lines().size(), 2u);
+}
+
+TEST_F(RemoteSettingsTest, NoSourceAndNoCacheMeansNoSettings) {
+  RemoteSettings settings(folder);
+  EXPECT_EQ(settings.Load(""), RemoteSettings::Origin::None);
+  EXPECT_TRUE(settings.records().empty());
+  LogCapture log;
+  EXPECT_EQ(settings.Load((temp.path() / "absent.json").string()), RemoteSettings::Origin::None);
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_FALSE(settings.GetRecord("GameConfig"));
+}
+
+TEST_F(RemoteSettingsTest, ACorruptCacheIsKeptAsideAndIgnored) {
+  ASSERT_TRUE(folder.ReplaceAtomically(std::string(RemoteSettings::kDefaultCacheName), "{truncated"));
+  LogCapture log;
+  RemoteSettings settings(folder);
+  EXPECT_EQ(settings.Load(""), RemoteSettings::Origin::None);
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(folder.Exists(std::string(RemoteSettings::kDefaultCacheName) + ".corrupt"));
+  EXPECT_FALSE(folder.Exists(std::string(RemoteSettings::kDefaultCacheName)));
+}
+
+TEST(RemoteSettingsOverwrite, OnlyNamedFieldsOfTheRecordChange) {
+  json shop = json::parse(R"({"crateCosts": [100, 250], "weaponCosts": [5, 6, 7],
+                              "limits": {"min": 1, "max": 9}, "enabled": true, "delay": 2.0, "name": "shop"})");
+  const json fields = json::parse(R"({"weaponCosts": [50], "limits": {"max": 12, "min": "one"},
+                                      "enabled": "yes", "delay": 3, "unknownField": 1, "name": null})");
+  const auto skipped = RemoteSettings::OverwriteFields(shop, fields);
+  EXPECT_THAT(skipped, ElementsAre("enabled", "limits.min", "name"));
+  EXPECT_EQ(shop, json::parse(R"({"crateCosts": [100, 250], "weaponCosts": [50],
+                                  "limits": {"min": 1, "max": 12}, "enabled": true, "delay": 3, "name": "shop"})"));
+}
+
+}  // namespace
+}  // namespace Engine
