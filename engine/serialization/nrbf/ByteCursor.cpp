@@ -54,10 +54,8 @@ std::int32_t ByteCursor::Count(const char* what) {
 std::string ByteCursor::LengthPrefixedString() {
     const std::size_t start = m_offset;
     std::uint32_t length = 0;
+    // The fifth byte may carry only the top three bits, so the loop ends by the fifth byte.
     for (int shift = 0;; shift += 7) {
-        if (shift == 35) {
-            FailAt("string length prefix longer than 5 bytes", start);
-        }
         const std::uint8_t part = U8();
         if (shift == 28 && part > 0x07) {
             FailAt("string length exceeds 2^31-1", start);

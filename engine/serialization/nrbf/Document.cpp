@@ -73,6 +73,51 @@ ArrayObject& Document::array(NodeId id) {
     return const_cast<ArrayObject&>(std::as_const(*this).array(id));
 }
 
+namespace {
+
+bool IsArrayClassName(const std::string& name) {
+    return name.size() >= 2 && name.compare(name.size() - 2, 2, "[]") == 0;
+}
+
+bool IsClassType(const TypeSpec& type) {
+    return type.kind == BinaryType::Class || type.kind == BinaryType::SystemClass;
+}
+
+}  // namespace
+
+bool Document::fits(const TypeSpec& declared, const Value& value) const {
+    if (value.isNull()) {
+        return declared.kind != BinaryType::Primitive;
+    }
+    if (const std::optional<PrimitiveType> primitive = value.primitiveType()) {
+        return declared.kind == BinaryType::Object ||
+               (declared.kind == BinaryType::Primitive && declared.primitive == *primitive);
+    }
+    if (declared.kind == BinaryType::Object) {
+        return value.isString() || contains(value.node());
+    }
+    if (value.isString()) {
+        return declared.kind == BinaryType::String;
+    }
+    if (isClass(value.node())) {
+        return IsClassType(declared) && !IsArrayClassName(declared.className);
+    }
+    if (!isArray(value.node())) {
+        return false;
+    }
+    const ArrayObject& target = array(value.node());
+    switch (declared.kind) {
+        case BinaryType::Class:
+        case BinaryType::SystemClass: return IsArrayClassName(declared.className);
+        case BinaryType::ObjectArray: return target.elementType.kind == BinaryType::Object;
+        case BinaryType::StringArray: return target.elementType.kind == BinaryType::String;
+        case BinaryType::PrimitiveArray:
+            return target.elementType.kind == BinaryType::Primitive && target.elementType.primitive == declared.primitive &&
+                   target.isSingle();
+        default: return false;
+    }
+}
+
 std::int32_t Document::enumValue(const Value& value) const {
     const ClassObject& object = classObject(value);
     if (!object.isEnum()) {

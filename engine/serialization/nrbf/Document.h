@@ -41,6 +41,11 @@ public:
     // The class object or array a value refers to; throws Error on null or any other kind.
     [[nodiscard]] const ClassObject& classObject(const Value& value) const { return classObject(value.node()); }
     [[nodiscard]] const ArrayObject& array(const Value& value) const { return array(value.node()); }
+    [[nodiscard]] ClassObject& classObject(const Value& value) { return classObject(value.node()); }
+    [[nodiscard]] ArrayObject& array(const Value& value) { return array(value.node()); }
+    // Whether a member or element declared `declared` may hold `value`. Class types stay open to
+    // subclasses, so for them only the kind of node is checked (object, or array for "T[]").
+    [[nodiscard]] bool fits(const TypeSpec& declared, const Value& value) const;
     // The numeric value of an enum value object; throws Error when the value is not one.
     [[nodiscard]] std::int32_t enumValue(const Value& value) const;
 

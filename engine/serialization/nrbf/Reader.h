@@ -20,6 +20,7 @@ namespace Engine::Nrbf {
 struct ReaderLimits {
     std::size_t maxDepth = 64;              // value objects nested inside value objects
     std::size_t maxElements = 1U << 22;     // array elements of the whole stream
+    std::size_t maxNameBytes = 1U << 26;    // class and member names copied into the document's objects
 };
 
 struct ReadResult {

@@ -25,6 +25,27 @@ Value Value::String(std::string text) {
     return value;
 }
 
+Value Value::Zero(PrimitiveType type) {
+    switch (type) {
+        case PrimitiveType::Boolean: return false;
+        case PrimitiveType::Byte: return std::uint8_t{0};
+        case PrimitiveType::Char: return Char{};
+        case PrimitiveType::Decimal: return Decimal{"0"};
+        case PrimitiveType::Double: return 0.0;
+        case PrimitiveType::Int16: return std::int16_t{0};
+        case PrimitiveType::Int32: return std::int32_t{0};
+        case PrimitiveType::Int64: return std::int64_t{0};
+        case PrimitiveType::SByte: return std::int8_t{0};
+        case PrimitiveType::Single: return 0.0F;
+        case PrimitiveType::TimeSpan: return TimeSpan{};
+        case PrimitiveType::DateTime: return DateTime{};
+        case PrimitiveType::UInt16: return std::uint16_t{0};
+        case PrimitiveType::UInt32: return std::uint32_t{0};
+        case PrimitiveType::UInt64: return std::uint64_t{0};
+    }
+    return Null{};
+}
+
 std::optional<PrimitiveType> Value::primitiveType() const {
     const std::size_t index = m_storage.index();
     if (index < kFirstPrimitive || index > kLastPrimitive) {

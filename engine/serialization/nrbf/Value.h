@@ -54,6 +54,8 @@ public:
     Value(T value) : m_storage(std::move(value)) {}  // NOLINT: values are built from their primitives
 
     [[nodiscard]] static Value String(std::string text);
+    // The default (all-zero) value of a primitive type, as an unused slot of a value array holds.
+    [[nodiscard]] static Value Zero(PrimitiveType type);
 
     [[nodiscard]] bool isNull() const { return std::holds_alternative<Null>(m_storage); }
     [[nodiscard]] bool isString() const { return std::holds_alternative<Text>(m_storage); }
