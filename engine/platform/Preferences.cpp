@@ -63,8 +63,9 @@ std::optional<Preferences::Entries> Preferences::Parse(std::string_view text, st
 
 std::string Preferences::Serialize(const Entries& entries) {
   nlohmann::json document = nlohmann::json::object();
-  for (const auto& [key, value] : entries) {
-    std::visit([&document, &key](const auto& v) { document[key] = v; }, value);
+  for (const auto& entry : entries) {
+    const std::string& key = entry.first;
+    std::visit([&document, &key](const auto& value) { document[key] = value; }, entry.second);
   }
   // Invalid UTF-8 in a string set by the game must not make saving impossible.
   return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";

@@ -1,8 +1,11 @@
 #include "engine/platform/HttpClient.h"
 
 #include <arpa/inet.h>
-#include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -10,7 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
+#include <cstdio>
+#include <memory>
+
+#include "tests/engine/platform/LoopbackServer.h"
+#include "tests/engine/platform/PlatformTestSupport.h"
 
 namespace Engine {
 namespace {
@@ -18,41 +25,25 @@ namespace {
 using ::testing::HasSubstr;
 using namespace std::chrono_literals;
 
-// cpp-httplib's server on an ephemeral loopback port, for the length of a test.
-class LocalServer {
+// The routes the client tests ask for.
+class LocalServer : public Testing::LoopbackServer {
  public:
   LocalServer() {
-    server_.Get("/timestamp.php", [](const httplib::Request&, httplib::Response& res) {
+    server().Get("/timestamp.php", [](const httplib::Request&, httplib::Response& res) {
       res.set_content("1709251200", "text/plain");
     });
-    server_.Get("/echo", [](const httplib::Request& req, httplib::Response& res) {
+    server().Get("/echo", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content(req.get_param_value("q"), "text/plain");
     });
-    server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+    server().Get("/missing", [](const httplib::Request&, httplib::Response& res) {
       res.status = 404;
       res.set_content("not here", "text/plain");
     });
-    server_.Get("/large", [](const httplib::Request&, httplib::Response& res) {
+    server().Get("/large", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(64 * 1024, 'x'), "text/plain");
     });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Start();
   }
-  LocalServer(const LocalServer&) = delete;
-  LocalServer& operator=(const LocalServer&) = delete;
-  ~LocalServer() {
-    server_.stop();
-    thread_.join();
-  }
-  [[nodiscard]] std::string Url(const std::string& target) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + target;
-  }
-
- private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
 };
 
 // A loopback socket that listens but never answers (optionally closed again, to refuse connections).
@@ -135,6 +126,74 @@ TEST(HttpClient, RefusedConnectionsAndBadUrlsAreErrors) {
     EXPECT_FALSE(response.received());
     EXPECT_THAT(response.error, HasSubstr("not an http or https URL"));
   }
+}
+
+// HTTPS: an unknown issuer is refused, a given CA bundle is trusted.
+// A self-signed certificate for 127.0.0.1 (as its subject alternative name) and its key, as PEM files.
+class SelfSignedCertificate {
+ public:
+  explicit SelfSignedCertificate(const std::filesystem::path& folder)
+      : certPath_(folder / "cert.pem"), keyPath_(folder / "key.pem") {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> cert(X509_new(), X509_free);
+    X509_set_version(cert.get(), 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(cert.get()), 3600);
+    X509_set_pubkey(cert.get(), key.get());
+    X509_NAME* name = X509_get_subject_name(cert.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(cert.get(), name);
+    AddExtension(cert.get(), NID_subject_alt_name, "IP:127.0.0.1");
+    AddExtension(cert.get(), NID_basic_constraints, "critical,CA:TRUE");
+    X509_sign(cert.get(), key.get(), EVP_sha256());
+    Write(certPath_, [&](FILE* f) { PEM_write_X509(f, cert.get()); });
+    Write(keyPath_,
+          [&](FILE* f) { PEM_write_PrivateKey(f, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
+  }
+  [[nodiscard]] std::string cert() const { return certPath_.string(); }
+  [[nodiscard]] std::string key() const { return keyPath_.string(); }
+
+ private:
+  static void AddExtension(X509* cert, int nid, const char* value) {
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, cert, cert, nullptr, nullptr, 0);
+    X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+    X509_add_ext(cert, extension, -1);
+    X509_EXTENSION_free(extension);
+  }
+  template <typename WriteFn>
+  static void Write(const std::filesystem::path& path, WriteFn write) {
+    FILE* file = std::fopen(path.c_str(), "w");
+    write(file);
+    std::fclose(file);
+  }
+
+  std::filesystem::path certPath_;
+  std::filesystem::path keyPath_;
+};
+
+TEST(HttpClientTls, CertificatesAreVerified) {
+  Testing::TempFolder temp;
+  const SelfSignedCertificate certificate(temp.path());
+  Testing::LoopbackServer server(
+      std::make_unique<httplib::SSLServer>(certificate.cert().c_str(), certificate.key().c_str()), "https");
+  server.server().Get("/timestamp.php", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("1709251200", "text/plain");
+  });
+  server.Start();
+
+  const auto untrusted = HttpClient::Get(server.Url("/timestamp.php"));
+  EXPECT_FALSE(untrusted.received()) << "a certificate no trusted CA signed must be refused";
+  EXPECT_EQ(untrusted.status, 0);
+
+  HttpClient::Options options;
+  options.caFile = certificate.cert();
+  const auto trusted = HttpClient::Get(server.Url("/timestamp.php"), options);
+  EXPECT_TRUE(trusted.ok()) << trusted.error;
+  EXPECT_EQ(trusted.body, "1709251200");
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 #include "engine/platform/RemoteSettings.h"
 
-#include <httplib.h>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <thread>
-
+#include "tests/engine/platform/LoopbackServer.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 
 namespace Engine {
@@ -21,34 +18,20 @@ using json = nlohmann::json;
 constexpr std::string_view kDocument = R"({"GameConfig": "{\"gameOverDelay\": 3.5, \"playerMaxLevel\": 5}",)"
                                        R"( "ShopConfig": {"weaponCosts": [10, 20]}})";
 
-// Serves whatever document (and status) the test sets, on an ephemeral loopback port.
-class SettingsServer {
+// Serves whatever document (and status) the test sets; set them only between requests.
+class SettingsServer : public Testing::LoopbackServer {
  public:
   SettingsServer() {
-    server_.Get("/settings", [this](const httplib::Request&, httplib::Response& res) {
+    server().Get("/settings", [this](const httplib::Request&, httplib::Response& res) {
       res.status = status;
       res.set_content(document, "application/json");
     });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Start();
   }
-  SettingsServer(const SettingsServer&) = delete;
-  SettingsServer& operator=(const SettingsServer&) = delete;
-  ~SettingsServer() {
-    server_.stop();
-    thread_.join();
-  }
-  [[nodiscard]] std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/settings"; }
+  [[nodiscard]] std::string url() const { return Url("/settings"); }
 
-  // Set before a request only; the server thread reads them while answering.
   std::string document{kDocument};
   int status = 200;
-
- private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
 };
 
 class RemoteSettingsTest : public ::testing::Test {
