@@ -5,6 +5,10 @@
 # linked twice with different link features.
 
 set(QUILLMOOR_WARNINGS -Wall -Wextra -Wshadow -Wpedantic -Wnon-virtual-dtor -Werror)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC 12 reports false -Wrestrict positives inside libstdc++'s string concatenation at -O3.
+  list(APPEND QUILLMOOR_WARNINGS -Wno-restrict)
+endif()
 
 function(quillmoor_warnings target)
   target_compile_options(${target} PRIVATE ${QUILLMOOR_WARNINGS})
@@ -44,6 +48,9 @@ function(quillmoor_tests name)
     return()
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()  # a test folder being started; nothing to build yet
+  endif()
   add_executable(${name} ${sources})
   quillmoor_link(${name} ${ARG_LIBS})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/LoadError.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/Template.h"
 
 namespace Engine {
 
@@ -11,7 +13,11 @@ AssetDatabase& AssetDatabase::Get() {
   return database;
 }
 
-AssetDatabase::AssetDatabase() : root_(QUILLMOOR_ASSET_DIR) {}
+AssetDatabase::AssetDatabase() : root_(QUILLMOOR_ASSET_DIR) {
+  RegisterLoader<Template>([](const std::filesystem::path& file) {
+    return std::make_shared<Template>(SceneLoader::ReadDocument(file.string()));
+  });
+}
 
 void AssetDatabase::setRoot(std::filesystem::path root) {
   root_ = std::move(root);

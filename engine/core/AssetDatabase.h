@@ -76,6 +76,7 @@ struct AssetRef {
   std::shared_ptr<const T> asset;
   [[nodiscard]] const T* get() const { return asset.get(); }
   const T* operator->() const { return asset.get(); }
+  const T& operator*() const { return *asset; }
   explicit operator bool() const { return static_cast<bool>(asset); }
 };
 

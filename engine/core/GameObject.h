@@ -130,6 +130,7 @@ class GameObject final : public Object {
   bool destroyRequested_ = false;
   bool constructed_ = false;  // false while a loader is still filling it in: no lifecycle yet
   Scene* scene_;
+  std::size_t sceneIndex_ = 0;  // where the scene keeps it
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

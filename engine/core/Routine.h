@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -71,18 +72,22 @@ class Routine {
   [[nodiscard]] Handle Release() { return std::exchange(handle_, nullptr); }
 
   // Awaiting a routine runs it as a child of the awaiting one.
-  struct ChildAwaiter {
-    Routine child;
-    bool await_ready() const noexcept { return !child.handle_; }
-    bool await_suspend(Handle parent);
-    void await_resume() const noexcept {}
-  };
-  ChildAwaiter operator co_await() && { return ChildAwaiter{std::move(*this)}; }
+  struct ChildAwaiter;
+  ChildAwaiter operator co_await() &&;
 
  private:
   explicit Routine(Handle handle) : handle_(handle) {}
   Handle handle_;
 };
+
+struct Routine::ChildAwaiter {
+  Routine child;
+  bool await_ready() const noexcept { return !child.handle_; }
+  bool await_suspend(Handle parent);
+  void await_resume() const noexcept {}
+};
+
+inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
 
 // Identifies a started routine, for StopRoutine. Default-constructed: none.
 struct RoutineHandle {
@@ -119,13 +124,12 @@ class RoutineScheduler {
   };
   // Runs one step of the routine; answers false when it has ended (its frame is then destroyed).
   bool Step(Entry& entry);
-  void Finish(std::size_t index);
   void ReapStopped();
   Entry* Find(std::uint64_t id);
 
   std::vector<Entry> entries_;
   std::uint64_t nextId_ = 1;
-  std::uint64_t running_ = 0;
+  std::vector<std::uint64_t> stack_;  // ids of the routines executing now, innermost last
   int depth_ = 0;
 };
 

@@ -23,10 +23,11 @@ class Transform;
 
 class SceneLoader {
  public:
-  // Builds the document's objects into `scene`; root objects go under `parent` when given. Answers the
-  // objects in file order (template copies included) once they are constructed.
-  static std::vector<GameObject*> Load(const nlohmann::json& document, const std::string& file, Scene& scene,
-                                       Transform* parent);
+  // Builds the document's objects into `scene`, silent (no lifecycle yet); root objects go under
+  // `parent` when given. Answers the objects in file order, template copies included; the caller
+  // finishes them with World::Construct (which runs Awake and OnEnable in that order).
+  static std::vector<GameObject*> Build(const nlohmann::json& document, const std::string& file, Scene& scene,
+                                        Transform* parent);
   // Parses a file as JSON; throws LoadError naming it.
   static nlohmann::json ReadDocument(const std::string& file);
 };

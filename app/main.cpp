@@ -1,0 +1,26 @@
+// quillmoor: starts the engine with the game. Exit codes: 0 success, 2 bad arguments or data, 1 other failure.
+#include <CLI/CLI.hpp>
+#include <spdlog/spdlog.h>
+
+#include "engine/app/Application.h"
+#include "engine/app/CommandLine.h"
+
+int main(int argc, char** argv) {
+  Engine::AppOptions options;
+  CLI::App cli{"Quillmoor: an arcade arena shooter", "quillmoor"};
+  cli.set_version_flag("--version", std::string("quillmoor ") + QUILLMOOR_VERSION);
+  Engine::AddEngineOptions(cli, options);
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    const int code = cli.exit(error);
+    return code == 0 ? 0 : 2;
+  }
+  Engine::ConfigureLogging(options);
+  if (options.headless) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+  Engine::Application application(options);
+  return application.Run();
+}

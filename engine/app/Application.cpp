@@ -1,0 +1,164 @@
+#include "engine/app/Application.h"
+
+#include <algorithm>
+#include <spdlog/spdlog.h>
+#include <thread>
+
+#include "engine/core/AssetDatabase.h"
+#include "engine/core/Background.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TagsAndLayers.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+
+namespace {
+constexpr int kMaxFixedSteps = static_cast<int>(Application::kMaximumDeltaTime / Time::kFixedDeltaTime + 0.5f);
+}
+
+Application::Application(AppOptions options) : options_(std::move(options)) {
+  current_ = this;
+  setTargetFrameRate(options_.targetFrameRate);
+}
+
+Application::~Application() {
+  Shutdown();
+  if (current_ == this) current_ = nullptr;
+}
+
+void Application::setTargetFrameRate(int framesPerSecond) { targetFrameRate_ = std::clamp(framesPerSecond, 1, 1000); }
+
+bool Application::Startup() {
+  Time::Reset();
+  if (options_.seed) Random::InitState(*options_.seed);
+  if (!options_.assetsDir.empty()) AssetDatabase::Get().setRoot(options_.assetsDir);
+  try {
+    const auto project = AssetDatabase::Get().Resolve("project.json");
+    if (std::filesystem::exists(project)) TagsAndLayers::Load(project);
+    for (auto& module : modules_) module->Startup(*this);
+  } catch (const std::exception& error) {
+    spdlog::critical("start-up failed: {}", error.what());
+    return false;
+  }
+  started_ = true;
+  if (options_.startScene.empty()) {
+    SceneManager::LoadSceneAsync(0);
+  } else {
+    SceneManager::LoadSceneAsync(options_.startScene);
+  }
+  lastFrame_ = std::chrono::steady_clock::now();
+  nextFrameDue_ = lastFrame_;
+  return true;
+}
+
+float Application::NextDeltaTime() {
+  if (options_.headless) return 1.0f / static_cast<float>(targetFrameRate_);
+  const auto now = std::chrono::steady_clock::now();
+  const float elapsed = std::chrono::duration<float>(now - lastFrame_).count();
+  lastFrame_ = now;
+  return std::min(elapsed, kMaximumDeltaTime);
+}
+
+void Application::RunFixedSteps(float scaledDelta) {
+  World& world = World::Get();
+  RoutineScheduler& routines = RoutineScheduler::Get();
+  Time::State& clock = Time::state();
+  fixedAccumulator_ += scaledDelta;
+  int steps = 0;
+  while (fixedAccumulator_ + 1e-7 >= Time::kFixedDeltaTime && steps < kMaxFixedSteps) {
+    fixedAccumulator_ -= Time::kFixedDeltaTime;
+    ++steps;
+    clock.fixedTime += Time::kFixedDeltaTime;
+    clock.inFixedStep = true;
+    world.RunStarts();
+    world.RunFixedUpdate();
+    for (auto& module : modules_) module->FixedStep(Time::kFixedDeltaTime);
+    clock.inFixedStep = false;
+    routines.Resume(RoutineWait::Phase::FixedStep);
+  }
+  // After a stall, drop what could not be caught up rather than spiralling.
+  if (steps == kMaxFixedSteps) fixedAccumulator_ = std::min(fixedAccumulator_, static_cast<double>(Time::kFixedDeltaTime));
+  clock.fixedInterpolation = static_cast<float>(fixedAccumulator_ / Time::kFixedDeltaTime);
+}
+
+bool Application::Step() {
+  if (!started_ || quitRequested_) return false;
+  World& world = World::Get();
+  RoutineScheduler& routines = RoutineScheduler::Get();
+  Time::State& clock = Time::state();
+
+  for (auto& module : modules_) module->BeginFrame();
+
+  const float unscaled = NextDeltaTime();
+  clock.unscaledDeltaTime = unscaled;
+  clock.unscaledTime += unscaled;
+  clock.deltaTime = unscaled * clock.timeScale;
+  clock.time += clock.deltaTime;
+
+  SceneManager::ProcessRequests();
+  RunFixedSteps(clock.deltaTime);
+
+  world.RunStarts();
+  world.RunUpdate();
+  routines.Resume(RoutineWait::Phase::Frame);
+  world.RunLateUpdate();
+
+  for (auto& module : modules_) module->Render();
+  routines.Resume(RoutineWait::Phase::EndOfFrame);
+
+  world.EndFrame();
+  for (auto& module : modules_) module->EndFrame();
+  ++clock.frameCount;
+
+  if (options_.frames >= 0 && clock.frameCount >= options_.frames) Quit(exitCode_);
+  if (!quitRequested_) Pace();
+  return !quitRequested_;
+}
+
+void Application::Pace() {
+  if (options_.headless || vSyncCount_ > 0) return;
+  const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(1.0 / targetFrameRate_));
+  nextFrameDue_ += frame;
+  const auto now = std::chrono::steady_clock::now();
+  if (nextFrameDue_ < now - frame) nextFrameDue_ = now;  // fell behind: do not try to catch up
+  std::this_thread::sleep_until(nextFrameDue_);
+}
+
+void Application::Quit(int exitCode) {
+  if (quitRequested_) return;
+  quitRequested_ = true;
+  exitCode_ = exitCode;
+  World::Get().ForEachLiveBehaviour([](Behaviour& behaviour) { behaviour.OnApplicationQuit(); });
+}
+
+void Application::NotifyPause(bool paused) {
+  World::Get().ForEachLiveBehaviour([paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
+}
+
+void Application::NotifyFocus(bool focused) {
+  World::Get().ForEachLiveBehaviour([focused](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
+}
+
+int Application::Run() {
+  if (!Startup()) return 1;
+  while (Step()) {
+  }
+  Shutdown();
+  return exitCode_;
+}
+
+void Application::Shutdown() {
+  if (!started_) return;
+  started_ = false;
+  World::Get().Reset();
+  SceneManager::Reset();
+  Background::JoinAll();
+  for (auto it = modules_.rbegin(); it != modules_.rend(); ++it) (*it)->Shutdown();
+}
+
+}  // namespace Engine

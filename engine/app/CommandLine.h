@@ -1,0 +1,13 @@
+#pragma once
+// Engine::AddEngineOptions: the engine's command-line flags, added to the executable's CLI11 parser so
+// the game can add its own beside them. ConfigureLogging applies --log-level.
+#include <CLI/CLI.hpp>
+
+#include "engine/app/AppOptions.h"
+
+namespace Engine {
+
+void AddEngineOptions(CLI::App& cli, AppOptions& options);
+void ConfigureLogging(const AppOptions& options);
+
+}  // namespace Engine

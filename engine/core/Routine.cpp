@@ -1,0 +1,168 @@
+#include "engine/core/Routine.h"
+
+#include <algorithm>
+#include <spdlog/spdlog.h>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Wait.h"
+
+namespace Engine {
+
+void Routine::promise_type::unhandled_exception() {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    spdlog::error("a routine on \"{}\" failed: {}", owner ? owner->gameObject().name() : "?", error.what());
+  } catch (...) {
+    spdlog::error("a routine on \"{}\" failed", owner ? owner->gameObject().name() : "?");
+  }
+}
+
+bool Routine::ChildAwaiter::await_suspend(Handle parent) {
+  return RoutineScheduler::Get().StartChild(parent, std::move(child));
+}
+
+RoutineScheduler& RoutineScheduler::Get() {
+  static RoutineScheduler scheduler;
+  return scheduler;
+}
+
+RoutineScheduler::Entry* RoutineScheduler::Find(std::uint64_t id) {
+  for (auto& entry : entries_)
+    if (entry.handle && entry.id == id) return &entry;
+  return nullptr;
+}
+
+RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
+  Routine::Handle handle = routine.Release();
+  if (!handle) return {};
+  const std::uint64_t id = nextId_++;
+  handle.promise().id = id;
+  handle.promise().owner = &owner;
+  entries_.push_back({handle, id, &owner, false});
+  const bool running = Step(entries_.back());
+  return running ? RoutineHandle{id} : RoutineHandle{};
+}
+
+bool RoutineScheduler::StartChild(Routine::Handle parent, Routine child) {
+  Routine::Handle handle = child.Release();
+  Behaviour* owner = parent.promise().owner;
+  const std::uint64_t id = nextId_++;
+  handle.promise().id = id;
+  handle.promise().owner = owner;
+  entries_.push_back({handle, id, owner, false});
+  if (!Step(entries_.back())) return false;  // ended at once: the parent goes on without suspending
+  Entry* started = Find(id);
+  if (!started) return false;
+  started->handle.promise().parent = parent;
+  parent.promise().wait = {RoutineWait::Phase::Child, nullptr};
+  return true;
+}
+
+bool RoutineScheduler::Step(Entry& entryAtStart) {
+  const std::uint64_t id = entryAtStart.id;
+  Routine::Handle handle = entryAtStart.handle;
+  stack_.push_back(id);
+  ++depth_;
+  handle.resume();
+  --depth_;
+  stack_.pop_back();
+  // The entry may have moved while the routine ran (others started).
+  Entry* entry = Find(id);
+  if (!entry) return false;
+  if (entry->stopped || handle.promise().finished) {
+    const bool finished = handle.promise().finished && !entry->stopped;
+    const Routine::Handle parent = handle.promise().parent;
+    entry->handle = nullptr;
+    handle.destroy();
+    if (finished && parent) {
+      for (auto& candidate : entries_)
+        if (candidate.handle == parent && !candidate.stopped) {
+          Step(candidate);
+          break;
+        }
+    }
+    return false;
+  }
+  return true;
+}
+
+void RoutineScheduler::Stop(RoutineHandle routine) {
+  Entry* entry = Find(routine.id);
+  if (!entry) return;
+  entry->stopped = true;
+  // Children of a stopped routine stop too: nothing would resume them.
+  for (auto& other : entries_)
+    if (other.handle && !other.stopped && other.handle.promise().parent == entry->handle) Stop({other.id});
+  ReapStopped();
+}
+
+void RoutineScheduler::StopAll(const Behaviour& owner) {
+  bool any = false;
+  for (auto& entry : entries_)
+    if (entry.handle && entry.owner == &owner) {
+      entry.stopped = true;
+      any = true;
+    }
+  if (any) ReapStopped();
+}
+
+void RoutineScheduler::ReapStopped() {
+  // A routine that is executing right now is destroyed by Step once it suspends.
+  for (auto& entry : entries_) {
+    if (!entry.handle || !entry.stopped) continue;
+    if (std::find(stack_.begin(), stack_.end(), entry.id) != stack_.end()) continue;
+    Routine::Handle handle = entry.handle;
+    entry.handle = nullptr;
+    handle.destroy();
+  }
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle routine) const {
+  for (const auto& entry : entries_)
+    if (entry.handle && entry.id == routine.id) return !entry.stopped;
+  return false;
+}
+
+void RoutineScheduler::Resume(RoutineWait::Phase phase) {
+  const std::size_t count = entries_.size();
+  ++depth_;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!entries_[i].handle || entries_[i].stopped) continue;
+    const RoutineWait& wait = entries_[i].handle.promise().wait;
+    if (wait.phase != phase) continue;
+    if (wait.ready && !wait.ready()) continue;
+    Step(entries_[i]);
+  }
+  --depth_;
+  if (depth_ == 0) std::erase_if(entries_, [](const Entry& entry) { return !entry.handle; });
+}
+
+void RoutineScheduler::Clear() {
+  for (auto& entry : entries_)
+    if (entry.handle) entry.handle.destroy();
+  entries_.clear();
+}
+
+namespace Wait::Detail {
+
+RoutineWait AfterScaledSeconds(float seconds) {
+  const double due = Time::time() + static_cast<double>(seconds);
+  return {RoutineWait::Phase::Frame, [due] { return Time::time() >= due; }};
+}
+
+RoutineWait AfterRealSeconds(float seconds) {
+  const double due = Time::unscaledTime() + static_cast<double>(seconds);
+  return {RoutineWait::Phase::Frame, [due] { return Time::unscaledTime() >= due; }};
+}
+
+RoutineWait AfterFrames(int frames) {
+  const std::int64_t due = Time::frameCount() + frames;
+  return {RoutineWait::Phase::Frame, [due] { return Time::frameCount() >= due; }};
+}
+
+}  // namespace Wait::Detail
+
+}  // namespace Engine
