@@ -1,6 +1,7 @@
 #include "engine/serialization/nrbf/Writer.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -57,14 +58,28 @@ public:
 private:
     void Record(RecordType type) { m_out.U8(static_cast<std::uint8_t>(type)); }
 
+    // Every lookup of a reference object takes a number from the counter, even for an object that
+    // already has an id, unless it is the object looked up just before: that is how the reference
+    // numbers its objects, and matching it keeps our files byte-identical to its own.
     std::int32_t Schedule(NodeId node) {
-        if (const auto found = m_ids.find(node.index); found != m_ids.end()) {
+        const auto found = m_ids.find(node.index);
+        if (found != m_ids.end() && m_previous == node.index) {
             return found->second;
         }
-        const std::int32_t id = m_nextId++;
-        m_ids.emplace(node.index, id);
+        m_previous = node.index;
+        const std::int32_t counter = m_nextId++;
+        if (found != m_ids.end()) {
+            return found->second;
+        }
+        m_ids.emplace(node.index, counter);
         m_queue.push_back(node);
-        return id;
+        return counter;
+    }
+
+    // A new string or library: it takes the next number and is the object looked up last.
+    std::int32_t NewAnonymousId() {
+        m_previous.reset();
+        return m_nextId++;
     }
 
     void WriteNode(NodeId node, std::int32_t id, int depth) {
@@ -79,7 +94,7 @@ private:
         if (const auto found = m_libraries.find(library); found != m_libraries.end()) {
             return found->second;
         }
-        const std::int32_t id = m_nextId++;
+        const std::int32_t id = NewAnonymousId();
         m_libraries.emplace(library, id);
         Record(RecordType::BinaryLibrary);
         m_out.I32(id);
@@ -163,6 +178,9 @@ private:
             Record(RecordType::ObjectNull);
             return;
         }
+        if (value.isNode()) {
+            static_cast<void>(m_document.node(value.node()));
+        }
         if (!m_document.fits(declared, value)) {
             throw Error("a " + value.kindName() + " value does not fit its declared type");
         }
@@ -174,7 +192,7 @@ private:
         }
         if (value.isString()) {
             Record(RecordType::BinaryObjectString);
-            m_out.I32(m_nextId++);
+            m_out.I32(NewAnonymousId());
             m_out.LengthPrefixedString(value.string());
             return;
         }
@@ -295,6 +313,7 @@ private:
     const Document& m_document;
     ByteSink m_out;
     std::int32_t m_nextId = 1;
+    std::optional<std::uint32_t> m_previous;
     std::unordered_map<std::uint32_t, std::int32_t> m_ids;
     std::deque<NodeId> m_queue;
     std::unordered_map<std::string, std::int32_t> m_libraries;

@@ -1,7 +1,8 @@
 // Writer: serializes a Document the way the reference BinaryFormatter does, so the reference reads
 // it and a file read and written again comes out byte-identical. Objects are emitted breadth-first
 // from the root; one id counter numbers objects, libraries, strings and (negated) inline value
-// objects in the order the reference assigns them; the first object of a class carries its full
+// objects in the order the reference assigns them (a reference to an object already numbered uses
+// up a number too, as in the reference); the first object of a class carries its full
 // metadata (ClassWithMembersAndTypes, or SystemClassWithMembersAndTypes for system classes) and later
 // ones a ClassWithId; single-dimension zero-based arrays of primitives, strings and objects use the
 // ArraySingle* records, every other array a BinaryArray; runs of null elements are packed into
