@@ -91,6 +91,8 @@ bool Application::Step() {
   RoutineScheduler& routines = RoutineScheduler::Get();
   Time::State& clock = Time::state();
 
+  // The frame number moves first, so a routine awaiting the next frame counts from the frame it was in.
+  ++clock.frameCount;
   for (auto& module : modules_) module->BeginFrame();
 
   const float unscaled = NextDeltaTime();
@@ -112,7 +114,6 @@ bool Application::Step() {
 
   world.EndFrame();
   for (auto& module : modules_) module->EndFrame();
-  ++clock.frameCount;
 
   if (options_.frames >= 0 && clock.frameCount >= options_.frames) Quit(exitCode_);
   if (!quitRequested_) Pace();

@@ -2,6 +2,7 @@
 // Engine::Application: the loop that runs the game.
 //
 // Step() runs one iteration (a browser can drive it one call per animation frame):
+//   0. Time::frameCount goes up by one;
 //   1. modules' BeginFrame (platform events and input);
 //   2. the frame's delta: in headless runs exactly 1/targetFrameRate of simulated time, so a seeded run
 //      repeats exactly; otherwise real time, clamped to maximumDeltaTime so a stall never spirals;
@@ -11,7 +12,7 @@
 //      waiting on the physics step;
 //   5. Start, Update, routines waiting on the frame, LateUpdate;
 //   6. modules' Render, then routines waiting for the end of the frame;
-//   7. World::EndFrame (deferred destroys), modules' EndFrame, frameCount + 1.
+//   7. World::EndFrame (deferred destroys), modules' EndFrame.
 // Behaviour code never throws through the loop: an exception from a callback is logged and the frame
 // goes on.
 #include <chrono>

@@ -130,7 +130,7 @@ void RoutineScheduler::Resume(RoutineWait::Phase phase) {
   const std::size_t count = entries_.size();
   ++depth_;
   for (std::size_t i = 0; i < count; ++i) {
-    if (!entries_[i].handle || entries_[i].stopped) continue;
+    if (!entries_[i].handle || entries_[i].stopped || entries_[i].owner->destroyRequested()) continue;
     const RoutineWait& wait = entries_[i].handle.promise().wait;
     if (wait.phase != phase) continue;
     if (wait.ready && !wait.ready()) continue;
