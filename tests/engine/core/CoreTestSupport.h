@@ -40,11 +40,14 @@ class Recorder : public Engine::Behaviour {
         .message("Ping", &Recorder::Ping)
         .message("Add", &Recorder::Add);
   }
-  void Ping() { Log().push_back(m_label + ":Ping"); }
+  void Ping() {
+    Log().push_back(m_label + ":Ping");
+    if (onPing) onPing(*this);
+  }
   void Add(int amount) { m_count += amount; }
 
   // Optional hooks a test sets to act inside a callback.
-  std::function<void(Recorder&)> onAwake, onStart, onUpdate, onDestroy;
+  std::function<void(Recorder&)> onAwake, onStart, onUpdate, onDestroy, onPing;
 
   void Awake() override { Record("Awake", onAwake); }
   void OnEnable() override { Record("OnEnable", nullptr); }
