@@ -14,24 +14,24 @@ namespace Engine::Nrbf {
 
 // Numbering fixed by the format (BinaryArrayTypeEnumeration).
 enum class ArrayShape : std::uint8_t {
-    Single = 0,
-    Jagged = 1,
-    Rectangular = 2,
-    SingleOffset = 3,
-    JaggedOffset = 4,
-    RectangularOffset = 5,
+  Single = 0,
+  Jagged = 1,
+  Rectangular = 2,
+  SingleOffset = 3,
+  JaggedOffset = 4,
+  RectangularOffset = 5,
 };
 
 struct ArrayObject {
-    ArrayShape shape = ArrayShape::Single;
-    TypeSpec elementType;
-    std::vector<std::int32_t> lengths;
-    std::vector<std::int32_t> lowerBounds;
-    std::vector<Value> elements;
+  ArrayShape shape = ArrayShape::Single;
+  TypeSpec elementType;
+  std::vector<std::int32_t> lengths;
+  std::vector<std::int32_t> lowerBounds;
+  std::vector<Value> elements;
 
-    // A zero-based one-dimension array of the given element type.
-    [[nodiscard]] static ArrayObject Single(TypeSpec elementType, std::vector<Value> elements);
-    [[nodiscard]] bool isSingle() const;
+  // A zero-based one-dimension array of the given element type.
+  [[nodiscard]] static ArrayObject Single(TypeSpec elementType, std::vector<Value> elements);
+  [[nodiscard]] bool isSingle() const;
 };
 
 }  // namespace Engine::Nrbf

@@ -13,20 +13,20 @@
 namespace Engine::Nrbf {
 
 class ByteSink {
-public:
-    void U8(std::uint8_t value) { m_bytes.push_back(value); }
-    void I32(std::int32_t value);
-    void LengthPrefixedString(std::string_view text);
-    void Primitive(PrimitiveType type, const Value& value);
+ public:
+  void U8(std::uint8_t value) { m_bytes.push_back(value); }
+  void I32(std::int32_t value);
+  void LengthPrefixedString(std::string_view text);
+  void Primitive(PrimitiveType type, const Value& value);
 
-    [[nodiscard]] std::vector<std::uint8_t> Take() { return std::move(m_bytes); }
+  [[nodiscard]] std::vector<std::uint8_t> Take() { return std::move(m_bytes); }
 
-private:
-    template <class T>
-    void Fixed(T value);
-    void Utf8Char(char32_t code);
+ private:
+  template <class T>
+  void Fixed(T value);
+  void Utf8Char(Char letter);
 
-    std::vector<std::uint8_t> m_bytes;
+  std::vector<std::uint8_t> m_bytes;
 };
 
 }  // namespace Engine::Nrbf

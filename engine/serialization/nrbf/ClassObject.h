@@ -15,32 +15,32 @@
 namespace Engine::Nrbf {
 
 struct Member {
-    std::string name;
-    TypeSpec type;
-    Value value;
+  std::string name;
+  TypeSpec type;
+  Value value;
 };
 
 class ClassObject {
-public:
-    ClassObject() = default;
-    ClassObject(std::string className, std::string library);
+ public:
+  ClassObject() = default;
+  ClassObject(std::string className, std::string library);
 
-    std::string className;
-    std::string library;
-    bool inlineValue = false;
-    std::vector<Member> members;
+  std::string className;
+  std::string library;
+  bool inlineValue = false;
+  std::vector<Member> members;
 
-    // Appends a member; returns *this so a record reads as one chain of Add calls.
-    ClassObject& Add(std::string name, TypeSpec type, Value value);
-    // Appends a primitive member typed after its value.
-    ClassObject& Add(std::string name, Value primitive);
+  // Appends a member; returns *this so a record reads as one chain of Add calls.
+  ClassObject& Add(std::string name, TypeSpec type, Value value);
+  // Appends a primitive member typed after its value.
+  ClassObject& Add(std::string name, Value primitive);
 
-    [[nodiscard]] const Member* find(std::string_view name) const;
-    // The member's value; throws Error naming the class and member when it is absent.
-    [[nodiscard]] const Value& get(std::string_view name) const;
-    [[nodiscard]] bool isSystemClass() const { return library.empty(); }
-    // An enum value: exactly one Int32 member named `value__`.
-    [[nodiscard]] bool isEnum() const;
+  [[nodiscard]] const Member* find(std::string_view name) const;
+  // The member's value; throws Error naming the class and member when it is absent.
+  [[nodiscard]] const Value& get(std::string_view name) const;
+  [[nodiscard]] bool isSystemClass() const { return library.empty(); }
+  // An enum value: exactly one Int32 member named `value__`.
+  [[nodiscard]] bool isEnum() const;
 };
 
 }  // namespace Engine::Nrbf

@@ -11,14 +11,14 @@
 namespace Engine::Nrbf {
 
 class Error : public std::runtime_error {
-public:
-    explicit Error(const std::string& message);
-    Error(const std::string& message, std::size_t offset);
+ public:
+  explicit Error(const std::string& message);
+  Error(const std::string& message, std::size_t offset);
 
-    [[nodiscard]] std::optional<std::size_t> offset() const { return m_offset; }
+  [[nodiscard]] std::optional<std::size_t> offset() const { return m_offset; }
 
-private:
-    std::optional<std::size_t> m_offset;
+ private:
+  std::optional<std::size_t> m_offset;
 };
 
 }  // namespace Engine::Nrbf

@@ -18,26 +18,26 @@
 namespace Engine::Nrbf {
 
 struct ReaderLimits {
-    std::size_t maxDepth = 64;              // value objects nested inside value objects
-    std::size_t maxElements = 1U << 22;     // array elements of the whole stream
-    std::size_t maxNameBytes = 1U << 26;    // class and member names copied into the document's objects
+  std::size_t maxDepth = 64;            // value objects nested inside value objects
+  std::size_t maxElements = 1U << 22;   // array elements of the whole stream
+  std::size_t maxNameBytes = 1U << 26;  // class and member names copied into the document's objects
 };
 
 struct ReadResult {
-    std::optional<Document> document;
-    std::string error;                      // empty on success
-    std::optional<std::size_t> errorOffset;
+  std::optional<Document> document;
+  std::string error;  // empty on success
+  std::optional<std::size_t> errorOffset;
 
-    [[nodiscard]] bool ok() const { return document.has_value(); }
+  [[nodiscard]] bool ok() const { return document.has_value(); }
 };
 
 class Reader {
-public:
-    // Throws Error.
-    [[nodiscard]] static Document Read(std::span<const std::uint8_t> bytes, const ReaderLimits& limits = {});
-    // Never throws: the boundary for outside data.
-    [[nodiscard]] static ReadResult TryRead(std::span<const std::uint8_t> bytes,
-                                            const ReaderLimits& limits = {}) noexcept;
+ public:
+  // Throws Error.
+  [[nodiscard]] static Document Read(std::span<const std::uint8_t> bytes, const ReaderLimits& limits = {});
+  // Never throws: the boundary for outside data.
+  [[nodiscard]] static ReadResult TryRead(std::span<const std::uint8_t> bytes,
+                                          const ReaderLimits& limits = {}) noexcept;
 };
 
 }  // namespace Engine::Nrbf

@@ -19,8 +19,8 @@
 namespace Engine::Nrbf {
 
 class Writer {
-public:
-    [[nodiscard]] static std::vector<std::uint8_t> Write(const Document& document);
+ public:
+  [[nodiscard]] static std::vector<std::uint8_t> Write(const Document& document);
 };
 
 }  // namespace Engine::Nrbf
