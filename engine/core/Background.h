@@ -23,6 +23,12 @@ void KeepWorker(std::thread worker);
 
 template <typename T>
 class Task {
+  struct State {
+    std::atomic<bool> done{false};
+    std::optional<T> value;
+    std::exception_ptr error;
+  };
+
  public:
   [[nodiscard]] bool isDone() const { return state_->done.load(std::memory_order_acquire); }
   // Only after isDone(); rethrows what the work threw.
@@ -32,7 +38,7 @@ class Task {
   }
 
   struct Awaiter {
-    std::shared_ptr<typename Task::State> state;
+    std::shared_ptr<State> state;
     Wait::Until until;
     bool await_ready() const { return state->done.load(std::memory_order_acquire); }
     void await_suspend(Routine::Handle handle) const {
@@ -50,11 +56,6 @@ class Task {
 
  private:
   friend class Background;
-  struct State {
-    std::atomic<bool> done{false};
-    std::optional<T> value;
-    std::exception_ptr error;
-  };
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
