@@ -25,6 +25,8 @@ struct Null {
 };
 struct Char {
   char32_t codePoint = 0;
+  // The UTF-8 bytes of the code point (one UTF-16 unit, so at most three bytes).
+  [[nodiscard]] std::string utf8() const;
   [[nodiscard]] bool operator==(const Char&) const = default;
 };
 struct Decimal {
