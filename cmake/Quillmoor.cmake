@@ -79,13 +79,15 @@ function(quillmoor_fuzzer name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
 endfunction()
 
-# quillmoor_bench(<name> SOURCES <files...> LIBS <libraries...>): build/bench/<name>.
+# quillmoor_bench(<name> SOURCES <files...> LIBS <libraries...>): build/bench/<name> (target bench_<name>, since
+# benchmarks are named after the module they measure).
 function(quillmoor_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  quillmoor_link(${name} ${ARG_LIBS})
-  target_link_libraries(${name} PRIVATE benchmark::benchmark)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  quillmoor_warnings(${name})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+  set(target bench_${name})
+  add_executable(${target} ${ARG_SOURCES})
+  quillmoor_link(${target} ${ARG_LIBS})
+  target_link_libraries(${target} PRIVATE benchmark::benchmark)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  quillmoor_warnings(${target})
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
 endfunction()
