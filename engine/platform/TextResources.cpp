@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "engine/platform/Assets.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/platform/DataFolder.h"
 
 namespace Engine {
 
-TextResources::TextResources() : TextResources(Assets::Path("texts")) {}
+TextResources::TextResources() : TextResources(AssetDatabase::Get().root() / "texts") {}
 
 TextResources::TextResources(std::filesystem::path folder) : folder_(std::move(folder)) {}
 

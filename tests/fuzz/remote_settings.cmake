@@ -1,1 +1,1 @@
-quillmoor_fuzzer(fuzz_remote_settings SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_remote_settings.cpp LIBS engine_platform)
+quillmoor_fuzzer(fuzz_remote_settings SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_remote_settings.cpp LIBS engine_platform engine_core)

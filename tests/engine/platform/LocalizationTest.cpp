@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/platform/Assets.h"
+#include "engine/core/AssetDatabase.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 
 namespace Engine {
@@ -100,7 +100,7 @@ TEST(Localization, LoadFileReportsAMissingFile) {
 }
 
 TEST(Localization, TheShippedTermsFileLoadsWhenPresent) {
-  const auto path = Assets::Path(Localization::kDefaultFile);
+  const auto path = AssetDatabase::Get().root() / Localization::kDefaultFile;
   if (!std::filesystem::exists(path)) GTEST_SKIP() << "no " << path << " in this tree yet";
   Localization terms;
   std::string error;
