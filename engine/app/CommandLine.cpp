@@ -4,17 +4,24 @@
 
 namespace Engine {
 
+namespace {
+const CLI::Validator kNotNegative(
+    [](const std::string& text) {
+      return !text.empty() && text.front() != '-' ? std::string() : std::string("must be 0 or more");
+    },
+    "N>=0");
+}  // namespace
+
 void AddEngineOptions(CLI::App& cli, AppOptions& options) {
   cli.add_flag("--headless", options.headless, "Run without a window (offscreen drawing, simulated clock)");
-  cli.add_option("--frames", options.frames, "Quit after this many frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--frames", options.frames, "Quit after this many frames")->check(kNotNegative);
   cli.add_option("--seed", options.seed, "Seed of the random source, for a repeatable run");
   cli.add_option("--data-dir", options.dataDir, "Folder for the save file, preferences and logs");
   cli.add_option("--assets-dir", options.assetsDir, "Folder of the game's assets")->check(CLI::ExistingDirectory);
   cli.add_option("--scene", options.startScene, "Start in this scene instead of the start scene");
   cli.add_option("--script", options.scriptPath, "Scripted input timeline (JSON)")->check(CLI::ExistingFile);
   cli.add_option("--screenshot-dir", options.screenshotDir, "Folder for screenshots");
-  cli.add_option("--screenshot-every", options.screenshotEvery, "Take a screenshot every N frames")
-      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--screenshot-every", options.screenshotEvery, "Take a screenshot every N frames")->check(kNotNegative);
   cli.add_option("--window", [&options](const CLI::results_t& values) {
        const std::string& text = values.front();
        const auto x = text.find('x');
