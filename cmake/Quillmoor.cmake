@@ -24,7 +24,6 @@ function(quillmoor_module name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  target_compile_definitions(${name} PUBLIC QUILLMOOR_ASSET_DIR="${QUILLMOOR_ASSET_DIR}")
   quillmoor_warnings(${name})
 endfunction()
 

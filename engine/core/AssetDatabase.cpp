@@ -13,7 +13,9 @@ AssetDatabase& AssetDatabase::Get() {
   return database;
 }
 
-AssetDatabase::AssetDatabase() : root_(QUILLMOOR_ASSET_DIR) {
+std::filesystem::path AssetDatabase::DefaultRoot() { return QUILLMOOR_ASSET_DIR; }
+
+AssetDatabase::AssetDatabase() : root_(DefaultRoot()) {
   RegisterLoader<Template>([](const std::filesystem::path& file) {
     return std::make_shared<Template>(SceneLoader::ReadDocument(file.string()));
   });

@@ -34,6 +34,8 @@ class AssetDatabase {
 
   static AssetDatabase& Get();
 
+  // The assets folder of the build tree, where the root starts.
+  [[nodiscard]] static std::filesystem::path DefaultRoot();
   void setRoot(std::filesystem::path root);
   [[nodiscard]] const std::filesystem::path& root() const { return root_; }
   // The file of an asset path; throws LoadError for a path that would leave the assets folder.

@@ -109,7 +109,7 @@ class EngineFixture : public ::testing::Test {
   }
   void TearDown() override {
     application.reset();
-    Engine::AssetDatabase::Get().setRoot(QUILLMOOR_ASSET_DIR);
+    Engine::AssetDatabase::Get().setRoot(Engine::AssetDatabase::DefaultRoot());
     Engine::TagsAndLayers::SetDefaults();
   }
   void Frames(int count) {

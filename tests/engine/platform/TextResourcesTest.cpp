@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/AssetDatabase.h"
+
 #include "tests/engine/platform/PlatformTestSupport.h"
 
 namespace Engine {
@@ -38,7 +40,7 @@ TEST(TextResources, MissingAndUnsafeNamesAreClearErrors) {
 }
 
 TEST(TextResources, DefaultsToTheAssetsTextsFolder) {
-  EXPECT_EQ(TextResources().folder(), std::filesystem::path(QUILLMOOR_ASSET_DIR) / "texts");
+  EXPECT_EQ(TextResources().folder(), Engine::AssetDatabase::DefaultRoot() / "texts");
 }
 
 }  // namespace
