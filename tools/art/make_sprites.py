@@ -9,10 +9,11 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import fighters  # noqa: E402
+import items  # noqa: E402
 from svgkit import Writer  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "sprites")
-GROUPS = {"fighters": fighters.build}
+GROUPS = {"fighters": fighters.build, "items": items.build}
 
 
 def main():
