@@ -11,10 +11,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fighters  # noqa: E402
 import items  # noqa: E402
 import world  # noqa: E402
+import ui  # noqa: E402
 from svgkit import Writer  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "sprites")
-GROUPS = {"fighters": fighters.build, "items": items.build, "world": world.build}
+GROUPS = {"fighters": fighters.build, "items": items.build, "world": world.build, "ui": ui.build}
 
 
 def main():
