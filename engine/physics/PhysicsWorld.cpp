@@ -1,0 +1,858 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/LoadError.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace Engine {
+
+namespace {
+
+b2Vec2 ToB2(glm::vec2 v) { return {v.x, v.y}; }
+glm::vec2 ToGlm(const b2Vec2& v) { return {v.x, v.y}; }
+
+b2Transform PoseOf(const Transform& transform) {
+  return b2Transform(ToB2(transform.position()), b2Rot(glm::radians(transform.rotation())));
+}
+
+// A point of the collider object's local space, in the body's local space.
+b2Vec2 IntoBody(const Transform& colliderTransform, const b2Transform& bodyPose, glm::vec2 local) {
+  return b2MulT(bodyPose, ToB2(colliderTransform.TransformPoint(local)));
+}
+
+// Box2D asserts on degenerate hulls; check what scene data gives before handing it over.
+bool UsablePolygon(const std::vector<b2Vec2>& points) {
+  if (points.size() < 3 || points.size() > b2_maxPolygonVertices) return false;
+  float twiceArea = 0.0f;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const b2Vec2& p = points[i];
+    const b2Vec2& q = points[(i + 1) % points.size()];
+    if (b2DistanceSquared(p, q) < 4.0f * b2_linearSlop * b2_linearSlop) return false;
+    twiceArea += b2Cross(p, q);
+  }
+  return std::abs(twiceArea) > 1e-4f;
+}
+
+class FixtureCollector final : public b2QueryCallback {
+ public:
+  explicit FixtureCollector(std::vector<b2Fixture*>& out) : out_(out) { out_.clear(); }
+  bool ReportFixture(b2Fixture* fixture) override {
+    out_.push_back(fixture);
+    return true;
+  }
+
+ private:
+  std::vector<b2Fixture*>& out_;
+};
+
+// A receiver whose object is being deactivated or destroyed hears nothing more, whatever its own order.
+bool Live(const Behaviour& behaviour) {
+  return behaviour.isActiveAndEnabled() && !behaviour.destroyRequested() && behaviour.gameObject().activeInHierarchy();
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+  // Never destroyed: components freed during static destruction still unregister safely.
+  static PhysicsWorld* world = new PhysicsWorld();
+  return *world;
+}
+
+PhysicsWorld::PhysicsWorld() : b2world_(b2Vec2(0.0f, 0.0f)) {
+  b2world_.SetContactListener(this);
+  b2world_.SetContactFilter(this);
+  collidesWith_.fill(0xFFFFFFFFu);
+}
+
+// Collision matrix --------------------------------------------------------------------------------------
+
+void PhysicsWorld::LoadCollisionMatrix(const std::filesystem::path& projectFile) {
+  const std::string file = projectFile.string();
+  std::ifstream in(projectFile);
+  if (!in) throw LoadError(file + ": cannot open the project file");
+  const nlohmann::json project = nlohmann::json::parse(in, nullptr, false);
+  if (project.is_discarded()) throw LoadError(file + ": not valid JSON");
+  LoadCollisionMatrix(project, file);
+}
+
+void PhysicsWorld::LoadCollisionMatrix(const nlohmann::json& project, const std::string& file) {
+  collidesWith_.fill(0xFFFFFFFFu);
+  if (!project.is_object() || !project.contains("collisionMatrix")) return;
+  const nlohmann::json& matrix = project["collisionMatrix"];
+  const auto ignore = matrix.is_object() ? matrix.find("ignore") : matrix.end();
+  if (!matrix.is_object() || ignore == matrix.end() || !ignore->is_array())
+    throw LoadError(file + ": \"collisionMatrix\" must be {\"ignore\": [[layer, layer], ...]}");
+  for (const auto& entry : *ignore) {
+    if (!entry.is_array() || entry.size() != 2 || !entry[0].is_string() || !entry[1].is_string())
+      throw LoadError(file + ": collisionMatrix: each ignored pair must be two layer names");
+    const int a = TagsAndLayers::NameToLayer(entry[0].get<std::string>());
+    const int b = TagsAndLayers::NameToLayer(entry[1].get<std::string>());
+    if (a < 0 || b < 0)
+      throw LoadError(file + ": collisionMatrix: unknown layer \"" +
+                      (a < 0 ? entry[0] : entry[1]).get<std::string>() + "\"");
+    IgnoreLayerCollision(a, b, true);
+  }
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  if (layerA < 0 || layerB < 0 || layerA >= TagsAndLayers::kLayerCount || layerB >= TagsAndLayers::kLayerCount) {
+    spdlog::error("Physics2D: no layer {} or {}", layerA, layerB);
+    return;
+  }
+  const auto set = [ignore](std::uint32_t& row, int layer) {
+    const std::uint32_t bit = 1u << static_cast<unsigned>(layer);
+    row = ignore ? (row & ~bit) : (row | bit);
+  };
+  set(collidesWith_[static_cast<std::size_t>(layerA)], layerB);
+  set(collidesWith_[static_cast<std::size_t>(layerB)], layerA);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+  if (layerA < 0 || layerB < 0 || layerA >= TagsAndLayers::kLayerCount || layerB >= TagsAndLayers::kLayerCount)
+    return false;
+  return (collidesWith_[static_cast<std::size_t>(layerA)] & (1u << static_cast<unsigned>(layerB))) == 0;
+}
+
+// Bodies and colliders ----------------------------------------------------------------------------------
+
+int PhysicsWorld::NewBodySlot() {
+  if (!freeBodies_.empty()) {
+    const int slot = freeBodies_.back();
+    freeBodies_.pop_back();
+    return slot;
+  }
+  bodies_.emplace_back();
+  return static_cast<int>(bodies_.size()) - 1;
+}
+
+int PhysicsWorld::StaticBodyFor(GameObject& object) {
+  if (auto found = staticBodies_.find(&object); found != staticBodies_.end()) return found->second;
+  const int index = NewBodySlot();
+  BodySlot& slot = bodies_[static_cast<std::size_t>(index)];
+  slot = BodySlot{};
+  b2BodyDef def;
+  def.type = b2_staticBody;
+  const b2Transform pose = PoseOf(object.transform());
+  def.position = pose.p;
+  def.angle = pose.q.GetAngle();
+  slot.body = b2world_.CreateBody(&def);
+  slot.object = &object;
+  slot.lastPosition = object.transform().position();
+  slot.lastRotation = object.transform().rotation();
+  staticBodies_[&object] = index;
+  return index;
+}
+
+void PhysicsWorld::AddBody(Rigidbody2D& rigidbody) {
+  if (rigidbody.bodyIndex_ >= 0) return;
+  const int index = NewBodySlot();
+  GameObject& object = rigidbody.gameObject();
+  BodySlot& slot = bodies_[static_cast<std::size_t>(index)];
+  slot = BodySlot{};
+  b2BodyDef def;
+  const b2Transform pose = PoseOf(object.transform());
+  def.position = pose.p;
+  def.angle = pose.q.GetAngle();
+  def.linearVelocity = ToB2(rigidbody.velocity_);
+  def.angularVelocity = glm::radians(rigidbody.angularVelocity_);
+  slot.body = b2world_.CreateBody(&def);
+  slot.rigidbody = &rigidbody;
+  slot.object = &object;
+  slot.lastPosition = object.transform().position();
+  slot.lastRotation = object.transform().rotation();
+  rigidbody.bodyIndex_ = index;
+  rigidbody.previousPosition_ = rigidbody.currentPosition_ = slot.lastPosition;
+  ApplyBodySettings(rigidbody);
+  if (rigidbody.pendingForce_ != glm::vec2(0.0f)) slot.body->ApplyForceToCenter(ToB2(rigidbody.pendingForce_), true);
+  rigidbody.pendingForce_ = {0.0f, 0.0f};
+
+  // Colliders below that were static (or on a farther body) now belong to this body.
+  std::vector<Collider2D*> below;
+  object.GetComponentsInChildren<Collider2D>(below, true);
+  for (Collider2D* collider : below) {
+    if (collider->colliderIndex_ < 0 || AttachedRigidbody(*collider) != &rigidbody) continue;
+    if (colliders_[static_cast<std::size_t>(collider->colliderIndex_)].body == index) continue;
+    RemoveCollider(*collider);
+    AddCollider(*collider);
+  }
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D& rigidbody) {
+  const int index = rigidbody.bodyIndex_;
+  if (index < 0) return;
+  BodySlot& slot = bodies_[static_cast<std::size_t>(index)];
+  // Keep the motion, so a body enabled again goes on as it was.
+  if (!slot.fastSensor) {
+    rigidbody.velocity_ = ToGlm(slot.body->GetLinearVelocity());
+    rigidbody.angularVelocity_ = glm::degrees(slot.body->GetAngularVelocity());
+  }
+  std::vector<Collider2D*> attached;
+  for (int collider : slot.colliders) attached.push_back(colliders_[static_cast<std::size_t>(collider)].collider);
+  for (Collider2D* collider : attached) RemoveCollider(*collider);
+  b2world_.DestroyBody(bodies_[static_cast<std::size_t>(index)].body);
+  bodies_[static_cast<std::size_t>(index)] = BodySlot{};
+  freeBodies_.push_back(index);
+  rigidbody.bodyIndex_ = -1;
+  // Colliders that stay simulated fall back to a body farther up, or become static.
+  for (Collider2D* collider : attached)
+    if (Live(*collider) && collider->gameObject().activeInHierarchy()) AddCollider(*collider);
+}
+
+Rigidbody2D* PhysicsWorld::AttachedRigidbody(const Collider2D& collider) const {
+  for (const Transform* t = &collider.gameObject().transform(); t; t = t->parent()) {
+    Rigidbody2D* rigidbody = t->gameObject().GetComponent<Rigidbody2D>();
+    if (rigidbody && rigidbody->bodyIndex_ >= 0) return rigidbody;
+  }
+  return nullptr;
+}
+
+void PhysicsWorld::AddCollider(Collider2D& collider) {
+  if (collider.colliderIndex_ >= 0) return;
+  Rigidbody2D* rigidbody = AttachedRigidbody(collider);
+  const int body = rigidbody ? rigidbody->bodyIndex_ : StaticBodyFor(collider.gameObject());
+  int index;
+  if (!freeColliders_.empty()) {
+    index = freeColliders_.back();
+    freeColliders_.pop_back();
+  } else {
+    colliders_.emplace_back();
+    index = static_cast<int>(colliders_.size()) - 1;
+  }
+  ColliderSlot& slot = colliders_[static_cast<std::size_t>(index)];
+  slot.collider = &collider;
+  slot.body = body;
+  slot.fixtures.clear();
+  collider.colliderIndex_ = index;
+  CreateFixtures(slot);
+  bodies_[static_cast<std::size_t>(body)].colliders.push_back(index);
+  RefreshBodyMode(body);
+}
+
+void PhysicsWorld::RemoveCollider(Collider2D& collider) {
+  const int index = collider.colliderIndex_;
+  if (index < 0) return;
+  EndPairsOf(index);
+  ColliderSlot& slot = colliders_[static_cast<std::size_t>(index)];
+  DestroyFixtures(slot);
+  const int body = slot.body;
+  slot.collider = nullptr;
+  slot.body = -1;
+  collider.colliderIndex_ = -1;
+  freeColliders_.push_back(index);
+  std::erase(bodies_[static_cast<std::size_t>(body)].colliders, index);
+  if (bodies_[static_cast<std::size_t>(body)].rigidbody) {
+    RefreshBodyMode(body);
+  } else {
+    ReleaseBodyIfUnused(body);
+  }
+}
+
+void PhysicsWorld::ReleaseBodyIfUnused(int body) {
+  BodySlot& slot = bodies_[static_cast<std::size_t>(body)];
+  if (slot.rigidbody || !slot.colliders.empty()) return;
+  staticBodies_.erase(slot.object);
+  b2world_.DestroyBody(slot.body);
+  slot = BodySlot{};
+  freeBodies_.push_back(body);
+}
+
+void PhysicsWorld::CreateFixtures(ColliderSlot& slot) {
+  Collider2D& collider = *slot.collider;
+  const Transform& transform = collider.gameObject().transform();
+  b2Body* body = bodies_[static_cast<std::size_t>(slot.body)].body;
+  const b2Transform bodyPose = body->GetTransform();
+  std::vector<ColliderShape> shapes;
+  collider.BuildShapes(shapes);
+
+  b2FixtureDef def;
+  def.density = std::max(collider.density(), 0.0001f);
+  def.friction = collider.sharedMaterial().friction;
+  def.restitution = collider.sharedMaterial().bounciness;
+  def.isSensor = collider.isTrigger();
+  def.userData.pointer = static_cast<std::uintptr_t>(collider.colliderIndex_ + 1);
+  const auto add = [&](const b2Shape& shape) {
+    def.shape = &shape;
+    slot.fixtures.push_back(body->CreateFixture(&def));
+  };
+
+  const glm::vec2 scale = glm::abs(transform.lossyScale());
+  for (const ColliderShape& shape : shapes) {
+    if (shape.kind == ColliderShape::Kind::Circle) {
+      b2CircleShape circle;
+      circle.m_p = IntoBody(transform, bodyPose, shape.center);
+      circle.m_radius = shape.radius * std::max(scale.x, scale.y);
+      if (circle.m_radius > 0.0f) add(circle);
+      continue;
+    }
+    std::vector<b2Vec2> points;
+    for (glm::vec2 p : shape.points) points.push_back(IntoBody(transform, bodyPose, p));
+    if (shape.kind == ColliderShape::Kind::Polygon) {
+      if (!UsablePolygon(points)) {
+        spdlog::error("{} on \"{}\": a polygon needs 3 to 8 distinct points enclosing an area; left out",
+                      collider.type() ? collider.type()->name : "Collider2D", collider.gameObject().name());
+        continue;
+      }
+      b2PolygonShape polygon;
+      polygon.Set(points.data(), static_cast<int32>(points.size()));
+      add(polygon);
+      continue;
+    }
+    // Two-sided segments: walls stop bodies from either side (Box2D's chains are one-sided).
+    const std::size_t segments = shape.loop && points.size() > 2 ? points.size() : points.size() - 1;
+    for (std::size_t i = 0; points.size() >= 2 && i < segments; ++i) {
+      const b2Vec2& a = points[i];
+      const b2Vec2& b = points[(i + 1) % points.size()];
+      if (b2DistanceSquared(a, b) < b2_linearSlop * b2_linearSlop) continue;
+      b2EdgeShape edge;
+      edge.SetTwoSided(a, b);
+      add(edge);
+    }
+  }
+}
+
+void PhysicsWorld::DestroyFixtures(ColliderSlot& slot) {
+  b2Body* body = bodies_[static_cast<std::size_t>(slot.body)].body;
+  for (b2Fixture* fixture : slot.fixtures) body->DestroyFixture(fixture);
+  slot.fixtures.clear();
+}
+
+void PhysicsWorld::ApplyBodySettings(Rigidbody2D& rigidbody) {
+  if (rigidbody.bodyIndex_ < 0) return;
+  RefreshBodyMode(rigidbody.bodyIndex_);
+}
+
+void PhysicsWorld::RefreshBodyMode(int index) {
+  BodySlot& slot = bodies_[static_cast<std::size_t>(index)];
+  Rigidbody2D* rigidbody = slot.rigidbody;
+  if (!rigidbody) return;
+  bool allTriggers = !slot.colliders.empty();
+  for (int collider : slot.colliders)
+    if (!colliders_[static_cast<std::size_t>(collider)].collider->isTrigger()) allTriggers = false;
+  const bool continuous = rigidbody->m_collisionDetection == CollisionDetectionMode2D::Continuous;
+  const bool fastSensor = continuous && allTriggers && rigidbody->m_bodyType == RigidbodyType2D::Dynamic;
+  b2Body* body = slot.body;
+  if (fastSensor != slot.fastSensor) {
+    // Handing motion over between Box2D and our own integration keeps the velocity.
+    if (fastSensor) {
+      rigidbody->velocity_ = ToGlm(body->GetLinearVelocity());
+      body->SetLinearVelocity(b2Vec2_zero);
+    } else {
+      body->SetLinearVelocity(ToB2(rigidbody->velocity_));
+    }
+    slot.fastSensor = fastSensor;
+  }
+  b2BodyType type = b2_dynamicBody;
+  if (fastSensor || rigidbody->m_bodyType == RigidbodyType2D::Kinematic) type = b2_kinematicBody;
+  if (rigidbody->m_bodyType == RigidbodyType2D::Static) type = b2_staticBody;
+  if (body->GetType() != type) body->SetType(type);
+  body->SetLinearDamping(std::max(rigidbody->m_linearDrag, 0.0f));
+  body->SetAngularDamping(std::max(rigidbody->m_angularDrag, 0.0f));
+  body->SetFixedRotation(rigidbody->m_fixedRotation);
+  body->SetBullet(continuous && !fastSensor);
+  body->SetGravityScale(0.0f);
+  if (body->IsEnabled() != rigidbody->m_simulated) body->SetEnabled(rigidbody->m_simulated);
+  for (int collider : slot.colliders)
+    for (b2Fixture* fixture : colliders_[static_cast<std::size_t>(collider)].fixtures) fixture->Refilter();
+  ApplyMass(slot);
+}
+
+void PhysicsWorld::ApplyMass(BodySlot& slot) {
+  b2Body* body = slot.body;
+  if (body->GetType() != b2_dynamicBody) return;
+  body->ResetMassData();
+  b2MassData mass;
+  body->GetMassData(&mass);
+  const float wanted = std::max(slot.rigidbody->m_mass, 0.0001f);
+  if (mass.mass > 0.0f) mass.I *= wanted / mass.mass;
+  mass.mass = wanted;
+  body->SetMassData(&mass);
+}
+
+b2Body* PhysicsWorld::BodyOf(const Rigidbody2D& rigidbody) const {
+  if (rigidbody.bodyIndex_ < 0) return nullptr;
+  return bodies_[static_cast<std::size_t>(rigidbody.bodyIndex_)].body;
+}
+
+bool PhysicsWorld::ColliderContains(const Collider2D& collider, glm::vec2 point) const {
+  if (collider.colliderIndex_ < 0) return false;
+  for (const b2Fixture* fixture : colliders_[static_cast<std::size_t>(collider.colliderIndex_)].fixtures)
+    if (fixture->TestPoint(ToB2(point))) return true;
+  return false;
+}
+
+void PhysicsWorld::Reset() {
+  b2world_.SetContactListener(nullptr);
+  for (ColliderSlot& slot : colliders_)
+    if (slot.collider) slot.collider->colliderIndex_ = -1;
+  for (BodySlot& slot : bodies_) {
+    if (slot.rigidbody) slot.rigidbody->bodyIndex_ = -1;
+    if (slot.body) b2world_.DestroyBody(slot.body);
+  }
+  bodies_.clear();
+  freeBodies_.clear();
+  staticBodies_.clear();
+  colliders_.clear();
+  freeColliders_.clear();
+  pairs_.clear();
+  pairIndex_.clear();
+  events_.clear();
+  collidesWith_.fill(0xFFFFFFFFu);
+  b2world_.SetContactListener(this);
+}
+
+// Pairs -------------------------------------------------------------------------------------------------
+
+PhysicsWorld::Pair* PhysicsWorld::FindPair(int a, int b) {
+  if (a > b) std::swap(a, b);
+  const auto found = pairIndex_.find(PairKey(a, b));
+  return found == pairIndex_.end() ? nullptr : &pairs_[found->second];
+}
+
+PhysicsWorld::Pair& PhysicsWorld::AddPair(int a, int b, PairSource source) {
+  if (a > b) std::swap(a, b);
+  pairIndex_[PairKey(a, b)] = pairs_.size();
+  Pair& pair = pairs_.emplace_back();
+  pair.a = a;
+  pair.b = b;
+  pair.source = source;
+  return pair;
+}
+
+void PhysicsWorld::KillPair(Pair& pair) {
+  if (!pair.alive) return;
+  pair.alive = false;
+  pairIndex_.erase(PairKey(pair.a, pair.b));
+}
+
+std::size_t PhysicsWorld::touchingPairCount() const { return pairIndex_.size(); }
+
+void PhysicsWorld::EndPairsOf(int collider) {
+  // Events not yet delivered: an Exit still goes out (both sides are alive now), an Enter never will.
+  std::vector<ContactEvent> exits;
+  std::erase_if(events_, [&](const ContactEvent& event) {
+    if (event.a != collider && event.b != collider) return false;
+    if (event.kind == ContactEventKind::Exit) exits.push_back(event);
+    return true;
+  });
+  std::vector<std::pair<int, int>> ended;
+  for (Pair& pair : pairs_) {
+    if (!pair.alive || (pair.a != collider && pair.b != collider)) continue;
+    KillPair(pair);
+    if (pair.entered) ended.emplace_back(pair.a, pair.b);
+  }
+  for (const ContactEvent& event : exits) ended.emplace_back(event.a, event.b);
+  const ContactPoint2D none;
+  for (const auto& [a, b] : ended) {
+    Deliver(ContactEventKind::Exit, a, b, none, false);
+    Deliver(ContactEventKind::Exit, b, a, none, false);
+  }
+}
+
+void PhysicsWorld::BeginContact(b2Contact* contact) {
+  const int a = SlotOf(contact->GetFixtureA());
+  const int b = SlotOf(contact->GetFixtureB());
+  if (Pair* existing = FindPair(a, b)) {
+    ++existing->touching;
+    return;
+  }
+  Pair& pair = AddPair(a, b, PairSource::Box2D);
+  pair.touching = 1;
+  b2WorldManifold manifold;
+  contact->GetWorldManifold(&manifold);
+  pair.contact.point = ToGlm(manifold.points[0]);
+  // Box2D's normal points from fixture A to fixture B; store it from pair.a's side.
+  const glm::vec2 normal = ToGlm(manifold.normal);
+  pair.contact.normal = pair.a == a ? normal : -normal;
+  events_.push_back({ContactEventKind::Enter, pair.a, pair.b, pair.contact});
+}
+
+void PhysicsWorld::EndContact(b2Contact* contact) {
+  Pair* pair = FindPair(SlotOf(contact->GetFixtureA()), SlotOf(contact->GetFixtureB()));
+  if (!pair || --pair->touching > 0) return;
+  events_.push_back({ContactEventKind::Exit, pair->a, pair->b, pair->contact});
+  KillPair(*pair);
+}
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
+  const ColliderSlot& a = colliders_[static_cast<std::size_t>(SlotOf(fixtureA))];
+  const ColliderSlot& b = colliders_[static_cast<std::size_t>(SlotOf(fixtureB))];
+  if (!a.collider || !b.collider) return false;
+  if (bodies_[static_cast<std::size_t>(a.body)].fastSensor || bodies_[static_cast<std::size_t>(b.body)].fastSensor)
+    return false;  // swept by us instead
+  return !GetIgnoreLayerCollision(a.collider->gameObject().layer(), b.collider->gameObject().layer());
+}
+
+// Step --------------------------------------------------------------------------------------------------
+
+void PhysicsWorld::Step(float deltaTime) {
+  SyncTransformsToBodies();
+  stepping_ = true;
+  b2world_.Step(deltaTime, 8, 3);
+  MoveFastSensors(deltaTime);
+  stepping_ = false;
+  WriteBackTransforms();
+  DispatchContacts();
+}
+
+void PhysicsWorld::SyncTransformsToBodies() {
+  for (BodySlot& slot : bodies_) {
+    if (!slot.body) continue;
+    const Transform& transform = slot.object->transform();
+    const glm::vec2 position = transform.position();
+    const float rotation = transform.rotation();
+    if (position == slot.lastPosition && rotation == slot.lastRotation) continue;
+    slot.body->SetTransform(ToB2(position), glm::radians(rotation));
+    if (slot.body->GetType() == b2_dynamicBody) slot.body->SetAwake(true);
+    slot.lastPosition = position;
+    slot.lastRotation = rotation;
+    if (slot.rigidbody) slot.rigidbody->previousPosition_ = slot.rigidbody->currentPosition_ = position;
+  }
+}
+
+void PhysicsWorld::MoveFastSensors(float deltaTime) {
+  for (std::size_t i = 0; i < bodies_.size(); ++i) {
+    BodySlot& slot = bodies_[i];
+    if (!slot.body || !slot.fastSensor || !slot.body->IsEnabled()) continue;
+    Rigidbody2D& rigidbody = *slot.rigidbody;
+    const float mass = std::max(rigidbody.m_mass, 0.0001f);
+    rigidbody.velocity_ += rigidbody.pendingForce_ / mass * deltaTime;
+    rigidbody.velocity_ *= 1.0f / (1.0f + deltaTime * std::max(rigidbody.m_linearDrag, 0.0f));
+    rigidbody.pendingForce_ = {0.0f, 0.0f};
+    const glm::vec2 from = ToGlm(slot.body->GetPosition());
+    const glm::vec2 to = from + rigidbody.velocity_ * deltaTime;
+    slot.body->SetTransform(ToB2(to), slot.body->GetAngle());
+    SweepFastSensor(static_cast<int>(i), from, to);
+  }
+  // Sweep pairs not found again have ended.
+  for (Pair& pair : pairs_) {
+    if (!pair.alive || pair.source != PairSource::Sweep) continue;
+    if (!pair.seen) {
+      events_.push_back({ContactEventKind::Exit, pair.a, pair.b, pair.contact});
+      KillPair(pair);
+    }
+    pair.seen = false;
+  }
+}
+
+void PhysicsWorld::SweepFastSensor(int body, glm::vec2 from, glm::vec2 to) {
+  const BodySlot& slot = bodies_[static_cast<std::size_t>(body)];
+  const b2Rot rotation(slot.body->GetAngle());
+  const b2Transform start(ToB2(from), rotation);
+  const b2Transform end(ToB2(to), rotation);
+  for (int self : slot.colliders) {
+    const ColliderSlot& mine = colliders_[static_cast<std::size_t>(self)];
+    const int myLayer = mine.collider->gameObject().layer();
+    for (const b2Fixture* fixture : mine.fixtures) {
+      const b2Shape* shape = fixture->GetShape();
+      b2AABB swept, atEnd;
+      shape->ComputeAABB(&swept, start, 0);
+      shape->ComputeAABB(&atEnd, end, 0);
+      swept.Combine(atEnd);
+      FixtureCollector collector(queryScratch_);
+      b2world_.QueryAABB(&collector, swept);
+      for (const b2Fixture* candidate : queryScratch_) {
+        const int other = SlotOf(candidate);
+        const ColliderSlot& theirs = colliders_[static_cast<std::size_t>(other)];
+        if (theirs.body == body || bodies_[static_cast<std::size_t>(theirs.body)].fastSensor) continue;
+        if (GetIgnoreLayerCollision(myLayer, theirs.collider->gameObject().layer())) continue;
+        const b2Transform& pose = candidate->GetBody()->GetTransform();
+        bool overlapsAtEnd = false;
+        bool touched = false;
+        for (int32 child = 0; child < candidate->GetShape()->GetChildCount() && !overlapsAtEnd; ++child) {
+          overlapsAtEnd = b2TestOverlap(shape, 0, candidate->GetShape(), child, end, pose);
+          touched = touched || overlapsAtEnd || b2TestOverlap(shape, 0, candidate->GetShape(), child, start, pose) ||
+                    SweepHits(*shape, start, to - from, *candidate->GetShape(), child, pose);
+        }
+        if (touched) RecordSweepContact(self, other, overlapsAtEnd, to);
+      }
+    }
+  }
+}
+
+bool PhysicsWorld::SweepHits(const b2Shape& moving, const b2Transform& start, glm::vec2 translation,
+                             const b2Shape& still, int child, const b2Transform& stillPose) {
+  b2ShapeCastInput input;
+  input.proxyA.Set(&still, child);
+  input.proxyB.Set(&moving, 0);
+  input.transformA = stillPose;
+  input.transformB = start;
+  input.translationB = ToB2(translation);
+  b2ShapeCastOutput output;
+  return b2ShapeCast(&output, &input);
+}
+
+void PhysicsWorld::RecordSweepContact(int self, int other, bool overlapsAtEnd, glm::vec2 where) {
+  if (Pair* pair = FindPair(self, other)) {
+    pair->seen = pair->seen || overlapsAtEnd;
+    return;
+  }
+  Pair& pair = AddPair(self, other, PairSource::Sweep);
+  pair.contact.point = where;
+  pair.seen = overlapsAtEnd;
+  events_.push_back({ContactEventKind::Enter, pair.a, pair.b, pair.contact});
+  // Passed right through during the step: it began and ended.
+  if (!overlapsAtEnd) {
+    events_.push_back({ContactEventKind::Exit, pair.a, pair.b, pair.contact});
+    KillPair(pair);
+  }
+}
+
+void PhysicsWorld::WriteBackTransforms() {
+  for (BodySlot& slot : bodies_) {
+    if (!slot.body || !slot.rigidbody) continue;
+    Rigidbody2D& rigidbody = *slot.rigidbody;
+    rigidbody.previousPosition_ = rigidbody.currentPosition_;
+    if (slot.body->GetType() == b2_staticBody || !slot.body->IsAwake() || !slot.body->IsEnabled()) continue;
+    Transform& transform = slot.object->transform();
+    const glm::vec2 position = ToGlm(slot.body->GetPosition());
+    if (position != slot.lastPosition) transform.setPosition(position);
+    if (!rigidbody.m_fixedRotation) {
+      const float rotation = glm::degrees(slot.body->GetAngle());
+      if (rotation != slot.lastRotation) transform.setRotation(rotation);
+    }
+    // What the transform reports back is what the next sync compares with (parents round a little).
+    slot.lastPosition = transform.position();
+    slot.lastRotation = transform.rotation();
+    rigidbody.currentPosition_ = position;
+  }
+}
+
+// Callbacks ---------------------------------------------------------------------------------------------
+
+void PhysicsWorld::DispatchContacts() {
+  ++dispatchDepth_;
+  // Deliveries may append events (a body switched off ends its contacts) and end pairs; walk by index.
+  for (std::size_t i = 0; i < events_.size(); ++i) {
+    const ContactEvent event = events_[i];
+    if (event.kind == ContactEventKind::Enter) {
+      if (Pair* pair = FindPair(event.a, event.b)) pair->entered = true;
+    }
+    Deliver(event.kind, event.a, event.b, event.contact, false);
+    Deliver(event.kind, event.b, event.a, event.contact, false);
+  }
+  events_.clear();
+  const std::size_t count = pairs_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!pairs_[i].alive || pairs_[i].isNew) continue;
+    const Pair pair = pairs_[i];
+    Deliver(ContactEventKind::Enter, pair.a, pair.b, pair.contact, true);
+    if (pairs_[i].alive) Deliver(ContactEventKind::Enter, pair.b, pair.a, pair.contact, true);
+  }
+  for (Pair& pair : pairs_) pair.isNew = false;
+  --dispatchDepth_;
+  if (dispatchDepth_ == 0) Compact();
+}
+
+void PhysicsWorld::Deliver(ContactEventKind kind, int self, int other, const ContactPoint2D& contact, bool stay) {
+  Collider2D* mine = colliders_[static_cast<std::size_t>(self)].collider;
+  Collider2D* theirs = colliders_[static_cast<std::size_t>(other)].collider;
+  if (!mine || !theirs) return;
+  const std::size_t depth = static_cast<std::size_t>(dispatchDepth_);
+  if (receiverScratch_.size() <= depth) receiverScratch_.resize(depth + 1);
+  std::vector<Behaviour*>& receivers = receiverScratch_[depth];
+  receivers.clear();
+  mine->gameObject().GetComponents<Behaviour>(receivers);
+  Rigidbody2D* myBody = AttachedRigidbody(*mine);
+  if (myBody && &myBody->gameObject() != &mine->gameObject()) myBody->gameObject().GetComponents<Behaviour>(receivers);
+
+  const bool trigger = mine->isTrigger() || theirs->isTrigger();
+  Collision2D collision;
+  if (!trigger) {
+    collision.collider = mine;
+    collision.otherCollider = theirs;
+    collision.rigidbody = myBody;
+    collision.otherRigidbody = AttachedRigidbody(*theirs);
+    collision.gameObject = &theirs->gameObject();
+    const glm::vec2 mineVelocity = myBody ? myBody->velocity() : glm::vec2(0.0f);
+    const glm::vec2 theirVelocity = collision.otherRigidbody ? collision.otherRigidbody->velocity() : glm::vec2(0.0f);
+    collision.relativeVelocity = theirVelocity - mineVelocity;
+    const bool fromA = self < other;
+    collision.contacts[0] = {contact.point, fromA ? contact.normal : -contact.normal};
+    collision.contactCount = 1;
+  }
+  const std::uint32_t myGeneration = mine->handleGeneration();
+  ++dispatchDepth_;
+  for (Behaviour* receiver : receivers) {
+    // A receiver's earlier call may have ended this pair (disabled or destroyed either side).
+    if (colliders_[static_cast<std::size_t>(other)].collider != theirs ||
+        colliders_[static_cast<std::size_t>(self)].collider != mine || mine->handleGeneration() != myGeneration)
+      break;
+    if (!Live(*receiver)) continue;
+    try {
+      if (trigger) {
+        if (stay) receiver->OnTriggerStay2D(*theirs);
+        else if (kind == ContactEventKind::Enter) receiver->OnTriggerEnter2D(*theirs);
+        else receiver->OnTriggerExit2D(*theirs);
+      } else {
+        if (stay) receiver->OnCollisionStay2D(collision);
+        else if (kind == ContactEventKind::Enter) receiver->OnCollisionEnter2D(collision);
+        else receiver->OnCollisionExit2D(collision);
+      }
+    } catch (const std::exception& error) {
+      spdlog::error("contact callback on \"{}\" failed: {}", receiver->gameObject().name(), error.what());
+    }
+  }
+  --dispatchDepth_;
+}
+
+void PhysicsWorld::Compact() {
+  if (pairIndex_.size() == pairs_.size()) return;
+  std::erase_if(pairs_, [](const Pair& pair) { return !pair.alive; });
+  for (std::size_t i = 0; i < pairs_.size(); ++i) pairIndex_[PairKey(pairs_[i].a, pairs_[i].b)] = i;
+}
+
+// Queries -----------------------------------------------------------------------------------------------
+
+bool PhysicsWorld::Accepts(const Collider2D& collider, LayerMask mask, QueryTriggers triggers) const {
+  if (triggers == QueryTriggers::Ignore && collider.isTrigger()) return false;
+  return mask.Contains(collider.gameObject().layer());
+}
+
+int PhysicsWorld::OverlapCircle(glm::vec2 point, float radius, LayerMask mask, QueryTriggers triggers,
+                                std::span<Collider2D*> results) {
+  if (results.empty() || !(radius >= 0.0f)) return 0;
+  b2CircleShape circle;
+  circle.m_radius = radius;
+  const b2Transform at(ToB2(point), b2Rot(0.0f));
+  b2AABB box;
+  box.lowerBound = ToB2(point - glm::vec2(radius));
+  box.upperBound = ToB2(point + glm::vec2(radius));
+  FixtureCollector collector(queryScratch_);
+  b2world_.QueryAABB(&collector, box);
+  std::size_t count = 0;
+  for (const b2Fixture* fixture : queryScratch_) {
+    Collider2D* collider = colliders_[static_cast<std::size_t>(SlotOf(fixture))].collider;
+    if (!Accepts(*collider, mask, triggers)) continue;
+    if (std::find(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(count), collider) !=
+        results.begin() + static_cast<std::ptrdiff_t>(count))
+      continue;
+    const b2Shape* shape = fixture->GetShape();
+    bool overlaps = false;
+    for (int32 child = 0; child < shape->GetChildCount() && !overlaps; ++child)
+      overlaps = b2TestOverlap(&circle, 0, shape, child, at, fixture->GetBody()->GetTransform());
+    if (!overlaps) continue;
+    results[count++] = collider;
+    if (count == results.size()) break;
+  }
+  return static_cast<int>(count);
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(glm::vec2 point, float radius, LayerMask mask,
+                                                        QueryTriggers triggers) {
+  std::vector<Collider2D*> found(colliders_.size());
+  found.resize(static_cast<std::size_t>(OverlapCircle(point, radius, mask, triggers, found)));
+  return found;
+}
+
+Collider2D* PhysicsWorld::OverlapPoint(glm::vec2 point, LayerMask mask, QueryTriggers triggers) {
+  b2AABB box;
+  box.lowerBound = ToB2(point - glm::vec2(b2_linearSlop));
+  box.upperBound = ToB2(point + glm::vec2(b2_linearSlop));
+  FixtureCollector collector(queryScratch_);
+  b2world_.QueryAABB(&collector, box);
+  for (const b2Fixture* fixture : queryScratch_) {
+    Collider2D* collider = colliders_[static_cast<std::size_t>(SlotOf(fixture))].collider;
+    if (Accepts(*collider, mask, triggers) && fixture->TestPoint(ToB2(point))) return collider;
+  }
+  return nullptr;
+}
+
+void PhysicsWorld::RaycastHits(glm::vec2 origin, glm::vec2 direction, float distance, LayerMask mask,
+                               QueryTriggers triggers, bool nearestOnly, std::vector<RaycastHit2D>& out) {
+  out.clear();
+  const float length = std::min(distance, Physics2D::kMaxCastDistance);
+  if (glm::dot(direction, direction) <= 0.0f || !(length > 0.0f)) return;
+  const glm::vec2 unit = glm::normalize(direction);
+  class Collector final : public b2RayCastCallback {
+   public:
+    Collector(PhysicsWorld& world, LayerMask m, QueryTriggers t, bool nearest, float len, std::vector<RaycastHit2D>& hits)
+        : world_(world), mask_(m), triggers_(t), nearest_(nearest), length_(len), hits_(hits) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+      Collider2D* collider = world_.colliders_[static_cast<std::size_t>(SlotOf(fixture))].collider;
+      if (!world_.Accepts(*collider, mask_, triggers_)) return -1.0f;
+      RaycastHit2D hit{collider, ToGlm(point), ToGlm(normal), ToGlm(point), fraction * length_, fraction};
+      if (!nearest_) {
+        hits_.push_back(hit);
+        return 1.0f;
+      }
+      if (hits_.empty()) hits_.push_back(hit);
+      else hits_.front() = hit;
+      return fraction;
+    }
+
+   private:
+    PhysicsWorld& world_;
+    LayerMask mask_;
+    QueryTriggers triggers_;
+    bool nearest_;
+    float length_;
+    std::vector<RaycastHit2D>& hits_;
+  } collector(*this, mask, triggers, nearestOnly, length, out);
+  b2world_.RayCast(&collector, ToB2(origin), ToB2(origin + unit * length));
+  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
+  // One hit per collider (a chain or a many-piece collider is hit once, at its nearest piece).
+  std::vector<RaycastHit2D> unique;
+  for (const RaycastHit2D& hit : out)
+    if (std::none_of(unique.begin(), unique.end(), [&](const auto& u) { return u.collider == hit.collider; }))
+      unique.push_back(hit);
+  out = std::move(unique);
+}
+
+RaycastHit2D PhysicsWorld::CircleCast(glm::vec2 origin, float radius, glm::vec2 direction, float distance,
+                                      LayerMask mask, QueryTriggers triggers) {
+  RaycastHit2D best;
+  const float length = std::min(distance, Physics2D::kMaxCastDistance);
+  if (glm::dot(direction, direction) <= 0.0f || !(length >= 0.0f) || !(radius > 0.0f)) return best;
+  const glm::vec2 unit = glm::normalize(direction);
+  const glm::vec2 translation = unit * length;
+  b2CircleShape circle;
+  circle.m_radius = radius;
+  const b2Transform start(ToB2(origin), b2Rot(0.0f));
+  b2AABB box;
+  box.lowerBound = ToB2(glm::min(origin, origin + translation) - glm::vec2(radius));
+  box.upperBound = ToB2(glm::max(origin, origin + translation) + glm::vec2(radius));
+  FixtureCollector collector(queryScratch_);
+  b2world_.QueryAABB(&collector, box);
+  best.fraction = 2.0f;
+  for (const b2Fixture* fixture : queryScratch_) {
+    Collider2D* collider = colliders_[static_cast<std::size_t>(SlotOf(fixture))].collider;
+    if (!Accepts(*collider, mask, triggers)) continue;
+    const b2Shape* shape = fixture->GetShape();
+    const b2Transform& pose = fixture->GetBody()->GetTransform();
+    for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+      if (b2TestOverlap(&circle, 0, shape, child, start, pose)) {
+        // Starting inside: a hit at the origin, facing back along the cast.
+        best = {collider, origin, -unit, origin, 0.0f, 0.0f};
+        return best;
+      }
+      b2ShapeCastInput input;
+      input.proxyA.Set(shape, child);
+      // Polygons carry a thin skin in Box2D; measure against the authored outline.
+      if (shape->GetType() != b2Shape::e_circle) input.proxyA.m_radius = 0.0f;
+      input.proxyB.Set(&circle, 0);
+      input.transformA = pose;
+      input.transformB = start;
+      input.translationB = ToB2(translation);
+      b2ShapeCastOutput output;
+      if (!b2ShapeCast(&output, &input) || output.lambda >= best.fraction) continue;
+      const glm::vec2 centre = origin + translation * output.lambda;
+      const glm::vec2 outward = glm::normalize(centre - ToGlm(output.point));
+      // Box2D reports the point on the skin it keeps around polygons and edges; move it onto the outline.
+      const float skin = shape->GetType() == b2Shape::e_circle ? 0.0f : b2_polygonRadius;
+      best = {collider, ToGlm(output.point) - outward * skin, outward, centre, output.lambda * length, output.lambda};
+    }
+  }
+  if (!best.collider) return {};
+  return best;
+}
+
+}  // namespace Engine
