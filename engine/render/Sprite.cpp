@@ -1,0 +1,146 @@
+#include "engine/render/Sprite.h"
+
+#include <spdlog/spdlog.h>
+
+#include <fstream>
+
+#include "engine/render/TextureAtlas.h"
+
+namespace Engine {
+
+namespace {
+constexpr std::uint32_t kMagenta = 0xFF00FFFFu;
+constexpr int kPlaceholderSize = 32;
+
+struct Description {
+  float pixelsPerUnit = 100.0f;
+  glm::vec2 pivot{0.5f, 0.5f};
+  float density = 1.0f;
+  glm::vec4 border{0, 0, 0, 0};
+  bool atlas = true;
+  TextureWrap wrap = TextureWrap::Clamp;
+  TextureFilter filter = TextureFilter::Linear;
+};
+
+float Number(const nlohmann::json& value, const std::string& key, float fallback, const std::string& file) {
+  if (!value.contains(key)) return fallback;
+  if (!value[key].is_number()) throw LoadError(file + ": \"" + key + "\" must be a number");
+  return value[key].get<float>();
+}
+
+std::string Word(const nlohmann::json& value, const std::string& key, const std::string& file) {
+  if (!value.contains(key)) return {};
+  if (!value[key].is_string()) throw LoadError(file + ": \"" + key + "\" must be a string");
+  return value[key].get<std::string>();
+}
+
+Description ReadDescription(const std::filesystem::path& imageFile) {
+  Description description;
+  const std::filesystem::path file = imageFile.string() + ".json";
+  if (!std::filesystem::is_regular_file(file)) return description;
+  std::ifstream stream(file);
+  const nlohmann::json value = nlohmann::json::parse(stream, nullptr, false);
+  const std::string name = file.string();
+  if (!value.is_object()) throw LoadError(name + ": not a JSON object");
+  description.pixelsPerUnit = Number(value, "pixelsPerUnit", description.pixelsPerUnit, name);
+  description.density = Number(value, "density", description.density, name);
+  if (!(description.pixelsPerUnit > 0.0f) || description.pixelsPerUnit > 100000.0f)
+    throw LoadError(name + ": \"pixelsPerUnit\" out of range");
+  LoadContext context(name);
+  if (value.contains("pivot")) FieldCodec<glm::vec2>::Read(value["pivot"], description.pivot, context);
+  if (value.contains("border")) {
+    const auto& border = value["border"];
+    if (!border.is_array() || border.size() != 4) throw LoadError(name + ": \"border\" must be [l, b, r, t]");
+    for (int i = 0; i < 4; ++i) {
+      if (!border[i].is_number() || border[i].get<float>() < 0) throw LoadError(name + ": bad \"border\"");
+      description.border[i] = border[i].get<float>();
+    }
+  }
+  if (value.contains("atlas")) {
+    if (!value["atlas"].is_boolean()) throw LoadError(name + ": \"atlas\" must be true or false");
+    description.atlas = value["atlas"].get<bool>();
+  }
+  const std::string wrap = Word(value, "wrap", name);
+  if (!wrap.empty() && wrap != "clamp" && wrap != "repeat") throw LoadError(name + ": unknown \"wrap\" " + wrap);
+  if (wrap == "repeat") description.wrap = TextureWrap::Repeat;
+  const std::string filter = Word(value, "filter", name);
+  if (!filter.empty() && filter != "linear" && filter != "nearest")
+    throw LoadError(name + ": unknown \"filter\" " + filter);
+  if (filter == "nearest") description.filter = TextureFilter::Nearest;
+  return description;
+}
+}  // namespace
+
+Sprite::Sprite(std::shared_ptr<const Texture> texture, PixelRect rect, glm::vec2 pivot, float pixelsPerUnit,
+               glm::vec4 border)
+    : texture_(std::move(texture)), rect_(rect), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit), border_(border) {}
+
+glm::vec4 Sprite::uvRect() const {
+  const float width = static_cast<float>(texture_->width());
+  const float height = static_cast<float>(texture_->height());
+  return {static_cast<float>(rect_.x) / width, 1.0f - static_cast<float>(rect_.y + rect_.height) / height,
+          static_cast<float>(rect_.x + rect_.width) / width, 1.0f - static_cast<float>(rect_.y) / height};
+}
+
+glm::vec2 Sprite::size() const {
+  return {static_cast<float>(rect_.width) / pixelsPerUnit_, static_cast<float>(rect_.height) / pixelsPerUnit_};
+}
+
+std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file, TextureAtlas& atlas) {
+  const Description description = ReadDescription(file);
+  Image image;
+  try {
+    image = Image::Load(file, description.density);
+  } catch (const LoadError& error) {
+    spdlog::error("{}; drawing a placeholder", error.what());
+    return Placeholder();
+  }
+  const float pixelsPerUnit = description.pixelsPerUnit * description.density;
+  const glm::vec4 border = description.border * description.density;
+  if (description.atlas && description.wrap == TextureWrap::Clamp && description.filter == TextureFilter::Linear) {
+    AtlasRegion region = atlas.Add(image);
+    return std::make_shared<Sprite>(std::move(region.texture), region.rect, description.pivot, pixelsPerUnit, border);
+  }
+  auto texture = std::make_shared<Texture>(image, description.wrap, description.filter);
+  return std::make_shared<Sprite>(std::move(texture), PixelRect{0, 0, image.width, image.height}, description.pivot,
+                                  pixelsPerUnit, border);
+}
+
+std::shared_ptr<Sprite> Sprite::Placeholder() {
+  auto texture = std::make_shared<Texture>(Image::Solid(kPlaceholderSize, kMagenta));
+  auto sprite = std::make_shared<Sprite>(std::move(texture), PixelRect{0, 0, kPlaceholderSize, kPlaceholderSize},
+                                         glm::vec2{0.5f, 0.5f}, static_cast<float>(kPlaceholderSize));
+  sprite->placeholder_ = true;
+  return sprite;
+}
+
+std::shared_ptr<const Sprite> Sprite::Find(const std::string& assetPath) {
+  AssetDatabase& assets = AssetDatabase::Get();
+  try {
+    return assets.Load<Sprite>(assetPath);
+  } catch (const LoadError&) {
+    if (assets.Exists(assetPath)) throw;
+  }
+  // Cached under the missing path, so the line is logged once and later lookups are free.
+  spdlog::error("sprite \"{}\" not found; drawing a placeholder", assetPath);
+  std::shared_ptr<Sprite> placeholder = Placeholder();
+  assets.Add(assetPath, placeholder);
+  return placeholder;
+}
+
+void FieldCodec<AssetRef<Sprite>>::Read(const nlohmann::json& value, AssetRef<Sprite>& out,
+                                        const LoadContext& context) {
+  if (value.is_null()) {
+    out = {};
+    return;
+  }
+  if (!value.is_string()) context.Fail("expected a sprite path");
+  try {
+    out.path = value.get<std::string>();
+    out.asset = Sprite::Find(out.path);
+  } catch (const LoadError& error) {
+    context.Fail(error.what());
+  }
+}
+
+}  // namespace Engine

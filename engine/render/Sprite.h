@@ -1,0 +1,69 @@
+#pragma once
+// Engine::Sprite: a region of a texture with a pivot and a pixels-per-unit scale; an asset loaded from a
+// PNG or SVG file.
+//
+// Loading: "sprites/x.svg" reads the image and an optional description beside it, "sprites/x.svg.json":
+//   {"pixelsPerUnit": 100, "pivot": [0.5, 0.5], "density": 1, "border": [l, b, r, t],
+//    "atlas": true, "wrap": "clamp" | "repeat", "filter": "linear" | "nearest"}
+// An SVG is rasterized at `density` times its size, and pixelsPerUnit is scaled by it so the world size
+// stays the same. Sprites go into the shared atlas (batching across files) unless "atlas" is false or
+// "wrap" is "repeat": tile sets and masks addressed in 0..1 of a whole texture must stay alone.
+// The pivot is in 0..1 of the sprite from its bottom-left corner; the border (for sliced drawing) is in
+// pixels of the image as drawn at density 1.
+// A missing or unreadable image logs one line naming the file and yields a magenta placeholder, so a
+// scene with a bad sprite still loads and shows where the problem is.
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <string>
+
+#include "engine/core/FieldCodec.h"
+#include "engine/render/AtlasPacker.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+class TextureAtlas;
+
+class Sprite : public Asset {
+ public:
+  Sprite(std::shared_ptr<const Texture> texture, PixelRect rect, glm::vec2 pivot, float pixelsPerUnit,
+         glm::vec4 border = {0, 0, 0, 0});
+
+  [[nodiscard]] const Texture& texture() const { return *texture_; }
+  [[nodiscard]] const std::shared_ptr<const Texture>& sharedTexture() const { return texture_; }
+  // Pixels in the texture, top-left origin.
+  [[nodiscard]] const PixelRect& rect() const { return rect_; }
+  [[nodiscard]] glm::vec2 pivot() const { return pivot_; }
+  [[nodiscard]] float pixelsPerUnit() const { return pixelsPerUnit_; }
+  // Left, bottom, right, top, in texture pixels.
+  [[nodiscard]] glm::vec4 border() const { return border_; }
+  // Texture coordinates (u0, v0, u1, v1), v going up from the texture bottom.
+  [[nodiscard]] glm::vec4 uvRect() const;
+  // Size in world units.
+  [[nodiscard]] glm::vec2 size() const;
+  [[nodiscard]] bool isPlaceholder() const { return placeholder_; }
+
+  // Reads a sprite file (see above); never throws for a bad image, only for a bad description.
+  static std::shared_ptr<Sprite> Load(const std::filesystem::path& file, TextureAtlas& atlas);
+  static std::shared_ptr<Sprite> Placeholder();
+  // The sprite at an asset path, or the placeholder (logged once) when the file is missing.
+  static std::shared_ptr<const Sprite> Find(const std::string& assetPath);
+
+ private:
+  std::shared_ptr<const Texture> texture_;
+  PixelRect rect_;
+  glm::vec2 pivot_;
+  float pixelsPerUnit_;
+  glm::vec4 border_;
+  bool placeholder_ = false;
+};
+
+// A missing sprite in scene data is drawn as the placeholder instead of failing the scene.
+template <>
+struct FieldCodec<AssetRef<Sprite>> {
+  static constexpr FieldKind kind = FieldKind::Asset;
+  static void Read(const nlohmann::json& value, AssetRef<Sprite>& out, const LoadContext& context);
+};
+
+}  // namespace Engine

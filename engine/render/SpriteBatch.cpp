@@ -1,0 +1,138 @@
+#include "engine/render/SpriteBatch.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/type_ptr.hpp>
+#include <numeric>
+
+#include "engine/render/Window.h"
+
+namespace Engine {
+
+namespace {
+std::uint32_t Channel(float value) {
+  return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+}  // namespace
+
+std::uint32_t SpriteBatch::PackColor(const Color& color) {
+  return Channel(color.r) | (Channel(color.g) << 8) | (Channel(color.b) << 16) | (Channel(color.a) << 24);
+}
+
+SpriteBatch::SpriteBatch(ShaderLibrary& shaders) : shaders_(shaders), context_(Window::currentContext()) {
+  glGenVertexArrays(1, &vertexArray_);
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
+                        reinterpret_cast<const void*>(offsetof(SpriteVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
+                        reinterpret_cast<const void*>(offsetof(SpriteVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SpriteVertex),
+                        reinterpret_cast<const void*>(offsetof(SpriteVertex, color)));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBindVertexArray(0);
+}
+
+SpriteBatch::~SpriteBatch() {
+  if (context_ != Window::currentContext()) return;
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteBuffers(1, &indexBuffer_);
+  glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void SpriteBatch::Begin(const glm::mat4& viewProjection, glm::ivec2 targetSize) {
+  viewProjection_ = viewProjection;
+  targetSize_ = targetSize;
+  items_.clear();
+  submitted_.clear();
+  runs_.clear();
+  drawCalls_ = 0;
+}
+
+void SpriteBatch::AddQuad(const SortKey& key, const Material* material, const Texture& texture,
+                          const SpriteVertex (&corners)[4]) {
+  items_.push_back({key, static_cast<std::uint32_t>(items_.size()), material ? material : &defaultMaterial_, &texture});
+  submitted_.insert(submitted_.end(), std::begin(corners), std::end(corners));
+}
+
+void SpriteBatch::Prepare() {
+  order_.resize(items_.size());
+  std::iota(order_.begin(), order_.end(), 0u);
+  std::sort(order_.begin(), order_.end(), [this](std::uint32_t a, std::uint32_t b) {
+    const Item& left = items_[a];
+    const Item& right = items_[b];
+    if (left.key.layer != right.key.layer) return left.key.layer < right.key.layer;
+    if (left.key.order != right.key.order) return left.key.order < right.key.order;
+    if (left.key.height != right.key.height) return left.key.height > right.key.height;
+    return left.sequence < right.sequence;
+  });
+  sorted_.resize(submitted_.size());
+  runs_.clear();
+  for (std::uint32_t i = 0; i < order_.size(); ++i) {
+    const Item& item = items_[order_[i]];
+    std::copy_n(submitted_.begin() + static_cast<std::ptrdiff_t>(order_[i]) * 4, 4,
+                sorted_.begin() + static_cast<std::ptrdiff_t>(i) * 4);
+    if (!runs_.empty() && runs_.back().material == item.material && runs_.back().texture == item.texture) {
+      ++runs_.back().quadCount;
+    } else {
+      runs_.push_back({item.material, item.texture, i, 1});
+    }
+  }
+}
+
+void SpriteBatch::EnsureIndices(std::size_t quads) {
+  if (quads <= indexCapacity_) return;
+  indexCapacity_ = std::max<std::size_t>(quads, indexCapacity_ * 2);
+  std::vector<std::uint32_t> indices(indexCapacity_ * 6);
+  for (std::size_t q = 0; q < indexCapacity_; ++q) {
+    const auto base = static_cast<std::uint32_t>(q * 4);
+    const std::uint32_t quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+    std::copy(std::begin(quad), std::end(quad), indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
+  }
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+               indices.data(), GL_STATIC_DRAW);
+}
+
+void SpriteBatch::Draw() {
+  if (runs_.empty()) return;
+  glBindVertexArray(vertexArray_);
+  EnsureIndices(items_.size());
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sorted_.size() * sizeof(SpriteVertex)), sorted_.data(),
+               GL_STREAM_DRAW);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  const Shader* boundShader = nullptr;
+  const Material* appliedMaterial = nullptr;
+  for (const Run& run : runs_) {
+    const Shader& shader = shaders_.Find(run.material->shaderName());
+    if (&shader != boundShader) {
+      glUseProgram(shader.program());
+      glUniformMatrix4fv(shader.Location("u_ViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
+      glUniform2f(shader.Location("u_ScreenSize"), static_cast<float>(targetSize_.x), static_cast<float>(targetSize_.y));
+      boundShader = &shader;
+      appliedMaterial = nullptr;
+    }
+    if (run.material != appliedMaterial) {
+      run.material->Apply(shader);
+      appliedMaterial = run.material;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, run.texture->id());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(run.firstQuad) * 6 * sizeof(std::uint32_t)));
+    ++drawCalls_;
+  }
+  glBindVertexArray(0);
+}
+
+}  // namespace Engine

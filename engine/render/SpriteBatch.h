@@ -1,0 +1,90 @@
+#pragma once
+// Engine::SpriteBatch: the batched renderer. Callers submit textured quads with a sort key during a
+// pass; Prepare() sorts them (sorting layer, order, height on screen, submission order; see
+// SortingLayers) and groups consecutive quads that share material and texture into runs; Draw() issues
+// one draw call per run. So draw calls never exceed the number of distinct material/texture runs after
+// sorting.
+//
+// Colours are straight alpha; shaders output premultiplied colour and blending is
+// (ONE, ONE_MINUS_SRC_ALPHA). A null material draws with the default sprite material.
+#include <cstdint>
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/render/Material.h"
+#include "engine/render/ShaderLibrary.h"
+
+namespace Engine {
+
+struct SpriteVertex {
+  glm::vec2 position;
+  glm::vec2 uv;
+  std::uint32_t color;  // RGBA8, R in the lowest byte
+};
+
+struct SortKey {
+  int layer = 0;
+  int order = 0;
+  float height = 0.0f;  // world y of the drawn object: higher draws first among equal orders
+};
+
+class SpriteBatch {
+ public:
+  explicit SpriteBatch(ShaderLibrary& shaders);
+  ~SpriteBatch();
+  SpriteBatch(const SpriteBatch&) = delete;
+  SpriteBatch& operator=(const SpriteBatch&) = delete;
+
+  void Begin(const glm::mat4& viewProjection, glm::ivec2 targetSize);
+  // Four corners: bottom-left, bottom-right, top-right, top-left.
+  void AddQuad(const SortKey& key, const Material* material, const Texture& texture, const SpriteVertex (&corners)[4]);
+  void Prepare();
+  void Draw();
+  void End() {
+    Prepare();
+    Draw();
+  }
+
+  [[nodiscard]] std::size_t quadCount() const { return items_.size(); }
+  [[nodiscard]] std::size_t runCount() const { return runs_.size(); }
+  [[nodiscard]] int drawCalls() const { return drawCalls_; }
+  [[nodiscard]] ShaderLibrary& shaders() { return shaders_; }
+
+  static std::uint32_t PackColor(const Color& color);
+
+ private:
+  struct Item {
+    SortKey key;
+    std::uint32_t sequence;
+    const Material* material;
+    const Texture* texture;
+  };
+  struct Run {
+    const Material* material;
+    const Texture* texture;
+    std::uint32_t firstQuad;
+    std::uint32_t quadCount;
+  };
+  void EnsureIndices(std::size_t quads);
+
+  ShaderLibrary& shaders_;
+  Material defaultMaterial_;
+  glm::mat4 viewProjection_{1.0f};
+  glm::ivec2 targetSize_{1, 1};
+  std::vector<Item> items_;
+  std::vector<SpriteVertex> submitted_;  // 4 per item, in submission order
+  std::vector<std::uint32_t> order_;
+  std::vector<SpriteVertex> sorted_;
+  std::vector<Run> runs_;
+  int drawCalls_ = 0;
+  unsigned vertexArray_ = 0;
+  unsigned vertexBuffer_ = 0;
+  unsigned indexBuffer_ = 0;
+  std::size_t indexCapacity_ = 0;
+  std::uint64_t context_ = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+#include "engine/render/WorldRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/AssetDatabase.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+namespace Engine {
+
+WorldRenderer::WorldRenderer() : shaders_(AssetDatabase::Get().root() / "shaders"), batch_(shaders_) {
+  AssetDatabase& assets = AssetDatabase::Get();
+  assets.ClearCache();
+  assets.RegisterLoader<Sprite>([this](const std::filesystem::path& file) { return Sprite::Load(file, atlas_); });
+  assets.RegisterLoader<Material>([](const std::filesystem::path& file) { return Material::Load(file); });
+}
+
+WorldRenderer::~WorldRenderer() { AssetDatabase::Get().ClearCache(); }
+
+void WorldRenderer::DrawWorld(const Camera& camera, glm::ivec2 size) {
+  batch_.Begin(camera.viewProjection(), size);
+  for (const Renderer* renderer : Renderer::enabledRenderers())
+    if (!renderer->destroyRequested()) renderer->Submit(batch_);
+  batch_.End();
+  drawCalls_ += batch_.drawCalls();
+}
+
+void WorldRenderer::Render(glm::ivec2 size) {
+  drawCalls_ = 0;
+  glViewport(0, 0, size.x, size.y);
+  const Camera* camera = Camera::main();
+  const Color background = camera ? camera->backgroundColor() : Color::Black();
+  glClearColor(background.r, background.g, background.b, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (camera) DrawWorld(*camera, size);
+  if (overlay.subscriberCount() == 0) return;
+  batch_.Begin(glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1.0f, 1.0f), size);
+  overlay.Raise(batch_);
+  batch_.End();
+  drawCalls_ += batch_.drawCalls();
+}
+
+}  // namespace Engine

@@ -1,0 +1,51 @@
+#pragma once
+// Engine::WorldRenderer: draws a frame into the current GL context: clears to the main camera's
+// background, draws every enabled Renderer through the batch for Camera::main(), then the overlay
+// overlay (the UI toolkit's canvases) in screen pixels.
+//
+// It owns the shader library, the sprite atlas and the batch, and registers the Sprite and Material
+// asset loaders on construction; destroying it clears the asset cache, since cached textures belong to
+// its context.
+#include <glm/vec2.hpp>
+#include <memory>
+
+#include "engine/core/Event.h"
+#include "engine/render/ShaderLibrary.h"
+#include "engine/render/SpriteBatch.h"
+#include "engine/render/TextureAtlas.h"
+
+namespace Engine {
+
+class Camera;
+
+class WorldRenderer {
+ public:
+  WorldRenderer();
+  ~WorldRenderer();
+  WorldRenderer(const WorldRenderer&) = delete;
+  WorldRenderer& operator=(const WorldRenderer&) = delete;
+
+  // Draws into a target of `size` pixels.
+  void Render(glm::ivec2 size);
+  // Draws the world as seen by `camera` (no clear).
+  void DrawWorld(const Camera& camera, glm::ivec2 size);
+
+  // Raised after the world is drawn, with the batch begun in screen pixels (origin bottom-left) and
+  // ended after every handler ran: handlers add quads with their own sort keys (height 0 keeps
+  // submission order among equal keys). The UI toolkit draws its canvases here.
+  Event<SpriteBatch&> overlay;
+
+  [[nodiscard]] SpriteBatch& batch() { return batch_; }
+  [[nodiscard]] ShaderLibrary& shaders() { return shaders_; }
+  [[nodiscard]] TextureAtlas& atlas() { return atlas_; }
+  // Draw calls of the last Render (world and overlays).
+  [[nodiscard]] int drawCalls() const { return drawCalls_; }
+
+ private:
+  ShaderLibrary shaders_;
+  TextureAtlas atlas_;
+  SpriteBatch batch_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace Engine

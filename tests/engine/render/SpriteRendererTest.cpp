@@ -1,0 +1,149 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "RenderTestSupport.h"
+#include "engine/render/SortingLayers.h"
+
+namespace {
+
+using Engine::Color;
+using Engine::Image;
+using RenderTest::ExpectPixel;
+using RenderTest::MakeSprite;
+
+// 4 x 4 texels: left half red, top-right green, bottom-right blue, so every flip is visible.
+Image Quadrants() {
+  Image image(4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) {
+      std::uint8_t* p = image.at(x, y);
+      p[0] = x < 2 ? 255 : 0;
+      p[1] = x >= 2 && y < 2 ? 255 : 0;
+      p[2] = x >= 2 && y >= 2 ? 255 : 0;
+      p[3] = 255;
+    }
+  return image;
+}
+
+Image Solid(std::uint32_t rgba) { return Image::Solid(2, rgba); }
+
+class SpriteRendererTest : public RenderTest::RenderFixture {
+ protected:
+  Engine::SpriteRenderer& Add(std::shared_ptr<Engine::Sprite> sprite, glm::vec2 position, int order = 0) {
+    auto* object = Engine::GameObject::Create("Sprite");
+    object->transform().setPosition(position);
+    auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
+    renderer->setSprite(std::move(sprite));
+    renderer->setSortingOrder(order);
+    return *renderer;
+  }
+};
+
+TEST_F(SpriteRendererTest, FlipsMirrorAboutThePivot) {
+  AddCamera();
+  auto sprite = MakeSprite(Quadrants(), 2.0f);  // 2 x 2 world units = 16 pixels
+  Add(sprite, {-2, 2});
+  Add(sprite, {2, 2}).setFlipX(true);
+  Add(sprite, {-2, -2}).setFlipY(true);
+  auto& both = Add(sprite, {2, -2});
+  both.setFlipX(true);
+  both.setFlipY(true);
+  const Image frame = Draw();
+  // Unflipped, top-left of the screen: red on the left, green top-right, blue bottom-right.
+  ExpectPixel(frame, 12, 16, 0xFF0000);
+  ExpectPixel(frame, 20, 12, 0x00FF00);
+  ExpectPixel(frame, 20, 20, 0x0000FF);
+  // flipX: red on the right.
+  ExpectPixel(frame, 52, 16, 0xFF0000);
+  ExpectPixel(frame, 44, 12, 0x00FF00);
+  // flipY: green at the bottom.
+  ExpectPixel(frame, 20, 52, 0x00FF00);
+  ExpectPixel(frame, 20, 44, 0x0000FF);
+  // Both: red right, green bottom-left.
+  ExpectPixel(frame, 52, 48, 0xFF0000);
+  ExpectPixel(frame, 44, 52, 0x00FF00);
+  RenderTest::ExpectMatchesGolden(frame, "flips");
+}
+
+TEST_F(SpriteRendererTest, SortsByLayerThenOrderThenHeight) {
+  Engine::SortingLayers::Set({"Background", "Default", "Foreground"});
+  AddCamera();
+  auto& back = Add(MakeSprite(Solid(0xFF0000FF), 0.5f), {0, 0}, 0);          // red, 4 x 4 units
+  Add(MakeSprite(Solid(0x00FF00FF), 1.0f), {1, 1}, 1);                         // green: higher order, in front
+  Add(MakeSprite(Solid(0x0000FFFF), 1.0f), {-1, -1}, 0);                       // blue: same order, lower: in front
+  auto& top = Add(MakeSprite(Solid(0xFFFFFFFF), 2.0f), {0, 0}, Engine::Renderer::kLowestOrder);
+  top.setSortingLayerName("Foreground");                                       // white: front layer wins
+  auto& hidden = Add(MakeSprite(Solid(0xFFFF00FF), 0.5f), {0, 0}, Engine::Renderer::kHighestOrder);
+  hidden.setSortingLayerName("Background");                                    // yellow: behind everything
+  back.setColor(Color{1, 1, 1, 1});
+  const Image frame = Draw();
+  ExpectPixel(frame, 32, 32, 0xFFFFFF);  // centre: white foreground
+  ExpectPixel(frame, 44, 20, 0x00FF00);  // green above red
+  ExpectPixel(frame, 20, 44, 0x0000FF);  // blue above red
+  ExpectPixel(frame, 18, 18, 0xFF0000);  // red over yellow, where nothing else is
+  RenderTest::ExpectMatchesGolden(frame, "sorting");
+  Engine::SortingLayers::Set({});
+}
+
+TEST_F(SpriteRendererTest, ColourTintsAndDisabledRenderersAreSkipped) {
+  AddCamera(Color{0, 0, 0, 1});
+  auto& tinted = Add(MakeSprite(Solid(0xFFFFFFFF), 1.0f), {-2, 0});
+  tinted.setColor(Color{1, 0.5f, 0, 1});
+  auto& translucent = Add(MakeSprite(Solid(0x00FF00FF), 1.0f), {2, 0});
+  translucent.setColor(Color{1, 1, 1, 0.5f});
+  Add(MakeSprite(Solid(0xFF0000FF), 1.0f), {0, 3}).setEnabled(false);
+  const Image frame = Draw();
+  ExpectPixel(frame, 16, 32, 0xFF8000);
+  ExpectPixel(frame, 48, 32, 0x008000);
+  ExpectPixel(frame, 32, 8, 0x000000);
+}
+
+TEST_F(SpriteRendererTest, SlicedKeepsCornersAndTiledRepeats) {
+  AddCamera();
+  // 4 x 4 texels: a 1-texel white frame around red.
+  Image framed(4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) {
+      const bool edge = x == 0 || y == 0 || x == 3 || y == 3;
+      std::uint8_t* p = framed.at(x, y);
+      p[0] = 255;
+      p[1] = p[2] = edge ? 255 : 0;
+      p[3] = 255;
+    }
+  auto texture = std::make_shared<Engine::Texture>(framed, Engine::TextureWrap::Clamp, Engine::TextureFilter::Nearest);
+  auto sliced = std::make_shared<Engine::Sprite>(texture, Engine::PixelRect{0, 0, 4, 4}, glm::vec2{0.5f, 0.5f}, 4.0f,
+                                                 glm::vec4{1, 1, 1, 1});
+  auto& panel = Add(sliced, {0, 2});
+  panel.setDrawMode(Engine::SpriteDrawMode::Sliced);
+  panel.setSize({6, 2});  // 48 x 16 pixels; the frame stays 2 pixels wide
+  auto& tiles = Add(MakeSprite(Quadrants(), 4.0f), {0, -2});
+  tiles.setDrawMode(Engine::SpriteDrawMode::Tiled);
+  tiles.setSize({2.5f, 1});  // two and a half tiles of 1 x 1 unit
+  const Image frame = Draw();
+  ExpectPixel(frame, 8, 16, 0xFFFFFF);   // left edge
+  ExpectPixel(frame, 10, 16, 0xFF0000);  // just inside: centre stretched
+  ExpectPixel(frame, 55, 16, 0xFFFFFF);  // right edge
+  ExpectPixel(frame, 32, 9, 0xFFFFFF);   // top edge
+  EXPECT_EQ(panel.bounds().max.x - panel.bounds().min.x, 6.0f);
+  // Tiles span x 22..42 (8 pixels each, 4 texels: red then green/blue).
+  ExpectPixel(frame, 23, 48, 0xFF0000);  // tile 0, left half
+  ExpectPixel(frame, 28, 46, 0x00FF00);  // tile 0, top-right
+  ExpectPixel(frame, 31, 48, 0xFF0000);  // tile 1 starts again with red
+  ExpectPixel(frame, 41, 48, 0xFF0000);  // the half tile shows only its red half
+  ExpectPixel(frame, 43, 48, 0x000000);  // nothing past the size
+  RenderTest::ExpectMatchesGolden(frame, "sliced_tiled");
+}
+
+TEST_F(SpriteRendererTest, VisibleOnlyWhenInsideTheMainCamera) {
+  AddCamera();
+  auto sprite = MakeSprite(Solid(0xFFFFFFFF), 1.0f);
+  auto& inside = Add(sprite, {3.9f, 0});
+  auto& outside = Add(sprite, {5.5f, 0});
+  auto& noSprite = Add(nullptr, {0, 0});
+  EXPECT_TRUE(inside.isVisible());
+  EXPECT_FALSE(outside.isVisible());
+  EXPECT_FALSE(noSprite.isVisible());
+  inside.setEnabled(false);
+  EXPECT_FALSE(inside.isVisible());
+}
+
+}  // namespace
