@@ -4,12 +4,17 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "engine/platform/DataFolder.h"
+#include "game/core/GameManager.h"
 
 int main(int argc, char** argv) {
   Engine::AppOptions options;
   CLI::App cli{"Quillmoor: an arcade arena shooter", "quillmoor"};
   cli.set_version_flag("--version", std::string("quillmoor ") + QUILLMOOR_VERSION);
   Engine::AddEngineOptions(cli, options);
+  Game::GameManager::LaunchOptions game;
+  cli.add_option("--remote-settings", game.remoteSettingsSource,
+                 "Remote settings document: an http(s) URL or a file (default: the data folder's settings.json)");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -17,6 +22,8 @@ int main(int argc, char** argv) {
     return code == 0 ? 0 : 2;
   }
   Engine::ConfigureLogging(options);
+  if (!options.dataDir.empty()) Engine::DataFolder::SetPersistentRoot(options.dataDir);
+  Game::GameManager::SetLaunchOptions(std::move(game));
   if (options.headless) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);

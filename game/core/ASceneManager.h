@@ -1,0 +1,34 @@
+#pragma once
+// Game::ASceneManager: the base of every scene's one controller.
+//
+// Awake registers the controller with the root (GameManager::SetCurrentSceneManager); when no root
+// exists yet, the scene was opened without the start scene, and the start scene (build index 0) is
+// loaded instead. SetSceneReady() raises onSceneReady, which hides the loading screen. Derived
+// controllers that override Awake call this one first.
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Event.h"
+
+namespace Game {
+
+class ASceneManager : public Engine::Behaviour {
+ public:
+  // A scene loaded by name: the value's name is the scene's name.
+  enum class Scene : std::int32_t { MainMenu = 0 };
+
+  static inline Engine::Event<> onSceneReady;
+
+  void Awake() override;
+  void SetSceneReady();
+  virtual void Quit() {}
+};
+
+}  // namespace Game
+
+template <>
+struct Engine::EnumNames<Game::ASceneManager::Scene> {
+  static constexpr EnumEntry<Game::ASceneManager::Scene> entries[] = {{Game::ASceneManager::Scene::MainMenu, "MainMenu"}};
+};

@@ -1,0 +1,268 @@
+#include "game/core/GameManager.h"
+
+#include <spdlog/spdlog.h>
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/platform/AnalyticsSink.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/JsonReader.h"
+#include "engine/platform/Localization.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/RemoteSettings.h"
+#include "engine/platform/UtcClock.h"
+#include "game/core/AnalyticsManager.h"
+#include "game/core/AudioMixerParameters.h"
+#include "game/core/GameConfigValidator.h"
+#include "game/core/LoadingScreen.h"
+#include "game/core/NotPersistedSaveFile.h"
+
+namespace Game {
+
+ENGINE_REGISTER_TYPE(GameManager, Engine::Behaviour);
+
+namespace {
+
+// The player's switches in the data folder; a missing or malformed file means the defaults.
+nlohmann::json ReadSettingsFile(const Engine::DataFolder& folder) {
+  if (!folder.Exists(GameManager::kSettingsFileName)) return nlohmann::json::object();
+  std::string error;
+  const auto text = folder.Read(GameManager::kSettingsFileName, &error, std::size_t{64} << 10);
+  auto document = text ? Engine::JsonReader::Parse(*text, &error) : std::nullopt;
+  if (!document || !document->is_object()) {
+    spdlog::warn("GameManager: {} ignored: {}", GameManager::kSettingsFileName,
+                 document ? "not a JSON object" : error);
+    return nlohmann::json::object();
+  }
+  return *document;
+}
+
+std::string StringSetting(const nlohmann::json& settings, const char* key) {
+  const auto it = settings.find(key);
+  return it != settings.end() && it->is_string() ? it->get<std::string>() : std::string{};
+}
+
+}  // namespace
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
+void GameManager::Describe(Engine::TypeBuilder<GameManager>& type) {
+  type.field("m_gameConfig", &GameManager::m_gameConfig)
+      .field("m_gameAssets", &GameManager::m_gameAssets);
+}
+
+GameManager::LaunchOptions& GameManager::launchOptions() {
+  static LaunchOptions options;
+  return options;
+}
+
+std::function<std::vector<std::string>()>& GameManager::joystickNames() {
+  static std::function<std::vector<std::string>()> source;
+  return source;
+}
+
+std::function<std::unique_ptr<GameDatas::SaveFile>()>& GameManager::saveFileFactory() {
+  static std::function<std::unique_ptr<GameDatas::SaveFile>()> factory;
+  return factory;
+}
+
+std::optional<Engine::Culture>& GameManager::cultureStorage() {
+  static std::optional<Engine::Culture> culture;
+  return culture;
+}
+
+const Engine::Culture& GameManager::currentCulture() {
+  static const Engine::Culture invariant = Engine::Culture::Invariant();
+  const auto& culture = cultureStorage();
+  return culture ? *culture : invariant;
+}
+
+// --- Start-up ------------------------------------------------------------------------------------------
+
+void GameManager::Awake() {
+  if (singleton_) {
+    // The start scene was loaded again: the running root stays, this copy goes.
+    Engine::Destroy(&gameObject());
+    return;
+  }
+  singleton_ = this;
+  Engine::DontDestroyOnLoad(&gameObject());
+  if (auto* application = Engine::Application::current()) {
+    application->setTargetFrameRate(60);
+    application->setVSyncCount(1);
+  }
+  sceneReady_ = ASceneManager::onSceneReady.Subscribe([this] { OnSceneReady(); });
+  cultureStorage() = GetCultureDefault();
+  spdlog::info("GameManager: number culture {}", cultureStorage() ? cultureStorage()->id() : "invariant");
+  LoadingScreen::Show();
+  if (!BuildServices() || !BuildData()) {
+    singleton_ = nullptr;
+    if (auto* application = Engine::Application::current()) application->Quit(2);
+  }
+}
+
+bool GameManager::BuildServices() {
+  const Engine::DataFolder& folder = Engine::DataFolder::Persistent();
+  spdlog::info("GameManager: data folder {}", folder.root().string());
+  preferences_ = std::make_unique<Engine::Preferences>(folder);
+  preferences_->Load();
+  localization_ = std::make_unique<Engine::Localization>();
+  try {
+    (void)localization_->LoadFile(Engine::AssetDatabase::Get().Resolve(Engine::Localization::kDefaultFile));
+  } catch (const std::exception& error) {
+    spdlog::error("GameManager: terms not loaded: {}", error.what());
+  }
+  const nlohmann::json settings = ReadSettingsFile(folder);
+  clock_ = std::make_unique<Engine::UtcClock>();
+  analytics_ = std::make_unique<Engine::AnalyticsSink>(folder, *clock_);
+  const auto analytics = settings.find("analytics");
+  analytics_->setEnabled(analytics == settings.end() || !analytics->is_boolean() || analytics->get<bool>());
+  AnalyticsManager::SetSink(analytics_.get());
+  StartRemoteSettings(settings);
+  mixer_ = std::make_unique<AudioMixerParameters>();
+  saveFile_ = saveFileFactory() ? saveFileFactory()() : std::make_unique<NotPersistedSaveFile>();
+  return true;
+}
+
+void GameManager::StartRemoteSettings(const nlohmann::json& settings) {
+  std::string source = launchOptions().remoteSettingsSource;
+  if (source.empty()) source = StringSetting(settings, "remoteSettings");
+  remote_ = std::make_unique<Engine::RemoteSettings>(Engine::DataFolder::Persistent());
+  if (source.starts_with("http://") || source.starts_with("https://")) {
+    // A network request never blocks the frame loop; the start scene waits for it.
+    Engine::RemoteSettings* remote = remote_.get();
+    remoteLoad_ = Engine::Background::Run<bool>([remote, source] {
+      return remote->Load(source) != Engine::RemoteSettings::Origin::None;
+    });
+    spdlog::info("GameManager: remote settings requested from {}", source);
+    return;
+  }
+  const auto origin = remote_->Load(source);
+  spdlog::info("GameManager: remote settings {}", origin == Engine::RemoteSettings::Origin::Source ? "from " + source
+                                                  : origin == Engine::RemoteSettings::Origin::Cache ? std::string("from the cache")
+                                                                                                   : std::string("none"));
+}
+
+bool GameManager::BuildData() {
+  if (!m_gameConfig || !m_gameAssets) {
+    spdlog::critical("GameManager: the start scene names no configuration or no catalogue");
+    return false;
+  }
+  assets_ = std::make_unique<GameAssets>(m_gameAssets->value());
+  config_ = std::make_unique<GameConfig>(m_gameConfig->value());
+  config_->BindCatalogue(assets_.get());
+  if (const std::string error = GameConfigValidator::Check(*config_, *assets_); !error.empty()) {
+    spdlog::critical("GameManager: configuration {} is not usable: {}", m_gameConfig.path, error);
+    return false;
+  }
+  GameDatas::Services services{preferences_.get(), saveFile_.get(), localization_.get(), mixer_.get(),
+                               config_.get(), assets_.get(), Engine::Culture::DeviceLanguage()};
+  datas_ = std::make_unique<GameDatas>(std::move(services));
+  return true;
+}
+
+void GameManager::Start() {
+  if (singleton_ != this) return;
+  datas_->LoadSettings();
+}
+
+void GameManager::OnDestroy() {
+  if (singleton_ != this) return;
+  SaveGameDatas();
+  AnalyticsManager::Flush();
+  AnalyticsManager::SetSink(nullptr);
+  singleton_ = nullptr;
+}
+
+void GameManager::OnApplicationQuit() {
+  if (singleton_ != this) return;
+  SaveGameDatas();
+  AnalyticsManager::Flush();
+}
+
+bool GameManager::remoteSettingsReady() {
+  return !singleton_ || !singleton_->remoteLoad_ || singleton_->remoteLoad_->isDone();
+}
+
+std::uint32_t GameManager::utcTime() {
+  return datas().lastAppLaunchTimestamp() + static_cast<std::uint32_t>(Engine::Time::unscaledTime());
+}
+
+// --- Scene flow ----------------------------------------------------------------------------------------
+
+void GameManager::LateInit() {
+  config().LoadConfig(singleton_->remote_.get(), assets());
+}
+
+void GameManager::LoadScene(ASceneManager::Scene scene) {
+  LoadScene(Engine::EnumToString(scene));
+}
+
+void GameManager::LoadScene(Types::GameMode mode) {
+  LoadScene(Engine::EnumToString(mode));
+}
+
+void GameManager::LoadScene(std::string_view name) {
+  SaveGameDatas();
+  AnalyticsManager::Flush();
+  LoadingScreen::Show();
+  spdlog::info("GameManager: loading scene \"{}\"", name);
+  Engine::SceneManager::LoadSceneAsync(name);
+}
+
+void GameManager::ReloadGame() {
+  spdlog::info("GameManager: reloading the start scene");
+  Engine::SceneManager::LoadSceneAsync(0);
+}
+
+void GameManager::Play() {
+  const auto& names = joystickNames();
+  if (names && !names().empty()) AnalyticsManager::NewDesignEvent(AnalyticsManager::kHaveJoystickEvent);
+  AnalyticsManager::NewDesignEvent(AnalyticsManager::GameStartCharacterEventName(datas().character()));
+  LoadScene(static_cast<Types::GameMode>(datas().mode()));
+}
+
+void GameManager::PlayTutorial() {
+  LoadScene("NormalTutorial");
+}
+
+void GameManager::Quit() {
+  SaveGameDatas();
+  AnalyticsManager::Flush();
+  if (auto* application = Engine::Application::current()) application->Quit(0);
+}
+
+void GameManager::SaveGameDatas() {
+  if (singleton_ && singleton_->datas_) datas().SaveDatas();
+}
+
+void GameManager::MuteSound() {
+  mixer().SetFloat("Volume", AudioMixerParameters::kSilence);
+}
+
+void GameManager::UnMuteSound() {
+  mixer().SetFloat("Volume", datas().soundActive() ? 0.0f : AudioMixerParameters::kSilence);
+}
+
+std::optional<Engine::Culture> GameManager::GetCultureDefault() {
+  return GetCultureDefault(Engine::Culture::DeviceLanguage());
+}
+
+std::optional<Engine::Culture> GameManager::GetCultureDefault(std::string_view deviceLanguage) {
+  // Every English name contains the empty string: an unknown device language matches nothing instead.
+  if (deviceLanguage.empty()) return std::nullopt;
+  return Engine::Culture::FindByLanguageName(deviceLanguage);
+}
+
+void GameManager::OnSceneReady() {
+  const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
+  spdlog::info("GameManager: scene \"{}\" ready", active ? active->name() : "?");
+  LoadingScreen::Hide();
+}
+
+}  // namespace Game

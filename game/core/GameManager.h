@@ -1,0 +1,139 @@
+#pragma once
+// Game::GameManager: the application root. One lives for the whole run: the first one created becomes
+// `singleton` and survives every scene load; a later copy (the start scene loaded again) destroys itself
+// at once. It owns the live configuration, catalogue and player data (copies of the authored assets, so
+// remote overrides and prices stay in memory), the platform services they use (preferences, terms,
+// analytics, remote settings), and runs the scene flow: every scene change goes through LoadScene,
+// which saves the player data first when they changed.
+//
+// The authored configuration must pass GameConfigValidator against the catalogue; if it does not, start-up
+// stops with exit code 2 and a log line naming the field. The static accessors config(), assets() and
+// datas() are valid while isInitialized().
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/AssetDatabase.h"
+#include "engine/core/Background.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/platform/Culture.h"
+#include "game/core/ASceneManager.h"
+#include "game/core/GameAssets.h"
+#include "game/core/GameConfig.h"
+#include "game/core/GameDatas.h"
+#include "game/core/RecordAsset.h"
+
+namespace Engine {
+class AnalyticsSink;
+class DataFolder;
+class Localization;
+class Preferences;
+class RemoteSettings;
+class UtcClock;
+}  // namespace Engine
+
+namespace Game {
+
+class AudioMixerParameters;
+
+class GameManager : public Engine::Behaviour {
+ public:
+  // How this run was started; set by the executable before the loop runs.
+  struct LaunchOptions {
+    // Remote settings source: an http(s) URL or a file. Empty: the one in the data folder's
+    // settings.json ("remoteSettings"), else none (the cached document, if any, is used).
+    std::string remoteSettingsSource;
+  };
+  // The file of the data folder that holds the player's switches ("remoteSettings", "analytics").
+  static constexpr std::string_view kSettingsFileName = "settings.json";
+
+  Engine::AssetRef<RecordAsset<GameConfig>> m_gameConfig;
+  Engine::AssetRef<RecordAsset<GameAssets>> m_gameAssets;
+
+  GameManager();
+  ~GameManager() override;
+  static void Describe(Engine::TypeBuilder<GameManager>& type);
+
+  static void SetLaunchOptions(LaunchOptions options) { launchOptions() = std::move(options); }
+  // The attached game controllers' names; until the input layer is wired in, none.
+  static void SetJoystickNamesSource(std::function<std::vector<std::string>()> source) { joystickNames() = std::move(source); }
+  // Replaces the save-file seam (the save layer, tests); must be called before the root wakes up.
+  static void SetSaveFileFactory(std::function<std::unique_ptr<GameDatas::SaveFile>()> factory) {
+    saveFileFactory() = std::move(factory);
+  }
+
+  [[nodiscard]] static GameManager* singleton() { return singleton_; }
+  [[nodiscard]] static bool isInitialized() { return singleton_ != nullptr; }
+  [[nodiscard]] static GameConfig& config() { return *singleton_->config_; }
+  [[nodiscard]] static GameAssets& assets() { return *singleton_->assets_; }
+  [[nodiscard]] static GameDatas& datas() { return *singleton_->datas_; }
+  [[nodiscard]] static Engine::Localization& localization() { return *singleton_->localization_; }
+  [[nodiscard]] static AudioMixerParameters& mixer() { return *singleton_->mixer_; }
+  [[nodiscard]] static ASceneManager* currentSceneManager() { return currentSceneManager_.get(); }
+  // The culture of displayed numbers; the invariant culture when no culture matches the device language.
+  [[nodiscard]] static const Engine::Culture& currentCulture();
+  // Seconds since 1970 (UTC): the stored launch time plus the whole seconds this run has lasted.
+  [[nodiscard]] static std::uint32_t utcTime();
+  // False while a remote settings request is still in flight.
+  [[nodiscard]] static bool remoteSettingsReady();
+
+  static inline bool havePendingDailyReward = false;
+  static inline std::uint32_t utcTomorrow = 0;
+
+  static void SetCurrentSceneManager(ASceneManager* current) { currentSceneManager_ = current; }
+  static void LateInit();
+  static void LoadScene(ASceneManager::Scene scene);
+  static void LoadScene(Types::GameMode mode);
+  static void LoadScene(std::string_view name);
+  static void ReloadGame();
+  static void Play();
+  static void PlayTutorial();
+  static void Quit();
+  static void SaveGameDatas();
+  static void MuteSound();
+  static void UnMuteSound();
+  // The first specific culture whose English name contains the device language's English name.
+  [[nodiscard]] static std::optional<Engine::Culture> GetCultureDefault();
+  [[nodiscard]] static std::optional<Engine::Culture> GetCultureDefault(std::string_view deviceLanguage);
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void OnApplicationQuit() override;
+
+ private:
+  static LaunchOptions& launchOptions();
+  static std::function<std::vector<std::string>()>& joystickNames();
+  static std::function<std::unique_ptr<GameDatas::SaveFile>()>& saveFileFactory();
+  static std::optional<Engine::Culture>& cultureStorage();
+
+  bool BuildServices();
+  [[nodiscard]] bool BuildData();
+  void StartRemoteSettings(const nlohmann::json& settings);
+  void OnSceneReady();
+
+  static inline GameManager* singleton_ = nullptr;
+  static inline Engine::Ref<ASceneManager> currentSceneManager_;
+
+  std::unique_ptr<Engine::Preferences> preferences_;
+  std::unique_ptr<Engine::Localization> localization_;
+  std::unique_ptr<Engine::UtcClock> clock_;
+  std::unique_ptr<Engine::AnalyticsSink> analytics_;
+  std::unique_ptr<Engine::RemoteSettings> remote_;
+  std::optional<Engine::Task<bool>> remoteLoad_;
+  std::unique_ptr<AudioMixerParameters> mixer_;
+  std::unique_ptr<GameDatas::SaveFile> saveFile_;
+  std::unique_ptr<GameConfig> config_;
+  std::unique_ptr<GameAssets> assets_;
+  std::unique_ptr<GameDatas> datas_;
+  Engine::Subscription sceneReady_;
+};
+
+}  // namespace Game

@@ -1,0 +1,26 @@
+#pragma once
+// Game::PlaceholderSceneManager: the controller of a scene whose real contents come with a later
+// feature (the main menu, the tutorial match). It reports the scene ready at its start step and, when
+// m_playAfterSeconds is 0 or more, starts a match that many seconds later through GameManager::Play, as
+// the menu's play button will.
+#include "engine/core/Routine.h"
+#include "game/core/ASceneManager.h"
+
+namespace Game {
+
+class PlaceholderSceneManager : public ASceneManager {
+ public:
+  float m_playAfterSeconds = -1.0f;
+
+  static void Describe(Engine::TypeBuilder<PlaceholderSceneManager>& type);
+
+  void Start() override;
+  void Quit() override;
+  // The menu's play action; also the named message "Play".
+  void PlayNow();
+
+ private:
+  Engine::Routine PlayLater();
+};
+
+}  // namespace Game
