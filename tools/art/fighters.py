@@ -5,7 +5,7 @@ import json
 import math
 
 from svgkit import (OUTLINE, Svg, circle, colour_filter, darker, ellipse, flash, ghost, group, lighter,
-                    path, poly, shadow)
+                    path, poly, shadow, star_points)
 
 FRAME = 128
 GROUND = (64, 121)
@@ -205,7 +205,6 @@ def head(s, a, facing, eye_state="open"):
     # right: one ear shows behind, the near ear in front of the skull line
     all_ears = ears(s, a, hx - 4, hy, False)
     far, near = all_ears[:len(all_ears) // 2], all_ears[len(all_ears) // 2:]
-    out = [group(far, f"translate({-6} 2)")] + [head_shape(s, a, hx, hy, 30, 28)] + near[:0]
     out = [group(far, "translate(-6 2)")] + near + [head_shape(s, a, hx, hy, 30, 28)]
     if a["marks"] == "stripes":
         out.append(path(f"M{hx - 6} {hy - 26} L{hx - 4} {hy - 16} M{hx - 16} {hy - 22} L{hx - 12} {hy - 14}",
@@ -397,7 +396,6 @@ def frame_svg(a, facing, frame):
 
 
 def _star(cx, cy, r):
-    from svgkit import star_points
     return star_points(cx, cy, r, r * 0.45, 4)
 
 

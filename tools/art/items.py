@@ -290,7 +290,6 @@ def arrow_up(cx, cy, k, colour="#3ddc84"):
 
 
 def upgrades(w):
-    from items import weapon_items as wi  # noqa: F401 (same module; keeps the table below short)
     for name in UPGRADES:
         s = Svg(96, 96)
         s.add(rect(6, 6, 84, 84, s.radial("#e8f1ff", "#8fb3e8"), OUTLINE, 3, rx=18))

@@ -254,9 +254,6 @@ class Track:
         write(rel, [[s * gain for s in left], [s * gain for s in right]])
 
 
-KICK = None
-
-
 def drums(track, bars, hats=True, snare_beats=(1, 3)):
     kick = [v * 0.9 for v in tone(120, 0.25, "sine", 40, decay=0.08)]
     snare = mix(noise(0.18, 0.05, 0.6, 0.4, seed=7), tone(200, 0.1, "triangle", 150, decay=0.04, vol=0.4))

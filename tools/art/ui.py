@@ -1,6 +1,8 @@
 """Interface sprites: buttons, panels, icons, HUD pieces, tutorial hints, the two sticks and the
 loading-screen pictures."""
 
+import re
+
 from fighters import ANIMALS, frame_svg
 from items import coin, crate, weapon_items
 from svgkit import OUTLINE, Svg, circle, darker, ellipse, group, lighter, path, poly, rect, star_points
@@ -138,7 +140,6 @@ def tutorial(w):
 
 
 def loading(w):
-    import re
     scenes = [("Cat", "Wolf", "Shotgun"), ("Rabbit", "Rhino", "Lazer"), ("Squid", "Racoon", "Splasher")]
     for i, (hero, foe, weapon) in enumerate(scenes):
         s = Svg(512, 288)

@@ -1,5 +1,7 @@
 """Arena (floor tiles, walls, obstacles, decorations, boxes, bank chests), bugs and effects."""
 
+import math
+
 from items import POWERUP_LOOK, coin, crate
 from svgkit import (OUTLINE, Svg, circle, colour_filter, darker, diamond, ellipse, flash, group, lighter, path, poly,
                     rect, shadow, star_points)
@@ -236,7 +238,7 @@ def effects(w):
         save(f"aura_{name}", 128, 64, lambda s, colour=colour, marks=marks: [
             ellipse(64, 32, 58, 26, colour, None, opacity=0.25), ellipse(64, 32, 58, 26, None, colour, 5),
             ellipse(64, 32, 58, 26, None, OUTLINE, 1.2)] +
-            [circle(64 + 58 * __import__("math").cos(6.283 * k / marks), 32 + 26 * __import__("math").sin(6.283 * k / marks),
+            [circle(64 + 58 * math.cos(6.283 * k / marks), 32 + 26 * math.sin(6.283 * k / marks),
                     4.5, "#ffffff", OUTLINE, 1.5) for k in range(marks)])
     save("spawn_glow", 128, 192, lambda s: [ellipse(64, 160, 54, 24, s.radial("#ffffff", "#ffd60a", "50%", "50%", "50%"),
                                                     None, opacity=0.7),
@@ -261,10 +263,10 @@ def effects(w):
     save("spark_ball", 64, 64, lambda s: [circle(32, 32, 22, s.radial("#ffffff", "#ffb703", "50%", "50%", "50%",
                                                                       mid="#ffe66d"), None, opacity=0.9),
                                           poly(star_points(32, 32, 30, 6, 4), "#ffffff", None, opacity=0.85)])
-    save("light_rays", 512, 512, lambda s: [poly([(256, 256), (256 + 300 * __import__("math").cos(a - 0.12),
-                                                               256 + 300 * __import__("math").sin(a - 0.12)),
-                                                  (256 + 300 * __import__("math").cos(a + 0.12),
-                                                   256 + 300 * __import__("math").sin(a + 0.12))],
+    save("light_rays", 512, 512, lambda s: [poly([(256, 256), (256 + 300 * math.cos(a - 0.12),
+                                                               256 + 300 * math.sin(a - 0.12)),
+                                                  (256 + 300 * math.cos(a + 0.12),
+                                                   256 + 300 * math.sin(a + 0.12))],
                                                  "#fff6c4", None, opacity=0.45)
                                             for a in [k * 6.2832 / 12 for k in range(12)]] +
          [circle(256, 256, 90, s.radial("#ffffff", "#fff6c4", "50%", "50%", "50%"), None, opacity=0.6)])
