@@ -1,0 +1,60 @@
+#pragma once
+// Engine::ScriptedInput: a timeline of input read from a JSON file (--script FILE), replayed by frame
+// number so that a run with the same seed and script repeats exactly.
+//
+//   {"events": [ {"frame": 10, "axis": "Horizontal", "value": 1},      axis held at a value (null: let go)
+//                {"frame": 12, "key": "Space", "down": true},          key or button down / up
+//                {"frame": 20, "touch": 0, "phase": "Began", "position": [100, 200]},
+//                {"frame": 21, "mouse": [640, 360]},
+//                {"frame": 30, "quit": true} ]}                          ends the run (exit code 0)
+// Frames are numbered as Time::frameCount() (the first frame is 1). Events of a frame are applied in
+// file order at the start of that frame, through the same state a
+// person's devices feed. The file is outside data: its size, count and values are bounded and checked.
+#include <cstdint>
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
+
+namespace Engine {
+
+class InputState;
+
+class ScriptedInput {
+ public:
+  static constexpr std::size_t kMaxFileBytes = 4u << 20;
+  static constexpr std::size_t kMaxEvents = 200000;
+
+  // Throws LoadError naming the file and the event on bad data.
+  static ScriptedInput Load(const std::filesystem::path& file);
+  static ScriptedInput Parse(const nlohmann::json& document, const std::string& file);
+
+  // Applies the events of `frame`; answers true when the script asks the run to end.
+  bool Apply(std::int64_t frame, InputState& state);
+  [[nodiscard]] std::size_t eventCount() const { return events_.size(); }
+
+ private:
+  enum class Kind : std::uint8_t { Axis, Key, Touch, Mouse, Quit };
+  struct Entry {
+    std::int64_t frame = 0;
+    Kind kind = Kind::Key;
+    std::string axis;
+    std::optional<float> value;
+    KeyCode key = KeyCode::None;
+    bool down = false;
+    int finger = 0;
+    TouchPhase phase = TouchPhase::Began;
+    glm::vec2 position{0.0f, 0.0f};
+  };
+  static Entry ParseEntry(const nlohmann::json& entry, const std::string& where);
+
+  std::vector<Entry> events_;  // sorted by frame, file order within a frame
+  std::size_t next_ = 0;
+};
+
+}  // namespace Engine
