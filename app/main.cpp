@@ -1,11 +1,14 @@
 // quillmoor: starts the engine with the game. Exit codes: 0 success, 2 bad arguments or data, 1 other failure.
 #include <CLI/CLI.hpp>
+#include <iostream>
 #include <spdlog/spdlog.h>
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/platform/DataFolder.h"
+#include "game/core/CloudDatasFile.h"
 #include "game/core/GameManager.h"
+#include "game/core/SaveInspector.h"
 
 int main(int argc, char** argv) {
   Engine::AppOptions options;
@@ -15,15 +18,22 @@ int main(int argc, char** argv) {
   Game::GameManager::LaunchOptions game;
   cli.add_option("--remote-settings", game.remoteSettingsSource,
                  "Remote settings document: an http(s) URL or a file (default: the data folder's settings.json)");
+  std::string saveToDump;
+  CLI::App* save = cli.add_subcommand("save", "Inspect or back up the progress file")->require_subcommand(1);
+  CLI::App* dump = save->add_subcommand("dump", "Print a save file as JSON, as it is stored");
+  dump->add_option("PATH", saveToDump, "The save file (Quillmoor.sav in the data folder)")->required();
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     const int code = cli.exit(error);
     return code == 0 ? 0 : 2;
   }
+  if (dump->parsed()) return Game::SaveInspector::Dump(saveToDump, std::cout, std::cerr);
   Engine::ConfigureLogging(options);
   if (!options.dataDir.empty()) Engine::DataFolder::SetPersistentRoot(options.dataDir);
   Game::GameManager::SetLaunchOptions(std::move(game));
+  Game::GameManager::SetSaveFileFactory(
+      [] { return std::make_unique<Game::CloudDatasFile>(Engine::DataFolder::Persistent()); });
   if (options.headless) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -11,6 +11,7 @@
 #include "game/core/BonusRewardGaugeManager.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameConfig.h"
+#include "game/core/StoredItemsCheck.h"
 #include "game/core/UIHardCurrencyUpdater.h"
 #include "game/core/UISoftCurrencyUpdater.h"
 
@@ -233,6 +234,7 @@ void GameDatas::LoadPlayerPrefs() {
 
 void GameDatas::LoadUnlockables() {
   if (!cloud_.unlockedItems) cloud_.unlockedItems.emplace();
+  StoredItemsCheck::Repair(*cloud_.unlockedItems, *services_.assets);
   cloud_.unlockedItems->Load(*services_.config, *services_.assets);
 }
 

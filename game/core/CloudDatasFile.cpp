@@ -1,0 +1,72 @@
+#include "game/core/CloudDatasFile.h"
+
+#include <cstdint>
+#include <span>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/serialization/nrbf/Error.h"
+#include "engine/serialization/nrbf/Reader.h"
+#include "engine/serialization/nrbf/Writer.h"
+#include "game/core/CloudDatasGraph.h"
+
+namespace Game {
+
+std::string CloudDatasFile::path() const {
+  return folder_.root().string() + "/" + std::string(kFileName);
+}
+
+std::optional<GameDatas::CloudDatas> CloudDatasFile::LoadDatas() const {
+  if (!folder_.Exists(kFileName)) return std::nullopt;
+  std::string error;
+  const std::optional<std::string> bytes = folder_.Read(kFileName, &error, kMaxFileBytes);
+  if (!bytes) {
+    Quarantine(error);
+    return std::nullopt;
+  }
+  const std::span<const std::uint8_t> stream(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+  Engine::Nrbf::ReadResult read = Engine::Nrbf::Reader::TryRead(stream);
+  if (!read.ok()) {
+    Quarantine(read.error);
+    return std::nullopt;
+  }
+  try {
+    CloudDatasGraph::Loaded loaded = CloudDatasGraph::FromDocument(*read.document);
+    if (loaded.droppedEntries > 0) {
+      spdlog::warn("CloudDatas - {} unusable entries dropped from {} (first: {})", loaded.droppedEntries, path(),
+                   loaded.firstDropReason);
+    }
+    return std::move(loaded.datas);
+  } catch (const Engine::Nrbf::Error& mismatch) {
+    Quarantine(mismatch.what());
+    return std::nullopt;
+  }
+}
+
+std::string CloudDatasFile::Serialize(const GameDatas::CloudDatas& datas) {
+  const std::vector<std::uint8_t> bytes = Engine::Nrbf::Writer::Write(CloudDatasGraph::ToDocument(datas));
+  return {bytes.begin(), bytes.end()};
+}
+
+bool CloudDatasFile::SaveDatas(const GameDatas::CloudDatas& datas) const {
+  std::string error;
+  if (folder_.ReplaceAtomically(kFileName, Serialize(datas), &error)) return true;
+  spdlog::error("CloudDatas - progress not saved, the previous save is kept: {}", error);
+  return false;
+}
+
+void CloudDatasFile::Reset() {
+  std::string error;
+  if (!folder_.Delete(kFileName, &error)) spdlog::error("CloudDatas - cannot delete the save file: {}", error);
+}
+
+void CloudDatasFile::Quarantine(const std::string& why) const {
+  std::string error;
+  if (folder_.MoveAside(kFileName, kQuarantineSuffix, &error)) {
+    spdlog::warn("CloudDatas - unreadable save file {} moved to {}{}: {}", path(), kFileName, kQuarantineSuffix, why);
+    return;
+  }
+  spdlog::error("CloudDatas - unreadable save file {} ({}) could not be moved aside: {}", path(), why, error);
+}
+
+}  // namespace Game
