@@ -12,13 +12,17 @@
 namespace Engine {
 
 WorldRenderer::WorldRenderer() : shaders_(AssetDatabase::Get().root() / "shaders"), batch_(shaders_) {
+  current_ = this;
   AssetDatabase& assets = AssetDatabase::Get();
   assets.ClearCache();
   assets.RegisterLoader<Sprite>([this](const std::filesystem::path& file) { return Sprite::Load(file, atlas_); });
   assets.RegisterLoader<Material>([](const std::filesystem::path& file) { return Material::Load(file); });
 }
 
-WorldRenderer::~WorldRenderer() { AssetDatabase::Get().ClearCache(); }
+WorldRenderer::~WorldRenderer() {
+  AssetDatabase::Get().ClearCache();
+  if (current_ == this) current_ = nullptr;
+}
 
 void WorldRenderer::DrawWorld(const Camera& camera, glm::ivec2 size) {
   batch_.Begin(camera.viewProjection(), size);

@@ -3,13 +3,14 @@
 // background, draws every enabled Renderer through the batch for Camera::main(), then the overlay
 // overlay (the UI toolkit's canvases) in screen pixels.
 //
-// It owns the shader library, the sprite atlas and the batch, and registers the Sprite and Material
+// It owns the shader library, the fonts, the sprite atlas and the batch, and registers the Sprite and Material
 // asset loaders on construction; destroying it clears the asset cache, since cached textures belong to
 // its context.
 #include <glm/vec2.hpp>
 #include <memory>
 
 #include "engine/core/Event.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/ShaderLibrary.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/TextureAtlas.h"
@@ -35,14 +36,20 @@ class WorldRenderer {
   // submission order among equal keys). The UI toolkit draws its canvases here.
   Event<SpriteBatch&> overlay;
 
+  // The renderer drawing now (one at a time, like the window), for components that need its fonts.
+  [[nodiscard]] static WorldRenderer* current() { return current_; }
+
   [[nodiscard]] SpriteBatch& batch() { return batch_; }
+  [[nodiscard]] FontLibrary& fonts() { return fonts_; }
   [[nodiscard]] ShaderLibrary& shaders() { return shaders_; }
   [[nodiscard]] TextureAtlas& atlas() { return atlas_; }
   // Draw calls of the last Render (world and overlays).
   [[nodiscard]] int drawCalls() const { return drawCalls_; }
 
  private:
+  static inline WorldRenderer* current_ = nullptr;
   ShaderLibrary shaders_;
+  FontLibrary fonts_;
   TextureAtlas atlas_;
   SpriteBatch batch_;
   int drawCalls_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Shared fixture of the drawing tests: a hidden offscreen window of a small fixed size, a world renderer,
 // a fresh scene, and golden-image comparison with a per-channel tolerance.
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -36,6 +37,7 @@ class RenderFixture : public ::testing::Test {
     options.resizable = false;
     options.highDpi = false;
     window = std::make_unique<Engine::Window>(options);
+    TTF_Init();
     worldRenderer = std::make_unique<Engine::WorldRenderer>();
     Engine::Screen::setSize({kSize, kSize});
     Engine::World& world = Engine::World::Get();
@@ -45,6 +47,7 @@ class RenderFixture : public ::testing::Test {
     Engine::World::Get().Reset();
     worldRenderer.reset();
     window.reset();
+    TTF_Quit();
   }
 
   // A camera at the origin whose view is 8 x 8 world units (8 pixels per unit at 64 x 64).

@@ -1,0 +1,59 @@
+#pragma once
+// Engine::Font: one typeface at one pixel size, with its glyphs rendered on demand (SDL2_ttf) into a
+// glyph atlas. Fonts are made and cached per size by FontLibrary.
+//
+// Draw() lays out lines split at '\n': `origin` is the first line's baseline at its left end (centre or
+// right end with the other alignments), y going up, and each font pixel becomes `unitsPerPixel` units. Text is UTF-8; characters the font lacks are
+// skipped.
+#include <filesystem>
+#include <glm/vec2.hpp>
+#include <map>
+#include <string_view>
+
+#include "engine/core/Color.h"
+#include "engine/render/SpriteBatch.h"
+#include "engine/render/TextureAtlas.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace Engine {
+
+enum class TextAlignment : std::int32_t { Left = 0, Center = 1, Right = 2 };
+
+class Font {
+ public:
+  // Throws std::runtime_error naming the file when it cannot be opened.
+  Font(const std::filesystem::path& file, int pixelSize);
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  [[nodiscard]] int pixelSize() const { return pixelSize_; }
+  [[nodiscard]] int lineHeight() const { return lineHeight_; }
+  [[nodiscard]] int ascent() const { return ascent_; }
+  // Width in pixels of the widest line.
+  [[nodiscard]] float Measure(std::string_view utf8);
+  void Draw(SpriteBatch& batch, std::string_view utf8, glm::vec2 origin, float unitsPerPixel, Color color,
+            const SortKey& key, TextAlignment alignment = TextAlignment::Left, const Material* material = nullptr);
+
+  static std::u32string DecodeUtf8(std::string_view utf8);
+
+ private:
+  struct Glyph {
+    AtlasRegion region;
+    int minX = 0;
+    int maxY = 0;
+    int advance = 0;
+    bool visible = false;
+  };
+  const Glyph* Find(char32_t character);
+
+  TTF_Font* font_ = nullptr;
+  int pixelSize_;
+  int lineHeight_ = 0;
+  int ascent_ = 0;
+  TextureAtlas atlas_{512};
+  std::map<char32_t, Glyph> glyphs_;
+};
+
+}  // namespace Engine
