@@ -1,0 +1,59 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/ui/Canvas.h"
+
+namespace Engine::UI {
+
+UiSystem& UiSystem::Get() {
+  static UiSystem instance;
+  return instance;
+}
+
+void UiSystem::SetScreen(glm::vec2 size, UiRect safeArea) {
+  screen_.size = glm::max(size, glm::vec2(1.0f));
+  safeArea.min = glm::clamp(safeArea.min, glm::vec2(0.0f), screen_.size);
+  safeArea.max = glm::clamp(safeArea.max, safeArea.min, screen_.size);
+  screen_.safeArea = safeArea;
+}
+
+void UiSystem::setUserScale(float scale) { screen_.userScale = std::clamp(scale, 0.5f, 2.0f); }
+
+std::vector<Canvas*> UiSystem::canvases() const {
+  std::vector<Canvas*> live;
+  for (const auto& ref : canvases_)
+    if (Canvas* canvas = ref.get(); canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
+      live.push_back(canvas);
+  std::stable_sort(live.begin(), live.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+  return live;
+}
+
+void UiSystem::UpdateLayouts() {
+  for (Canvas* canvas : canvases()) canvas->UpdateLayout(screen_);
+}
+
+void UiSystem::BuildMeshes() {
+  for (Canvas* canvas : canvases()) canvas->BuildMesh();
+}
+
+void UiSystem::Register(Canvas& canvas) {
+  std::erase_if(canvases_, [](const Ref<Canvas>& ref) { return !ref; });
+  canvases_.emplace_back(&canvas);
+}
+
+void UiSystem::Unregister(Canvas& canvas) {
+  std::erase_if(canvases_, [&canvas](const Ref<Canvas>& ref) { return !ref || ref.get() == &canvas; });
+}
+
+void UiSystem::Reset() {
+  canvases_.clear();
+  eventSystem_.Reset();
+  screen_ = {};
+  localization_ = nullptr;
+  defaultFont_.reset();
+  stats_ = {};
+}
+
+}  // namespace Engine::UI
