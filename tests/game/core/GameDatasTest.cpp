@@ -1,0 +1,215 @@
+// Player data: first load, stored values as outside data, dirty tracking, unlocks and their side effects.
+#include <fstream>
+
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Localization.h"
+#include "engine/platform/Md5.h"
+#include "engine/platform/Preferences.h"
+#include "game/core/AudioMixerParameters.h"
+#include "game/core/UISoftCurrencyUpdater.h"
+#include "tests/game/core/GameCoreTestSupport.h"
+
+namespace GameCoreTest {
+namespace {
+
+using Game::GameDatas;
+using Key = GameDatas::PlayerPrefKey;
+using Game::Types::WeaponId;
+
+class Datas : public ::testing::Test {
+ protected:
+  Datas() {
+    config.BindCatalogue(&assets);
+    (void)localization.LoadText("Key,English,French\nHELLO,Hello,Bonjour\n", "terms");
+  }
+  GameDatas& Make(std::string deviceLanguage = "English") {
+    datas.emplace(GameDatas::Services{&preferences, &save, &localization, &mixer, &config, &assets, deviceLanguage});
+    return *datas;
+  }
+  GameDatas& Load(std::string deviceLanguage = "English") {
+    Make(std::move(deviceLanguage)).LoadDatas();
+    return *datas;
+  }
+  // Preferences as another run left them on disk.
+  void Store(const std::string& json) {
+    std::ofstream(folder.path() / "preferences.json") << json;
+    preferences.Load();
+  }
+  [[nodiscard]] bool PreferencesWritten() const { return std::filesystem::exists(folder.path() / "preferences.json"); }
+
+  Game::GameAssets assets = AuthoredAssets();
+  Game::GameConfig config = AuthoredConfig();
+  TempFolder folder;
+  Engine::DataFolder data{folder.path()};
+  Engine::Preferences preferences{data};
+  Engine::Localization localization;
+  Game::AudioMixerParameters mixer;
+  MemorySaveFile save;
+  std::optional<GameDatas> datas;
+};
+
+TEST_F(Datas, FirstLoadOwnsExactlyTheConfiguredDefaults) {
+  config.game.defaultUnlockedCharacters = {Game::Types::CharacterId::Cat};  // id 1 not among them
+  GameDatas& d = Load();
+  EXPECT_EQ(d.character(), 0);  // the stored default 1 is not owned
+  ASSERT_EQ(d.unlockedCharactersCount(), 1);
+  ASSERT_EQ(d.unlockedWeaponsCount(), 1);
+  EXPECT_EQ(d.unlockedWeapons()[0].id(), WeaponId::Pistol);
+  ASSERT_EQ(d.unlockedPowerUpsCount(), 2);
+  EXPECT_EQ(d.unlockedPowerUps()[1].m_level, 0);
+  EXPECT_EQ(d.powerUps()[1].m_level, 0);
+  EXPECT_EQ(d.powerUps()[2].m_level, -1);
+  ASSERT_EQ(d.upgrades().size(), 6u);
+  for (const auto& upgrade : d.upgrades()) EXPECT_EQ(upgrade.m_level, 0);
+  EXPECT_EQ(d.unlockablesItems().weapons.size(), 11u);  // every weapon but the Pistol
+  EXPECT_EQ(d.unlockablesItems().powerUps.size(), 7u);
+  EXPECT_EQ(d.unlockablesItems().diamondsPacks.size(), 3u);
+  EXPECT_TRUE(d.characters()[0].unlocked);
+  EXPECT_FALSE(d.characters()[1].unlocked);
+}
+
+TEST_F(Datas, SavesOnlyWhenDirty) {
+  GameDatas& d = Load();  // default character 1 is owned in the authored defaults
+  d.SaveDatas();
+  EXPECT_EQ(save.saves, 0);
+  EXPECT_FALSE(PreferencesWritten());
+  d.setSoftCurrency(40);
+  d.SaveDatas();
+  d.SaveDatas();
+  EXPECT_EQ(save.saves, 1);
+  ASSERT_TRUE(PreferencesWritten());
+  Engine::Preferences reread{data};
+  reread.Load();
+  for (std::string_view key : {Key::Nickname, Key::Character, Key::Language, Key::SoundActive, Key::SfxVolume,
+                               Key::MusicVolume, Key::FixedSticks, Key::Mode, Key::Map, Key::TutorialDone,
+                               Key::RewardBonusProgression})
+    EXPECT_TRUE(reread.HasKey(key)) << key;
+  EXPECT_EQ(save.stored->softCurrency, 40);
+}
+
+TEST_F(Datas, SettingTutorialDoneWritesAtOnce) {
+  GameDatas& d = Load();
+  d.setTutorialDone(true);
+  EXPECT_EQ(save.saves, 1);
+  EXPECT_TRUE(save.stored->firstRewardDone);
+  Engine::Preferences reread{data};
+  reread.Load();
+  EXPECT_EQ(reread.GetInt(Key::TutorialDone), 1);
+}
+
+TEST_F(Datas, StoredValuesTheGameCannotUseFallBackAndAreRepaired) {
+  struct Case {
+    std::string stored;
+    std::function<void(const GameDatas&)> check;
+  };
+  const std::vector<Case> cases = {
+      {R"({"jbjhbk93085blhb36kb364764": -3})", [](const GameDatas& d) { EXPECT_EQ(d.character(), 1); }},
+      {R"({"jbjhbk93085blhb36kb364764": 40})", [](const GameDatas& d) { EXPECT_EQ(d.character(), 1); }},
+      {R"({"tdd4381fvst3824h6yh77": 7})", [](const GameDatas& d) { EXPECT_EQ(d.mode(), 0); }},
+      {R"({"1dquos082hv4em170izwfl0": -1})", [](const GameDatas& d) { EXPECT_EQ(d.map(), 0); }},
+      {R"({"iB345lknj5435nmnbjlbl3": 5})", [](const GameDatas& d) { EXPECT_EQ(d.language(), Game::Types::Language::English); }},
+      {R"({"494923fyfma5872pt4roepcn": 3.5})", [](const GameDatas& d) { EXPECT_FLOAT_EQ(d.musicVolume(), 1.0f); }},
+      {R"({"29ievze9270663xire606ni": -0.5})", [](const GameDatas& d) { EXPECT_FLOAT_EQ(d.sfxVolume(), 1.0f); }},
+  };
+  for (const auto& c : cases) {
+    Store(c.stored);
+    GameDatas& d = Load();
+    c.check(d);
+    EXPECT_TRUE(d.dirty()) << c.stored;
+  }
+}
+
+TEST_F(Datas, StoredSettingsAreReadAndBooleansAreAnyNonZeroInt) {
+  Store(R"({"jbjhbk93085blhb36kb364764": 0, "lfK54qslp1217yjeq928": 0, "49saew8806gymg0032oxerr": 7,
+           "TutorialDone": 2, "0blgb75890ozwtum62867zlsw": 1200, "iB345lknj5435nmnbjlbl3": 1})");
+  GameDatas& d = Load();
+  EXPECT_EQ(d.character(), 0);
+  EXPECT_FALSE(d.soundActive());
+  EXPECT_TRUE(d.fixedSticks());
+  EXPECT_TRUE(d.tutorialDone());
+  EXPECT_EQ(d.rewardBonusProgression(), 1200);
+  EXPECT_EQ(localization.currentLanguage(), "French");
+  EXPECT_EQ(mixer.GetFloat("Volume"), -80.0f);
+  EXPECT_FALSE(d.dirty());
+}
+
+TEST_F(Datas, WithNoStoredLanguageTheDeviceLanguageIsUsedWhenTheGameHasIt) {
+  for (const auto& [device, expected] : std::vector<std::pair<std::string, std::string>>{
+           {"French", "French"}, {"English", "English"}, {"German", "English"}, {"", "English"}}) {
+    GameDatas& d = Load(device);
+    EXPECT_EQ(Engine::EnumToString(d.language()), expected) << device;
+    EXPECT_EQ(localization.currentLanguage(), expected) << device;
+  }
+}
+
+TEST_F(Datas, PowerUpUnlocksAppendOnceThenRaiseTheLevel) {
+  GameDatas& d = Load();
+  const auto owned = d.unlockedPowerUpsCount();
+  d.UnlockPowerUp(4, 0);
+  d.UnlockPowerUp(4, 1);
+  EXPECT_EQ(d.unlockedPowerUpsCount(), owned + 1);
+  EXPECT_EQ(d.unlockedPowerUps().back().m_level, 1);
+  EXPECT_EQ(d.powerUps()[4].m_level, 1);
+  d.UnlockPowerUp(4, 3);  // the highest of four levels
+  const auto& pool = d.unlockablesItems().powerUps;
+  EXPECT_EQ(std::ranges::count(pool, Game::Types::PowerUpId::PickupMultiplier), 0);
+  d.UnlockWeapon(0);
+  d.UnlockWeapon(7);
+  d.UnlockWeapon(7);
+  EXPECT_EQ(d.unlockedWeaponsCount(), 2);
+  EXPECT_EQ(std::ranges::count(d.unlockablesItems().weapons, WeaponId::Gatling), 0);
+}
+
+TEST_F(Datas, SavedProgressFromASmallerCatalogueOrWithBadEntriesLoads) {
+  GameDatas::CloudDatas stored;
+  stored.softCurrency = 12;
+  stored.unlockedItems.emplace();
+  for (int i = 0; i < 5; ++i) stored.unlockedItems->unlockedUpgrades.push_back({static_cast<Game::Types::UpgradeId>(i), 0});
+  stored.unlockedItems->unlockedUpgrades[0].m_level = 99;  // clamped to the highest level
+  stored.unlockedItems->unlockedWeapons.push_back({static_cast<WeaponId>(40), true});
+  save.stored = stored;
+  GameDatas& d = Load();
+  ASSERT_EQ(d.upgrades().size(), 6u);
+  EXPECT_EQ(d.upgrades()[5].m_level, 0);
+  EXPECT_EQ(d.chestCapacityUpgradeLevel(), 5);
+  EXPECT_EQ(d.unlockedWeaponsCount(), 1);
+  EXPECT_EQ(d.softCurrency(), 12);
+}
+
+TEST_F(Datas, VolumesMapToDecibels) {
+  GameDatas& d = Load();
+  d.setMusicVolume(0.005f);
+  EXPECT_EQ(mixer.GetFloat("MusicVolume"), -80.0f);
+  d.setMusicVolume(0.01f);
+  EXPECT_NEAR(*mixer.GetFloat("MusicVolume"), -23.76f, 1e-4);
+  d.setSfxVolume(0.5f);
+  EXPECT_FLOAT_EQ(*mixer.GetFloat("SFXVolume"), -12.0f);
+}
+
+TEST_F(Datas, NicknameMatchingTheConfiguredDigestGrantsCurrencies) {
+  config.game.nicknameRewardDigest = Engine::Md5::HexDigest("Feather");
+  GameDatas& d = Load();
+  std::vector<std::pair<int, int>> counter;
+  auto subscription = Game::UISoftCurrencyUpdater::onUpdate.Subscribe(
+      [&counter](int from, int to, bool) { counter.emplace_back(from, to); });
+  d.setNickname("feather");
+  EXPECT_EQ(d.softCurrency(), 0);
+  d.setNickname("Feather");
+  EXPECT_EQ(d.softCurrency(), 1000000);
+  EXPECT_EQ(d.hardCurrency(), 1000000);
+  EXPECT_EQ(counter, (std::vector<std::pair<int, int>>{{0, 1000000}}));
+}
+
+TEST_F(Datas, ResetStartsTheProgressAgainAndDeletesTheFile) {
+  GameDatas& d = Load();
+  d.setSoftCurrency(50);
+  d.UnlockWeapon(3);
+  d.ResetCloudDatas();
+  EXPECT_EQ(save.resets, 1);
+  EXPECT_EQ(d.softCurrency(), 0);
+  EXPECT_EQ(d.unlockedWeaponsCount(), 1);
+  EXPECT_TRUE(d.dirty());
+}
+
+}  // namespace
+}  // namespace GameCoreTest

@@ -1,0 +1,137 @@
+// The real start scene, run headless over a temporary data folder: the order of the start-up steps,
+// first launch against tutorial done, reloads, opening a later scene first, and quitting.
+#include <fstream>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+
+#include "engine/app/Application.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Preferences.h"
+#include "game/core/GameManager.h"
+#include "game/core/LoadingScreen.h"
+#include "tests/game/core/GameCoreTestSupport.h"
+
+namespace GameCoreTest {
+namespace {
+
+using Game::GameManager;
+using Strings = std::vector<std::string>;
+
+class Startup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::DataFolder::SetPersistentRoot(folder.path());
+    log = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(512);
+    previous = spdlog::default_logger();
+    spdlog::set_default_logger(std::make_shared<spdlog::logger>("test", log));
+    spdlog::set_pattern("%v");
+  }
+  void TearDown() override {
+    application.reset();
+    spdlog::set_default_logger(previous);
+  }
+  void Run(int frames, std::string startScene = {}) {
+    Engine::AppOptions options;
+    options.headless = true;
+    options.startScene = std::move(startScene);
+    application = std::make_unique<Engine::Application>(options);
+    ASSERT_TRUE(application->Startup());
+    Frames(frames);
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) application->Step();
+  }
+  void StorePreferences(const std::string& json) const { std::ofstream(folder.path() / "preferences.json") << json; }
+  // The start-up steps the log shows, in order.
+  [[nodiscard]] Strings Steps() const {
+    Strings steps;
+    for (const auto& line : log->last_formatted()) {
+      for (const char* step : {"loaded the scene", "LoadingScreen: ", "GameManager: loading scene", "GameManager: scene",
+                               "placeholder ready", "Analytics: "})
+        if (line.find(step) != std::string::npos) steps.push_back(line.substr(0, line.find_last_not_of("\r\n") + 1));
+    }
+    return steps;
+  }
+
+  TempFolder folder;
+  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> log;
+  std::shared_ptr<spdlog::logger> previous;
+  std::unique_ptr<Engine::Application> application;
+};
+
+TEST_F(Startup, FirstLaunchGoesFromTheStartSceneStraightToTheTutorial) {
+  Run(5);
+  EXPECT_EQ(Steps(), (Strings{"SceneManager: loaded the scene \"Init\"", "LoadingScreen: shown",
+                              "GameManager: loading scene \"NormalTutorial\"",
+                              "SceneManager: loaded the scene \"NormalTutorial\"", "Scene \"NormalTutorial\": placeholder ready",
+                              "GameManager: scene \"NormalTutorial\" ready", "LoadingScreen: hidden"}));
+  ASSERT_TRUE(GameManager::isInitialized());
+  EXPECT_FALSE(Game::LoadingScreen::visible());
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "NormalTutorial");
+  // The character check moved nothing: the default character is owned, so nothing was written.
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "preferences.json"));
+}
+
+TEST_F(Startup, TutorialDoneGoesToTheMenuWhosePlayActionReportsTheStart) {
+  StorePreferences(R"({"TutorialDone": 1, "jbjhbk93085blhb36kb364764": 0})");
+  Run(90);  // the placeholder menu plays after one second
+  const Strings steps = Steps();
+  const Strings expectedStart = {"SceneManager: loaded the scene \"Init\"", "LoadingScreen: shown",
+                                 "GameManager: loading scene \"MainMenu\"", "SceneManager: loaded the scene \"MainMenu\"",
+                                 "Scene \"MainMenu\": placeholder ready", "GameManager: scene \"MainMenu\" ready",
+                                 "LoadingScreen: hidden", "Analytics: Game:GameStart:Character:0", "LoadingScreen: shown",
+                                 "GameManager: loading scene \"Normal\""};
+  ASSERT_GE(steps.size(), expectedStart.size());
+  EXPECT_EQ(Strings(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(expectedStart.size())), expectedStart);
+  const auto analytics = Engine::DataFolder(folder.path()).Read("analytics.jsonl");
+  ASSERT_TRUE(analytics);
+  EXPECT_NE(analytics->find("\"Game:GameStart:Character:0\""), std::string::npos);
+}
+
+TEST_F(Startup, ReloadLeavesTheFirstRootAsTheOnlyOne) {
+  Run(5);
+  GameManager* first = GameManager::singleton();
+  GameManager::datas().setTutorialDone(true);
+  GameManager::ReloadGame();
+  Frames(5);
+  const auto roots = Engine::FindObjectsOfType<GameManager>();
+  ASSERT_EQ(roots.size(), 1u);
+  EXPECT_EQ(roots[0], first);
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "MainMenu");
+}
+
+TEST_F(Startup, ALaterSceneOpenedFirstLeadsBackThroughTheStartScene) {
+  StorePreferences(R"({"TutorialDone": 1})");
+  Run(5, "NormalTutorial");
+  ASSERT_TRUE(GameManager::isInitialized());
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "MainMenu");
+}
+
+TEST_F(Startup, QuitSavesChangedSettingsAndEndsWithCodeZero) {
+  Run(5);
+  GameManager::datas().setFixedSticks(true);
+  GameManager::Quit();
+  EXPECT_FALSE(application->Step());
+  EXPECT_EQ(application->exitCode(), 0);
+  Engine::DataFolder data{folder.path()};
+  Engine::Preferences stored{data};
+  stored.Load();
+  EXPECT_EQ(stored.GetInt(Game::GameDatas::PlayerPrefKey::FixedSticks), 1);
+}
+
+TEST(CultureDefault, DeviceLanguageFindsTheFirstCultureNamingIt) {
+  const auto french = GameManager::GetCultureDefault("French");
+  ASSERT_TRUE(french);
+  EXPECT_TRUE(french->id().starts_with("fr")) << french->id();
+  EXPECT_NE(french->FormatN0(1234567).find("\u202F"), std::string::npos);
+  const auto english = GameManager::GetCultureDefault("English");
+  ASSERT_TRUE(english);
+  EXPECT_TRUE(english->id().starts_with("en")) << english->id();
+  EXPECT_FALSE(GameManager::GetCultureDefault("Klingon"));
+  EXPECT_FALSE(GameManager::GetCultureDefault(""));
+}
+
+}  // namespace
+}  // namespace GameCoreTest
