@@ -82,7 +82,8 @@ class Rigidbody2D : public Behaviour {
         .field("m_angularDrag", &Rigidbody2D::m_angularDrag)
         .field("m_fixedRotation", &Rigidbody2D::m_fixedRotation)
         .field("m_simulated", &Rigidbody2D::m_simulated)
-        .field("m_collisionDetection", &Rigidbody2D::m_collisionDetection);
+        .field("m_collisionDetection", &Rigidbody2D::m_collisionDetection)
+        .field("m_velocity", &Rigidbody2D::velocity_);  // the starting velocity
   }
 
   RigidbodyType2D m_bodyType = RigidbodyType2D::Dynamic;

@@ -85,8 +85,13 @@ TEST_F(ContactTest, ObjectsCreatedAndDestroyedInsideACallbackAreSafe) {
   Steps(1);
   // Both entered in the same step; each was destroyed by the zone's first call to it, so neither hears
   // its own Enter, and both leave at the end of the frame. The ball made in the callback enters next step.
-  EXPECT_THAT(TakeLog(), ElementsAre("Zone:TriggerEnter:First", "Zone:TriggerEnter:Second", "Zone:TriggerExit:First",
-                                     "Zone:TriggerExit:Second"));
+  // (Box2D orders the two pairs of one step as it likes.)
+  const auto log = TakeLog();
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_THAT(std::vector(log.begin(), log.begin() + 2),
+              UnorderedElementsAre("Zone:TriggerEnter:First", "Zone:TriggerEnter:Second"));
+  EXPECT_THAT(std::vector(log.begin() + 2, log.end()),
+              UnorderedElementsAre("Zone:TriggerExit:First", "Zone:TriggerExit:Second"));
   Steps(1);
   EXPECT_THAT(TakeLog(), ElementsAre("Zone:TriggerEnter:Child", "Child:TriggerEnter:Zone"));
   ASSERT_NE(spawned, nullptr);
