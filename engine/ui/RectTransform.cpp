@@ -115,7 +115,13 @@ void RectTransform::LayoutAsRoot(const UiRect& box, Canvas& owner) {
 }
 
 void RectTransform::LayoutChildren(Canvas& owner) {
-  if (auto* group = GetComponent<LayoutGroup>(); group && group->isActiveAndEnabled()) group->Arrange(*this);
+  std::vector<LayoutGroup*> groups;
+  gameObject().GetComponents<LayoutGroup>(groups);
+  for (LayoutGroup* group : groups)
+    if (group->isActiveAndEnabled()) {
+      group->Arrange(*this);
+      break;  // one arrangement per box
+    }
   for (Transform* child : transform().children()) {
     if (!child->gameObject().activeSelf()) continue;
     if (auto* childRect = child->gameObject().GetComponent<RectTransform>())
