@@ -13,8 +13,11 @@ namespace {
 
 constexpr std::string_view kNeighbourPrefix = "neighbour";
 
+std::string Describe(const Engine::TiledMap& map, std::int32_t id, const std::string& name) {
+  return map.fileName + ": object " + std::to_string(id) + " \"" + name + "\"";
+}
 std::string Describe(const Engine::TiledMap& map, const Engine::TiledObject& object) {
-  return map.fileName + ": object " + std::to_string(object.id) + " \"" + object.name + "\"";
+  return Describe(map, object.id, object.name);
 }
 
 // The authored neighbours in the order of their numbers (the editor saves properties sorted by name,
@@ -51,16 +54,18 @@ NavMapGraph NavMapGraph::Read(const Engine::TiledMap& map) {
         throw Engine::LoadError(Describe(map, object) + ": a NavNode needs a \"radius\" above 0");
       result.numbers_.emplace(object.id, result.graph_.size());
       result.graph_.AddNode(iso.ObjectToWorld(object.position, layer), static_cast<float>(*radius));
-      result.objects_.push_back(&object);
+      result.sources_.push_back({object.id, object.name});
       result.neighbourIds_.push_back(Neighbours(map, object));
     }
   for (std::int32_t node = 0; node < result.graph_.size(); ++node)
     for (const std::int32_t id : result.neighbourIds_[static_cast<std::size_t>(node)]) {
       if (id == 0) continue;
       const auto target = result.NumberOf(id);
-      if (!target)
-        throw Engine::LoadError(Describe(map, *result.objects_[static_cast<std::size_t>(node)]) + ": neighbour " +
+      if (!target) {
+        const Source& source = result.sources_[static_cast<std::size_t>(node)];
+        throw Engine::LoadError(Describe(map, source.objectId, source.name) + ": neighbour " +
                                 std::to_string(id) + " is not a NavNode");
+      }
       result.graph_.AddLink(node, *target);
     }
   return result;

@@ -9,6 +9,7 @@
 // file and the object.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -20,12 +21,17 @@ namespace Game::Pathfinding {
 class NavMapGraph {
  public:
   static constexpr const char* kNodeType = "NavNode";
+  // What a node keeps of its map object (the map need not outlive the graph).
+  struct Source {
+    std::int32_t objectId;
+    std::string name;
+  };
 
   [[nodiscard]] static NavMapGraph Read(const Engine::TiledMap& map);
 
   [[nodiscard]] const NavGraph& graph() const { return graph_; }
   // The map object of each node, by node number.
-  [[nodiscard]] const std::vector<const Engine::TiledObject*>& objects() const { return objects_; }
+  [[nodiscard]] const std::vector<Source>& sources() const { return sources_; }
   // The authored neighbours of a node as object ids, in order (0 for an empty entry).
   [[nodiscard]] const std::vector<std::int32_t>& neighbourIds(std::int32_t node) const {
     return neighbourIds_.at(static_cast<std::size_t>(node));
@@ -34,7 +40,7 @@ class NavMapGraph {
 
  private:
   NavGraph graph_;
-  std::vector<const Engine::TiledObject*> objects_;
+  std::vector<Source> sources_;
   std::vector<std::vector<std::int32_t>> neighbourIds_;
   std::unordered_map<std::int32_t, std::int32_t> numbers_;
 };

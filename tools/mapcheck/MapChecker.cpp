@@ -35,8 +35,8 @@ bool DiscTouches(glm::vec2 centre, float radius, const Polygon& polygon) {
 }
 
 std::string Name(const Engine::TiledMap& map, const NavMapGraph& nav, std::int32_t node) {
-  const Engine::TiledObject& object = *nav.objects()[static_cast<std::size_t>(node)];
-  return map.fileName + ": node " + std::to_string(object.id) + " \"" + object.name + "\"";
+  const NavMapGraph::Source& source = nav.sources()[static_cast<std::size_t>(node)];
+  return map.fileName + ": node " + std::to_string(source.objectId) + " \"" + source.name + "\"";
 }
 
 std::string Number(float value) {
@@ -120,7 +120,7 @@ void MapChecker::CheckLinks(const Engine::TiledMap& map, const NavMapGraph& nav,
     for (const auto& link : graph.links(node))
       if (!graph.HasLink(link.node, node))
         report.problems.push_back(Name(map, nav, node) + ": links to node " +
-                                  std::to_string(nav.objects()[static_cast<std::size_t>(link.node)]->id) +
+                                  std::to_string(nav.sources()[static_cast<std::size_t>(link.node)].objectId) +
                                   ", which does not link back");
   }
 }
@@ -131,7 +131,7 @@ void MapChecker::CheckReach(const Engine::TiledMap& map, const NavMapGraph& nav,
   for (std::int32_t node = 1; node < nav.graph().size(); ++node) {
     if (!forwards[static_cast<std::size_t>(node)] || !backwards[static_cast<std::size_t>(node)])
       report.problems.push_back(Name(map, nav, node) + ": is not connected both ways with node " +
-                                std::to_string(nav.objects()[0]->id));
+                                std::to_string(nav.sources()[0].objectId));
   }
 }
 

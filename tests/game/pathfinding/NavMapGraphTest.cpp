@@ -34,7 +34,8 @@ NavMapGraph Read(const std::string& text) { return NavMapGraph::Read(Engine::Til
 TEST(NavMapGraphTest, NodesAndLinksInAuthoredNumberOrder) {
   const NavMapGraph nav = Read(Map(""));
   ASSERT_EQ(nav.graph().size(), 3);
-  EXPECT_EQ(nav.objects()[1]->name, "B");
+  EXPECT_EQ(nav.sources()[1].name, "B");
+  EXPECT_EQ(nav.sources()[1].objectId, 2);
   EXPECT_EQ(nav.NumberOf(3), 2);
   EXPECT_EQ(nav.NumberOf(4), std::nullopt);  // a box is no node
   EXPECT_FLOAT_EQ(nav.graph().radius(1), 1.0f);
