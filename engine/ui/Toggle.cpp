@@ -18,7 +18,7 @@ void Toggle::setGroup(ToggleGroup* group) {
 void Toggle::Set(bool value, bool notify) {
   if (value == m_isOn) return;
   ToggleGroup* group = m_group.get();
-  if (!value && group && isActiveAndEnabled() && !group->allowSwitchOff() && group->ActiveToggle() == this) return;
+  if (!value && group && isActiveAndEnabled() && !group->allowSwitchOff() && !group->AnyOtherToggleOn(*this)) return;
   m_isOn = value;
   if (value && group && isActiveAndEnabled()) group->NotifyToggleOn(*this);
   ShowGraphic();

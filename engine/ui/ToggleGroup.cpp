@@ -14,6 +14,12 @@ Toggle* ToggleGroup::ActiveToggle() const {
   return nullptr;
 }
 
+bool ToggleGroup::AnyOtherToggleOn(const Toggle& toggle) const {
+  for (const auto& ref : toggles_)
+    if (const Toggle* other = ref.get(); other && other != &toggle && other->isOn()) return true;
+  return false;
+}
+
 void ToggleGroup::SetAllTogglesOff() {
   const bool allowed = m_allowSwitchOff;
   m_allowSwitchOff = true;

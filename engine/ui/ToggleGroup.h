@@ -17,6 +17,7 @@ class ToggleGroup : public Behaviour {
   void setAllowSwitchOff(bool value) { m_allowSwitchOff = value; }
   [[nodiscard]] bool AnyTogglesOn() const;
   [[nodiscard]] Toggle* ActiveToggle() const;
+  [[nodiscard]] bool AnyOtherToggleOn(const Toggle& toggle) const;
   void SetAllTogglesOff();
 
   // Toggle's side.
