@@ -14,7 +14,13 @@ namespace {
 
 Window::Window(const WindowOptions& options) {
   if (current_) throw std::runtime_error("a window is already open");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start SDL video");
+  // SDL video and the GL driver stay loaded for the rest of the process (until SDL_Quit): reloading
+  // Mesa for every window is slow, and unloading it would hide its own allocations from the leak
+  // checker's suppressions.
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start SDL video");
+    if (SDL_GL_LoadLibrary(nullptr) != 0) spdlog::warn("cannot preload the OpenGL library: {}", SDL_GetError());
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -27,14 +33,10 @@ Window::Window(const WindowOptions& options) {
   if (options.headless) flags |= SDL_WINDOW_HIDDEN;
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                              options.height, flags);
-  if (!window_) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    Fail("cannot open a window");
-  }
+  if (!window_) Fail("cannot open a window");
   glContext_ = SDL_GL_CreateContext(window_);
   if (!glContext_) {
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     Fail("cannot create an OpenGL 3.3 core context");
   }
   fullscreen_ = options.fullscreen && !options.headless;
@@ -51,7 +53,6 @@ Window::~Window() {
   current_ = nullptr;
   SDL_GL_DeleteContext(glContext_);
   SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 glm::ivec2 Window::drawableSize() const {

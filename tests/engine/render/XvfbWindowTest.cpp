@@ -68,6 +68,9 @@ TEST(XvfbWindowTest, SampleSceneOpensInARealWindow) {
   XServer server;
   ASSERT_TRUE(server.running()) << "Xvfb did not start";
   const std::string previousDriver = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+  // SDL keeps its video driver once started; this test needs the X11 one. (ctest runs every test in
+  // its own process, so normally nothing was started yet.)
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("DISPLAY", server.display().c_str(), 1);
   TTF_Init();
