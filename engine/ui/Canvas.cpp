@@ -35,7 +35,7 @@ void Canvas::UpdateLayout(const ScreenMetrics& screen) {
   root->LayoutAsRoot({pixels.min / scaleFactor_, pixels.max / scaleFactor_}, *this);
   graphics_.clear();
   Collect(gameObject(), 1.0f, false);
-  for (Graphic* graphic : graphics_) graphic->OnLayout();
+  for (const auto& graphic : graphics_) graphic->OnLayout();
 }
 
 void Canvas::Collect(GameObject& object, float alpha, bool blocked) {
@@ -48,7 +48,7 @@ void Canvas::Collect(GameObject& object, float alpha, bool blocked) {
   for (Graphic* graphic : own) {
     if (!graphic->isActiveAndEnabled()) continue;
     graphic->SetInherited(alpha, blocked);
-    graphics_.push_back(graphic);
+    graphics_.emplace_back(graphic);
   }
   for (Transform* child : object.transform().children())
     if (child->gameObject().activeSelf()) Collect(child->gameObject(), alpha, blocked);
@@ -56,7 +56,8 @@ void Canvas::Collect(GameObject& object, float alpha, bool blocked) {
 
 const UiMesh& Canvas::BuildMesh() {
   mesh_.Clear();
-  for (const Graphic* graphic : graphics_) graphic->BuildMesh(mesh_);
+  for (const auto& ref : graphics_)
+    if (const Graphic* graphic = ref.get()) graphic->BuildMesh(mesh_);
   return mesh_;
 }
 

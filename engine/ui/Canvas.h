@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/ui/UiMesh.h"
 
@@ -43,8 +44,8 @@ class Canvas : public Behaviour {
   // Lays out the tree for the screen, then lists its graphics in drawing order with their inherited
   // group alpha and raycast blocking.
   void UpdateLayout(const ScreenMetrics& screen);
-  // Graphics of the last layout, in drawing order (valid for the rest of the frame).
-  [[nodiscard]] const std::vector<Graphic*>& graphics() const { return graphics_; }
+  // Graphics of the last layout, in drawing order, by handle: one destroyed since reads as null.
+  [[nodiscard]] const std::vector<Ref<Graphic>>& graphics() const { return graphics_; }
   // Rebuilds and answers the canvas's quads from the last layout.
   const UiMesh& BuildMesh();
   [[nodiscard]] const UiMesh& mesh() const { return mesh_; }
@@ -70,7 +71,7 @@ class Canvas : public Behaviour {
   bool m_ignoreSafeArea = false;
 
   float scaleFactor_ = 1.0f;
-  std::vector<Graphic*> graphics_;
+  std::vector<Ref<Graphic>> graphics_;
   UiMesh mesh_;
 };
 

@@ -14,8 +14,8 @@ Graphic* GraphicRaycaster::Raycast(glm::vec2 pixels) const {
   const glm::vec2 point = pixels / canvas->scaleFactor();
   const auto& graphics = canvas->graphics();
   for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-    Graphic* graphic = *it;
-    if (!graphic->raycastTarget() || graphic->raycastBlocked() || graphic->destroyRequested()) continue;
+    Graphic* graphic = it->get();
+    if (!graphic || !graphic->raycastTarget() || graphic->raycastBlocked() || graphic->destroyRequested()) continue;
     if (!graphic->isActiveAndEnabled()) continue;
     if (graphic->Raycast(point)) return graphic;
   }
