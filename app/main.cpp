@@ -5,6 +5,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/input/InputModule.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/render/RenderModule.h"
 #include "engine/platform/DataFolder.h"
 #include "game/core/CloudDatasFile.h"
 #include "game/core/GameManager.h"
@@ -39,5 +43,10 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
   Engine::Application application(options);
+  // Input first: it owns the platform's event pump and shares the events with the others.
+  application.AddModule<Engine::InputModule>();
+  application.AddModule<Engine::PhysicsModule>();
+  application.AddModule<Engine::AudioModule>();
+  application.AddModule<Engine::RenderModule>();
   return application.Run();
 }
