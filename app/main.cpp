@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   Engine::ConfigureLogging(options);
   if (!options.dataDir.empty()) Engine::DataFolder::SetPersistentRoot(options.dataDir);
   Game::GameManager::SetLaunchOptions(std::move(game));
+  Game::GameManager::SetJoystickNamesSource([] { return Engine::Input::GetJoystickNames(); });
   Game::GameManager::SetSaveFileFactory(
       [] { return std::make_unique<Game::CloudDatasFile>(Engine::DataFolder::Persistent()); });
   if (options.headless) {

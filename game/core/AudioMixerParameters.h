@@ -1,7 +1,7 @@
 #pragma once
 // Game::AudioMixerParameters: the seam through which the game sets the mixer's exposed decibel
-// parameters ("Volume", "MusicVolume", "SFXVolume"). The root hands the player data one of these; the
-// default keeps the values (and logs them at debug level) until the engine's mixer is wired behind it.
+// parameters ("Volume", "MusicVolume", "SFXVolume"). The root hands the player data one of these; it sets
+// the engine's mixer and remembers the values, so tests can read back what the game asked for.
 #include <map>
 #include <optional>
 #include <string>
