@@ -45,11 +45,12 @@ bool Application::Startup() {
     return false;
   }
   started_ = true;
-  if (options_.startScene.empty()) {
-    SceneManager::LoadSceneAsync(0);
-  } else {
-    SceneManager::LoadSceneAsync(options_.startScene);
-  }
+  auto startLoad = options_.startScene.empty() ? SceneManager::LoadSceneAsync(0)
+                                               : SceneManager::LoadSceneAsync(options_.startScene);
+  // Without its start scene the game has nothing to run: that is bad data, not a reason to idle.
+  startSceneLoaded_ = startLoad->onCompleted.Subscribe([this](const AsyncOperation& operation) {
+    if (!operation.succeeded()) Quit(2);
+  });
   lastFrame_ = std::chrono::steady_clock::now();
   nextFrameDue_ = lastFrame_;
   return true;

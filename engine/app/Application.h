@@ -49,7 +49,8 @@ class Application {
     return nullptr;
   }
 
-  // Starts the modules and loads the start scene; false (after logging why) when that fails.
+  // Starts the modules and asks for the start scene; false (after logging why) when a module fails. A
+  // start scene that then fails to load ends the run with exit code 2.
   bool Startup();
   // One loop iteration; false once the application should stop.
   bool Step();
@@ -85,6 +86,7 @@ class Application {
   std::vector<std::unique_ptr<EngineModule>> modules_;
   int targetFrameRate_ = 60;
   int vSyncCount_ = 0;
+  Subscription startSceneLoaded_;
   bool started_ = false;
   bool quitRequested_ = false;
   int exitCode_ = 0;
