@@ -234,7 +234,8 @@ void GameDatas::LoadPlayerPrefs() {
 
 void GameDatas::LoadUnlockables() {
   if (!cloud_.unlockedItems) cloud_.unlockedItems.emplace();
-  StoredItemsCheck::Repair(*cloud_.unlockedItems, *services_.assets);
+  // Repaired entries are written back by the next save, as repaired preferences are.
+  if (StoredItemsCheck::Repair(*cloud_.unlockedItems, *services_.assets) > 0) dirty_ = true;
   cloud_.unlockedItems->Load(*services_.config, *services_.assets);
 }
 

@@ -19,7 +19,7 @@ class GameAssets;
 class StoredItemsCheck {
  public:
   // Answers the number of entries dropped or changed.
-  static std::int32_t Repair(GameDatas::UnlockableItems& items, const GameAssets& assets);
+  [[nodiscard]] static std::int32_t Repair(GameDatas::UnlockableItems& items, const GameAssets& assets);
 };
 
 }  // namespace Game

@@ -122,6 +122,7 @@ TEST_F(SavedProgress, StoredLevelsOutsideTheCatalogueAreBroughtIntoRange) {
   }
   EXPECT_EQ(loaded.softCurrency(), INT32_MAX);
   EXPECT_EQ(loaded.lastAppLaunchTimestamp(), UINT32_MAX);
+  EXPECT_TRUE(loaded.dirty());  // so the next save writes the repaired levels
 }
 
 }  // namespace
