@@ -32,9 +32,9 @@ std::optional<GameDatas::CloudDatas> CloudDatasFile::LoadDatas() const {
   }
   try {
     CloudDatasGraph::Loaded loaded = CloudDatasGraph::FromDocument(*read.document);
-    if (loaded.droppedEntries > 0) {
-      spdlog::warn("CloudDatas - {} unusable entries dropped from {} (first: {})", loaded.droppedEntries, path(),
-                   loaded.firstDropReason);
+    if (loaded.drops.count > 0) {
+      spdlog::warn("CloudDatas - {} unusable entries dropped from {} (first: {})", loaded.drops.count, path(),
+                   loaded.drops.first);
     }
     return std::move(loaded.datas);
   } catch (const Engine::Nrbf::Error& mismatch) {

@@ -136,7 +136,7 @@ class GraphReader {
     items.unlockedPowerUps = ReadEntries(object, "unlockedPowerUps", kPowerUpShape);
     items.unlockedUpgrades = ReadEntries(object, "unlockedUpgrades", kUpgradeShape);
     // Rebuilt at every load: checked so a malformed file is refused as a whole, then dropped.
-    const std::int32_t dropped = loaded_.droppedEntries;
+    const Graph::Loaded::Drops stored = loaded_.drops;
     (void)ReadEntries(object, "<allCharacters>k__BackingField", kCharacterShape);
     (void)ReadEntries(object, "<allWeapons>k__BackingField", kWeaponShape);
     (void)ReadEntries(object, "<allPowerUps>k__BackingField", kPowerUpShape);
@@ -144,7 +144,7 @@ class GraphReader {
     if (!unlockables.isNull()) {
       CheckUnlockables(Expect(unlockables, Graph::kUnlockablesClass));
     }
-    loaded_.droppedEntries = dropped;  // nothing of the derived lists is kept, so nothing is lost
+    loaded_.drops = stored;  // nothing of the derived lists is kept, so nothing of them is lost
     return items;
   }
 
@@ -231,7 +231,7 @@ class GraphReader {
   }
 
   void Drop(std::string reason) {
-    if (loaded_.droppedEntries++ == 0) loaded_.firstDropReason = std::move(reason);
+    if (loaded_.drops.count++ == 0) loaded_.drops.first = std::move(reason);
   }
 
   const Document& document_;

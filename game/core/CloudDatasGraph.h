@@ -37,9 +37,12 @@ class CloudDatasGraph {
   static constexpr std::string_view kDiamondPackIdEnum = "Game.GameAssets+DiamondPackAsset+Id";
 
   struct Loaded {
+    struct Drops {
+      std::int32_t count = 0;
+      std::string first;  // why the first entry was dropped; empty when none was
+    };
     GameDatas::CloudDatas datas;
-    std::int32_t droppedEntries = 0;
-    std::string firstDropReason;  // empty when nothing was dropped
+    Drops drops;
   };
 
   [[nodiscard]] static Engine::Nrbf::Document ToDocument(const GameDatas::CloudDatas& datas);

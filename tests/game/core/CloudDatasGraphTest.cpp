@@ -31,7 +31,7 @@ TEST(CloudDatasGraph, ReferenceFilesMapToTheValuesTheyStore) {
     if (name == "unusable") continue;  // its drops are checked below
     SCOPED_TRACE(name);
     const CloudDatasGraph::Loaded loaded = CloudDatasGraph::FromDocument(ReadFixture(name));
-    EXPECT_EQ(loaded.droppedEntries, 0);
+    EXPECT_EQ(loaded.drops.count, 0);
     const nlohmann::json mapped = StoredPart(Unordered(SaveInspector::ToJson(CloudDatasGraph::ToDocument(loaded.datas))));
     EXPECT_EQ(mapped, StoredPart(ReadJson(Fixture(name + ".json"))));
   }
@@ -50,7 +50,7 @@ TEST(CloudDatasGraph, LimitsAndEveryEnumValueSurviveAWriteAndARead) {
   const GameDatas::CloudDatas record = LimitsRecord();
   const auto bytes = Writer::Write(CloudDatasGraph::ToDocument(record));
   const auto loaded = CloudDatasGraph::FromDocument(Reader::Read(bytes));
-  EXPECT_EQ(loaded.droppedEntries, 0);
+  EXPECT_EQ(loaded.drops.count, 0);
   ExpectSameStored(loaded.datas, record);
 }
 
@@ -86,8 +86,8 @@ TEST(CloudDatasGraph, EmptyListsStoreSizeZeroAndAnEmptyArray) {
 TEST(CloudDatasGraph, UnusableEntriesAreDroppedAndCounted) {
   const auto loaded = CloudDatasGraph::FromDocument(ReadFixture("unusable"));
   // A null character, character 42, weapon -3, a null power-up, upgrade 77; the derived id 99 is not kept.
-  EXPECT_EQ(loaded.droppedEntries, 5);
-  EXPECT_EQ(loaded.firstDropReason, "a null entry in unlockedCharacters");
+  EXPECT_EQ(loaded.drops.count, 5);
+  EXPECT_EQ(loaded.drops.first, "a null entry in unlockedCharacters");
   const Items& items = *loaded.datas.unlockedItems;
   ASSERT_EQ(items.unlockedCharacters.size(), 1u);
   EXPECT_EQ(items.unlockedCharacters[0].m_id, CharacterId::Squid);
@@ -96,6 +96,19 @@ TEST(CloudDatasGraph, UnusableEntriesAreDroppedAndCounted) {
   ASSERT_EQ(items.unlockedUpgrades.size(), 1u);
   EXPECT_EQ(items.unlockedUpgrades[0].m_level, 1);
   EXPECT_EQ(loaded.datas.softCurrency, 3);
+}
+
+TEST(CloudDatasGraph, UnusableEntriesOfTheRebuiltListsCostNothing) {
+  Document document = CloudDatasGraph::ToDocument(LimitsRecord());
+  const Value nulls = GenericList::Add(
+      document, TypeSpec::Class(std::string(CloudDatasGraph::kCharacterClass), std::string(CloudDatasGraph::kLibrary)),
+      {Null{}, Null{}});
+  ClassObject& items = document.classObject(document.classObject(document.root).get("unlockedItems"));
+  MemberOf(items, "<allCharacters>k__BackingField").value = nulls;
+  const auto loaded = CloudDatasGraph::FromDocument(document);
+  EXPECT_EQ(loaded.drops.count, 0);
+  EXPECT_EQ(loaded.drops.first, "");
+  ExpectSameStored(loaded.datas, LimitsRecord());
 }
 
 TEST(CloudDatasGraph, AGraphThatIsNotASaveIsOneError) {
