@@ -189,7 +189,7 @@ std::vector<std::string> RunScripted(const std::filesystem::path& script, int fr
   Engine::AppOptions options;
   options.headless = true;
   options.scriptPath = script.string();
-  options.startScene = "Init";
+  options.startScene = "samples/Empty";  // the engine alone: the game's start scene needs the game's types
   options.frames = frames;
   Engine::Application application(options);
   auto& input = application.AddModule<Engine::InputModule>();

@@ -1,0 +1,477 @@
+#include "game/entities/Player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <spdlog/spdlog.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/GameManager.h"
+#include "game/entities/collectibles/LootHelper.h"
+#include "game/entities/collectibles/ScoringHelper.h"
+#include "game/entities/components/CharacterSheet.h"
+#include "game/entities/components/PlayerAnimations.h"
+#include "game/entities/components/PlayerUI.h"
+#include "game/entities/components/controllers/APlayerController.h"
+#include "game/entities/weapons/AWeapon.h"
+#include "game/match/GameEntities.h"
+#include "game/presentation/PlayerSounds.h"
+#include "game/presentation/SoundsManager.h"
+#include "game/types/GeometryHelper.h"
+
+namespace Game::Entities {
+
+ENGINE_REGISTER_TYPE(Player, Engine::Behaviour);
+
+using Components::PlayerAnimations;
+using Helpers::GeometryHelper;
+
+namespace {
+constexpr glm::vec2 kZero{0.0f, 0.0f};
+
+// The unsigned angle in degrees between two vectors; 0 when either is zero.
+float UnsignedAngle(glm::vec2 from, glm::vec2 to) {
+  const float lengths = glm::length(from) * glm::length(to);
+  if (lengths <= 0.0f) return 0.0f;
+  const float cosine = std::clamp(glm::dot(from, to) / lengths, -1.0f, 1.0f);
+  return std::acos(cosine) * 57.29578f;
+}
+
+const GameConfig& Config() { return GameManager::config(); }
+}  // namespace
+
+void Player::Describe(Engine::TypeBuilder<Player>& type) {
+  type.field("UI", &Player::UI)
+      .field("m_cameraTarget", &Player::m_cameraTarget)
+      .field("m_characterRootObject", &Player::m_characterRootObject)
+      .field("m_weaponRootObject", &Player::m_weaponRootObject)
+      .field("m_powerUpsRootObject", &Player::m_powerUpsRootObject)
+      .field("m_weaponHandler", &Player::m_weaponHandler)
+      .field("m_sideWeaponRenderer", &Player::m_sideWeaponRenderer)
+      .field("m_frontWeaponRenderer", &Player::m_frontWeaponRenderer)
+      .field("m_characterRenderer", &Player::m_characterRenderer)
+      .field("m_bodyCollider", &Player::m_bodyCollider)
+      .field("m_playerSounds", &Player::m_playerSounds);
+}
+
+// --- Lifecycle -----------------------------------------------------------------------------------------
+
+void Player::Awake() {
+  animations_ = GetComponent<PlayerAnimations>();
+  rigidbody_ = GetComponent<Engine::Rigidbody2D>();
+  m_pickupMultiplier = 1;
+}
+
+void Player::Start() {
+  if (isLocal()) onInterestRationValueChanged.Raise();
+  GameEntities::Add(*this);
+}
+
+void Player::Update() {
+  if (invincibleTimer_ <= 0.0f) return;
+  invincibleTimer_ -= Engine::Time::deltaTime();
+  if (invincibleTimer_ <= 0.0f) setIsInvincible(false);
+}
+
+void Player::OnDestroy() {
+  onPlayerRemoved.Raise(this);
+  if (localPlayer_ == this) localPlayer_.reset();
+}
+
+// --- Spawning and revival ------------------------------------------------------------------------------
+
+void Player::Spawn(Character::Id characterID, const std::string& nickname,
+                   const Engine::AssetRef<Engine::Template>& weapon, std::int32_t maxHealth, bool isSetup) {
+  controller_ = GetComponent<Components::Controllers::APlayerController>();
+  isBot_ = controller_ && controller_->drivesBot();
+  if (UI) UI->isLocalPlayer = !isBot_;
+  if (!isBot_) localPlayer_ = this;
+  ShowCharacter(characterID);
+  m_nickname = nickname;
+  gameObject().setName(nickname);
+  if (UI) UI->nickanme = nickname;
+  m_characterId = static_cast<std::int32_t>(characterID);
+  setMaxHealth(maxHealth);
+  ResetCommonProperties();
+  HoldNewWeapon(weapon);
+  setCoins(0);
+  setSavedCoins(0);
+  setLevel(0);
+  setScore(0);
+  hasResurrect_ = false;
+  onPlayerAdded.Raise(this);
+  if (!isSetup) SetInvincible(Config().player.spawnInvincibilityTime);
+}
+
+void Player::Resurect() {
+  ResetCommonProperties();
+  hasResurrect_ = true;
+  if (Weapons::AWeapon* held = weapon()) held->ResetWeapon();
+  SetInvincible(Config().player.spawnInvincibilityTime);
+  onPlayerRevive.Raise(this);
+}
+
+void Player::Respawn(glm::vec2 position) {
+  if (rigidbody_) {
+    rigidbody_->setPosition(position);
+  } else {
+    transform().setPosition(position);
+  }
+  ResetCommonProperties();
+  HoldDefaultWeapon();
+  setCoins(0);
+  setSavedCoins(0);
+  setLevel(0);
+  setScore(0);
+  killCount_ = 0;
+  mobKillCount_ = 0;
+  hasResurrect_ = false;
+  SetInvincible(Config().player.spawnInvincibilityTime);
+  onPlayerRevive.Raise(this);
+}
+
+void Player::SetInvincible(float time) {
+  invincibleTimer_ = time;
+  setIsInvincible(time > 0.0f);
+}
+
+void Player::ResetCommonProperties() {
+  setHealth(m_maxHealth);
+  // The speed bonuses count again only the next time either of them is set.
+  m_effectiveSpeed = Config().player.defaultSpeed;
+  if (PlayerAnimations* animations = animations_.get()) {
+    animations->setIsDead(false);
+    animations->setIsShooting(false);
+    animations->setIsMoving(false);
+    animations->setMoveAxis(kZero);
+    animations->setShootAxis(kZero);
+  }
+  setPhysicsEnabled(true);
+  interestTimer_ = 0.0f;
+}
+
+void Player::ShowCharacter(Character::Id characterID) {
+  if (!m_characterRenderer) return;
+  const auto& characters = GameManager::assets().characters;
+  const auto index = static_cast<std::size_t>(characterID);
+  if (index >= characters.size()) return;
+  if (auto* sheet = m_characterRenderer->GetComponent<Components::CharacterSheet>())
+    sheet->SetSheet(characters[index].sheet);
+}
+
+// --- Control -------------------------------------------------------------------------------------------
+
+void Player::Move(glm::vec2 inputAxis) {
+  PlayerAnimations* animations = animations_.get();
+  if (isDead()) {
+    if (isMoving()) ReleaseMove();
+    return;
+  }
+  if (rigidbody_) rigidbody_->AddForce(inputAxis * m_effectiveSpeed);
+  if (animations) {
+    animations->setMoveAxis(inputAxis);
+    animations->setIsMoving(true);
+  }
+}
+
+void Player::ReleaseMove() {
+  if (PlayerAnimations* animations = animations_.get()) {
+    animations->setIsMoving(false);
+    animations->setMoveAxis(kZero);
+  }
+}
+
+void Player::Shoot(glm::vec2 inputAxis) {
+  if (isLocal() && inputAxis != shootAxis()) onAimAxisChanged.Raise(inputAxis);
+  if (isDead()) return;
+  if (PlayerAnimations* animations = animations_.get()) {
+    animations->setShootAxis(inputAxis);
+    animations->setIsShooting(true);
+  }
+  OrientWeaponHandler(inputAxis);
+  Weapons::AWeapon* held = weapon();
+  if (!held || !held->canShoot()) return;
+  held->Shoot(inputAxis);
+  if (isLocal()) onAmmoCountChanged.Raise();
+  if (held->isEmpty()) HoldDefaultWeapon();
+}
+
+void Player::OrientWeaponHandler(glm::vec2 inputAxis) {
+  if (!m_weaponHandler) return;
+  const Direction facing = shootDirection();
+  const bool sideways = facing == Direction::Right || facing == Direction::Left;
+  const glm::vec2 reference = sideways ? GeometryHelper::GetVectorForDirection(facing) : glm::vec2{0.0f, -1.0f};
+  const float signSource = sideways ? inputAxis.y : inputAxis.x;
+  const float angle = UnsignedAngle(inputAxis, reference);
+  m_weaponHandler->transform().setLocalRotation(signSource > 0.0f ? angle : -angle);
+}
+
+void Player::ReleaseShoot() {
+  if (isLocal()) onAimAxisChanged.Raise(kZero);
+  if (PlayerAnimations* animations = animations_.get()) {
+    animations->setIsShooting(false);
+    animations->setShootAxis(kZero);
+  }
+  if (m_weaponHandler) m_weaponHandler->transform().setLocalRotation(0.0f);
+}
+
+// --- Combat --------------------------------------------------------------------------------------------
+
+bool Player::TakeDamages(std::int32_t value) {
+  if (!canTakeDamages()) return false;
+  // Truncated whatever its sign: a reduction above the hit heals, as authored data must avoid.
+  const auto dealt = static_cast<std::int32_t>(std::trunc(static_cast<float>(value) - m_damageReduction));
+  setHealth(m_health - dealt);
+  lastDamagedTime_ = static_cast<float>(Engine::Time::time());
+  if (animations_) animations_->TriggerHit();
+  PlayHitSound();
+  if (m_health > 0) return false;
+  OnDeath();
+  return true;
+}
+
+bool Player::TakeDamages(float value) {
+  if (!canTakeDamages()) return false;
+  pendingDamages_ += value - m_damageReduction;
+  const auto whole = static_cast<std::int32_t>(std::trunc(pendingDamages_));
+  if (whole >= 1) {
+    setHealth(m_health - whole);
+    pendingDamages_ -= static_cast<float>(whole);
+    PlayHitSound();
+  }
+  lastDamagedTime_ = static_cast<float>(Engine::Time::time());
+  if (animations_) animations_->TriggerHit();
+  if (m_health > 0) return false;
+  OnDeath();
+  return true;
+}
+
+void Player::AddStoleHealth(float damages) {
+  if (isDead()) return;
+  pendingStoleHealth_ += m_vampirismeRatio * damages;
+  const auto whole = static_cast<std::int32_t>(std::trunc(pendingStoleHealth_));
+  if (whole < 1) return;
+  setHealth(m_health + whole);
+  pendingStoleHealth_ -= static_cast<float>(whole);
+}
+
+void Player::PlayHitSound() {
+  Audio::PlayerSounds* sounds = m_playerSounds.get();
+  if (!sounds) return;
+  if (isBot_) {
+    sounds->PlayBotHitSound();
+  } else {
+    sounds->PlayPlayerHitSound();
+  }
+}
+
+void Player::OnDeath() {
+  if (animations_) animations_->setIsDead(true);
+  setPhysicsEnabled(false);
+  if (Weapons::AWeapon* held = weapon(); held && !held->isDefaultWeapon()) {
+    // The dropped weapon becomes a pickup; the fighter keeps a fresh copy of the same kind.
+    const std::int32_t id = static_cast<std::int32_t>(held->id());
+    held->Drop();
+    const auto& levels = GameManager::assets().weapons.at(static_cast<std::size_t>(id)).levels;
+    if (!levels.empty()) HoldNewWeapon(levels.front());
+  }
+  if (m_coins > 0) Helpers::LootHelper::DropCoins(position(), m_coins / 2);
+  onDeath.Raise();
+  onDeath.Clear();
+  if (Audio::PlayerSounds* sounds = m_playerSounds.get()) {
+    if (isBot_) {
+      sounds->PlayBotDeathSound();
+    } else {
+      sounds->PlayDeathSound();
+    }
+  }
+  onPlayerKilled.Raise(this, nullptr);
+}
+
+void Player::AddKill(const Player& victim) {
+  if (isDead()) return;
+  const GameConfig::GameSettings& game = Config().game;
+  setScore(m_score + game.scorePerPlayerKillBaseValue);
+  const std::int32_t reward = game.coinsPerPlayerKillValueBase * (m_level + 1);
+  setCoins(m_coins + reward);
+  ++killCount_;
+  if (isBot_) return;
+  GameManager::datas().setFirstEnemyKilled(true);
+  GameEntities::AddEffect(GameManager::assets().killFeedback, victim.position());
+}
+
+void Player::AddKill(glm::vec2 enemyPosition, std::int32_t rewardScore) {
+  if (isDead()) return;
+  setScore(m_score + rewardScore);
+  ++mobKillCount_;
+  setCoins(m_coins + 1);
+  if (!isBot_) GameEntities::AddEffect(GameManager::assets().mobKillFeedback, enemyPosition);
+}
+
+void Player::AddPropDestruction() {
+  if (isAlive()) setScore(m_score + Config().game.scorePerPropDestroyedValue);
+}
+
+// --- Plain setters -------------------------------------------------------------------------------------
+
+void Player::setHealth(std::int32_t value) {
+  m_health = std::clamp(value, 0, std::max(m_maxHealth, 0));
+  if (UI) UI->health = m_health;
+}
+
+void Player::setMaxHealth(std::int32_t value) {
+  m_maxHealth = value;
+  if (UI) UI->maxHealth = value;
+}
+
+void Player::setBonusPowerUpSpeed(float value) {
+  m_bonusPowerUpSpeed = value;
+  UpdateEffectiveSpeed();
+}
+
+void Player::setBonusWeaponSpeed(float value) {
+  m_bonusWeaponSpeed = value;
+  UpdateEffectiveSpeed();
+}
+
+void Player::UpdateEffectiveSpeed() {
+  const GameConfig::PlayerConfig& player = Config().player;
+  m_effectiveSpeed = std::min(player.defaultSpeed + m_bonusPowerUpSpeed + m_bonusWeaponSpeed, player.maxSpeed);
+}
+
+void Player::setCoins(std::int32_t value) {
+  m_coins = value;
+  onCoinsValueChanged.Raise();
+  if (UI) UI->coins = value;
+}
+
+void Player::setSavedCoins(std::int32_t value) {
+  m_savedCoins = value;
+  onSavedCoinsValueChanged.Raise();
+}
+
+void Player::setScore(std::int32_t value) {
+  m_score = value;
+  onScoreValueChanged.Raise();
+  if (m_level < Config().game.playerMaxLevel && m_score >= scoreToReachForNextLevel_) setLevel(m_level + 1);
+}
+
+void Player::setLevel(std::int32_t value) {
+  const GameConfig& config = Config();
+  m_level = value;
+  scoreToReachForNextLevel_ = Helpers::ScoringHelper::ScoreForLevel(value + 1, config.game.levelScoreValueBase);
+  if (UI) UI->rank = value;
+  if (value > 0) Audio::SoundsManager::PlayLevelUpSound();
+  if (isBot_) damageMultiplier_ = config.bots.damageMultipliers.at(static_cast<std::size_t>(value));
+  onLevelValueChanged.Raise();
+}
+
+void Player::setIsInvincible(bool value) {
+  m_isInvincible = value;
+  if (animations_) animations_->setIsInvulnerable(value);
+}
+
+void Player::setDamagesReduction(float value) {
+  m_damageReduction = value;
+  if (UI) UI->shielded = value != 0.0f;
+}
+
+// --- Derived state -------------------------------------------------------------------------------------
+
+glm::vec2 Player::position() const {
+  return rigidbody_ ? rigidbody_->position() : transform().position();
+}
+
+glm::vec2 Player::bodyVelocity() const {
+  return rigidbody_ ? rigidbody_->velocity() : kZero;
+}
+
+float Player::bodySpeed() const {
+  return glm::length(bodyVelocity());
+}
+
+glm::vec2 Player::cameraTarget() const {
+  return m_cameraTarget ? m_cameraTarget->transform().position() : position();
+}
+
+glm::vec2 Player::shotPivot() const {
+  return m_weaponHandler ? m_weaponHandler->transform().position() : position();
+}
+
+Components::PlayerAnimations* Player::animations() const { return animations_.get(); }
+Engine::Rigidbody2D* Player::rigidbody() const { return rigidbody_.get(); }
+Components::Controllers::APlayerController* Player::controller() const { return controller_.get(); }
+Weapons::AWeapon* Player::weapon() const { return weapon_.get(); }
+
+bool Player::isMoving() const { return animations_ && animations_->isMoving(); }
+glm::vec2 Player::moveAxis() const { return animations_ ? animations_->moveAxis() : kZero; }
+Types::Direction Player::moveDirection() const { return animations_ ? animations_->moveDirection() : Direction::Down; }
+bool Player::isShooting() const { return animations_ && animations_->isShooting(); }
+glm::vec2 Player::shootAxis() const { return animations_ ? animations_->shootAxis() : kZero; }
+Types::Direction Player::shootDirection() const { return animations_ ? animations_->shootDirection() : Direction::Down; }
+
+void Player::setPhysicsEnabled(bool enabled) {
+  if (m_bodyCollider) m_bodyCollider->setEnabled(enabled);
+  Engine::Rigidbody2D* body = rigidbody_.get();
+  if (!body) return;
+  if (enabled) {
+    body->setBodyType(Engine::RigidbodyType2D::Dynamic);
+    body->WakeUp();
+  } else {
+    body->setBodyType(Engine::RigidbodyType2D::Kinematic);
+    body->setVelocity(kZero);
+  }
+}
+
+// --- Weapon --------------------------------------------------------------------------------------------
+
+void Player::HoldNewWeapon(const Engine::AssetRef<Engine::Template>& weaponTemplate) {
+  if (!weaponTemplate) return;
+  Engine::Transform* parent = m_weaponRootObject ? &m_weaponRootObject->transform() : &transform();
+  Engine::GameObject* object = Engine::Instantiate(weaponTemplate, parent, parent->position());
+  auto* held = object->GetComponent<Weapons::AWeapon>();
+  if (!held) {
+    // Weapon templates without a weapon behaviour are still stand-ins: nothing to hold.
+    Engine::Destroy(object);
+    return;
+  }
+  setWeapon(held);
+}
+
+void Player::HoldDefaultWeapon() {
+  const auto id = static_cast<std::size_t>(Config().player.defaultWeapon);
+  const auto& weapons = GameManager::assets().weapons;
+  if (id < weapons.size() && !weapons[id].levels.empty()) HoldNewWeapon(weapons[id].levels.front());
+}
+
+void Player::setWeapon(Weapons::AWeapon* value) {
+  if (!value || value->owner()) return;
+  if (value == weapon()) {
+    spdlog::warn("Player - you trying to replace weapon with the same object.");
+    return;
+  }
+  if (Weapons::AWeapon* held = weapon()) Engine::Destroy(&held->gameObject());
+  weapon_ = value;
+  Engine::Transform* parent = m_weaponRootObject ? &m_weaponRootObject->transform() : &transform();
+  value->transform().SetParent(parent, false);
+  value->transform().setLocalPosition(kZero);
+  value->Configure(*this);
+  const auto id = static_cast<std::size_t>(value->id());
+  const auto& weapons = GameManager::assets().weapons;
+  if (id < weapons.size()) {
+    const Types::WeaponGfx& gfxs = weapons[id].gfxs;
+    if (m_sideWeaponRenderer && !gfxs.ownedSideSprite.empty())
+      m_sideWeaponRenderer->setSprite(Engine::Sprite::Find(gfxs.ownedSideSprite));
+    if (m_frontWeaponRenderer && !gfxs.ownedFrontSprite.empty())
+      m_frontWeaponRenderer->setSprite(Engine::Sprite::Find(gfxs.ownedFrontSprite));
+  }
+  setBonusWeaponSpeed(value->speedAffect());
+  onWeaponChanged.Raise();
+  onAmmoCountChanged.Raise();
+}
+
+}  // namespace Game::Entities

@@ -1,0 +1,52 @@
+#include "game/entities/components/CharacterSheet.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/entities/components/PlayerAnimations.h"
+
+namespace Game::Entities::Components {
+
+ENGINE_REGISTER_TYPE(CharacterSheet, Engine::Behaviour);
+
+namespace {
+const char* FacingName(Types::Direction facing) {
+  switch (facing) {
+    case Types::Direction::Right: return "right";
+    case Types::Direction::Left: return "left";
+    case Types::Direction::Up: return "up";
+    case Types::Direction::Down: break;
+  }
+  return "down";
+}
+}  // namespace
+
+void CharacterSheet::Awake() {
+  renderer_ = GetComponent<Engine::SpriteRenderer>();
+  animations_ = GetComponentInParent<PlayerAnimations>(true);
+}
+
+void CharacterSheet::SetSheet(std::string sheet) {
+  m_sheet = std::move(sheet);
+  LateUpdate();
+}
+
+std::string CharacterSheet::FramePath(const std::string& sheet, const std::string& frame, Types::Direction facing) {
+  return sheet + "/" + frame + "_" + FacingName(facing) + ".svg";
+}
+
+Types::Direction CharacterSheet::Facing() const {
+  const PlayerAnimations* animations = animations_.get();
+  if (!animations) return Types::Direction::Down;
+  return animations->isShooting() ? animations->shootDirection() : animations->moveDirection();
+}
+
+void CharacterSheet::LateUpdate() {
+  Engine::SpriteRenderer* renderer = renderer_.get();
+  if (!renderer || m_sheet.empty() || m_frame.empty()) return;
+  std::string path = FramePath(m_sheet, m_frame, Facing());
+  if (path == shown_) return;
+  renderer->setSprite(Engine::Sprite::Find(path));
+  shown_ = std::move(path);
+}
+
+}  // namespace Game::Entities::Components

@@ -1,0 +1,46 @@
+#pragma once
+// Game::Entities::Components::CharacterSheet: draws one character's frames on the sprite renderer beside
+// it. A sheet is a folder of frames named "<frame>_<facing>.svg" (facings down, right, left, up); the
+// animator picks the frame by writing m_frame ("idle_0", "walk_2", ...), and the facing is the fighter's
+// aim facing while it shoots, else its move facing. The sprite is looked up only when the name changes.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeBuilder.h"
+#include "game/types/Direction.h"
+
+namespace Engine {
+class SpriteRenderer;
+}
+
+namespace Game::Entities::Components {
+
+class PlayerAnimations;
+
+class CharacterSheet : public Engine::Behaviour {
+ public:
+  std::string m_sheet;
+  std::string m_frame = "idle_0";
+
+  static void Describe(Engine::TypeBuilder<CharacterSheet>& type) {
+    type.field("m_sheet", &CharacterSheet::m_sheet).field("m_frame", &CharacterSheet::m_frame);
+  }
+
+  void Awake() override;
+  void LateUpdate() override;
+
+  void SetSheet(std::string sheet);
+  // The asset path of a frame: "<sheet>/<frame>_<facing>.svg".
+  [[nodiscard]] static std::string FramePath(const std::string& sheet, const std::string& frame, Types::Direction facing);
+  [[nodiscard]] const std::string& shownPath() const { return shown_; }
+
+ private:
+  [[nodiscard]] Types::Direction Facing() const;
+
+  Engine::Ref<Engine::SpriteRenderer> renderer_;
+  Engine::Ref<PlayerAnimations> animations_;
+  std::string shown_;
+};
+
+}  // namespace Game::Entities::Components

@@ -1,0 +1,34 @@
+#include "game/entities/components/controllers/LocalPlayerController.h"
+
+#include <glm/geometric.hpp>
+
+#include "game/entities/Player.h"
+
+namespace Game::Entities::Components::Controllers {
+
+ENGINE_REGISTER_TYPE(LocalPlayerController, APlayerController);
+
+namespace {
+glm::vec2 UnitOrZero(glm::vec2 axis) {
+  const float length = glm::length(axis);
+  return length > 1.0f ? axis / length : axis;
+}
+}  // namespace
+
+void LocalPlayerController::Awake() {
+  APlayerController::Awake();
+  horizontal_ = Engine::Input::FindAxis("Horizontal");
+  vertical_ = Engine::Input::FindAxis("Vertical");
+  aimHorizontal_ = Engine::Input::FindAxis("Horizontal2Android");
+  aimVertical_ = Engine::Input::FindAxis("Vertical2Android");
+}
+
+void LocalPlayerController::Update() {
+  const Player* fighter = player();
+  if (!fighter || fighter->isDead()) return;
+  SetMoveAxis(UnitOrZero({Engine::Input::GetAxisRaw(horizontal_), Engine::Input::GetAxisRaw(vertical_)}));
+  SetShootAxis(UnitOrZero({Engine::Input::GetAxisRaw(aimHorizontal_), Engine::Input::GetAxisRaw(aimVertical_)}));
+  UpdateShooting();
+}
+
+}  // namespace Game::Entities::Components::Controllers

@@ -1,0 +1,207 @@
+#include "game/match/ArenaMapLoader.h"
+
+#include <filesystem>
+#include <map>
+#include <spdlog/spdlog.h>
+#include <vector>
+
+#include "engine/core/AssetDatabase.h"
+#include "engine/core/LoadError.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/TagsAndLayers.h"
+#include "engine/core/World.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tiled/TiledIsometric.h"
+#include "engine/tiled/TiledMapReader.h"
+#include "game/match/AMap.h"
+#include "game/pathfinding/NavMapGraph.h"
+#include "game/pathfinding/NavNode.h"
+#include "game/presentation/IsometricSpriteSorter.h"
+
+namespace Game {
+
+ENGINE_REGISTER_TYPE(ArenaMapLoader, Engine::Behaviour);
+
+namespace {
+
+using Engine::GameObject;
+using Engine::TiledIsometric;
+using Engine::TiledLayer;
+using Engine::TiledMap;
+using Engine::TiledObject;
+
+bool LayerFlag(const TiledLayer& layer, std::string_view name) {
+  return layer.kind == TiledLayer::Kind::Tiles && layer.properties.Bool(name).value_or(false);
+}
+
+// The asset path of a tileset image written relative to the map; empty when it would leave the assets.
+std::string ImageAssetPath(const std::string& mapAssetPath, const std::string& image) {
+  const std::filesystem::path joined = std::filesystem::path(mapAssetPath).parent_path() / image;
+  const std::string normal = joined.lexically_normal().generic_string();
+  if (normal.empty() || normal.starts_with("..") || normal.starts_with("/")) return {};
+  return normal;
+}
+
+// Sprite of every tile id (tilesets that are collections of images); ids without an image are absent.
+class TileSprites {
+ public:
+  TileSprites(const TiledMap& map, const std::string& mapAssetPath, const nlohmann::json& tilesets);
+  [[nodiscard]] std::shared_ptr<const Engine::Sprite> Find(std::uint32_t gid) const {
+    const auto found = sprites_.find(gid);
+    return found == sprites_.end() ? nullptr : found->second;
+  }
+
+ private:
+  std::map<std::uint32_t, std::shared_ptr<const Engine::Sprite>> sprites_;
+};
+
+TileSprites::TileSprites(const TiledMap& map, const std::string& mapAssetPath, const nlohmann::json& tilesets) {
+  if (!tilesets.is_array()) return;
+  for (std::size_t i = 0; i < tilesets.size() && i < map.tilesets.size(); ++i) {
+    const nlohmann::json& tiles = tilesets[i].value("tiles", nlohmann::json::array());
+    if (!tiles.is_array()) continue;
+    for (const nlohmann::json& tile : tiles) {
+      if (!tile.is_object() || !tile.contains("id") || !tile["id"].is_number_unsigned() || !tile.contains("image") ||
+          !tile["image"].is_string())
+        continue;
+      const std::string path = ImageAssetPath(mapAssetPath, tile["image"].get<std::string>());
+      if (path.empty()) continue;
+      const auto gid = static_cast<std::uint32_t>(map.tilesets[i].firstGid) + tile["id"].get<std::uint32_t>();
+      sprites_[gid] = Engine::Sprite::Find(path);
+    }
+  }
+}
+
+GameObject* NewChild(const std::string& name, GameObject& parent) {
+  return Engine::World::Get().NewObject(name, parent.scene(), &parent.transform(), false);
+}
+
+}  // namespace
+
+void ArenaMapLoader::Awake() {
+  if (m_map.empty()) return;
+  try {
+    const std::filesystem::path file = Engine::AssetDatabase::Get().Resolve(m_map);
+    Build(Engine::TiledMapReader::Load(file));
+  } catch (const Engine::LoadError& error) {
+    spdlog::error("ArenaMapLoader: {}", error.what());
+  }
+}
+
+// Everything the build makes, silent until it is all in place.
+struct ArenaMapLoader::Builder {
+  const TiledMap& map;
+  const TiledIsometric iso;
+  const TileSprites sprites;
+  GameObject& root;
+  std::vector<GameObject*> made;
+  std::map<std::int32_t, Pathfinding::NavNode*> nodes;  // by map object id
+  int wallsLayer = Engine::TagsAndLayers::NameToLayer("Walls");
+  int navLayer = Engine::TagsAndLayers::NameToLayer("NavNode");
+
+  GameObject* Child(const std::string& name, GameObject& parent) {
+    GameObject* object = NewChild(name, parent);
+    made.push_back(object);
+    return object;
+  }
+  void TileLayer(const TiledLayer& layer, bool walls);
+  void WallColliders(const std::vector<TiledIsometric::Polygon>& outlines, GameObject& group);
+  void ObjectLayer(const TiledLayer& layer);
+  void Link();
+};
+
+void ArenaMapLoader::Builder::TileLayer(const TiledLayer& layer, bool walls) {
+  GameObject* group = Child(layer.name, root);
+  for (std::int32_t row = 0; row < layer.height; ++row)
+    for (std::int32_t column = 0; column < layer.width; ++column) {
+      const auto sprite = sprites.Find(layer.TileAt(column, row));
+      if (!sprite) continue;
+      GameObject* tile = Child(layer.name, *group);
+      tile->transform().setPosition(iso.TileCentre(column, row));
+      GameObject* art = walls ? Child("Art", *tile) : tile;
+      auto* renderer = art->AddComponent<Engine::SpriteRenderer>();
+      renderer->setSprite(sprite);
+      art->transform().setLocalScale({kArtScale, kArtScale});
+      if (!walls) {
+        renderer->setSortingLayerName(kFloorLayer);
+        continue;
+      }
+      // A tall tile stands on the bottom corner of its diamond, as the editor draws it; its object stays on
+      // the diamond's centre, which is the height it sorts by.
+      art->transform().setLocalPosition({0.0f, (sprite->size().y * kArtScale - 0.5f) * 0.5f});
+      tile->AddComponent<Presentation::IsometricSpriteSorter>()->AddSprite(*renderer, 0);
+    }
+  if (walls) WallColliders(iso.TileRegions(layer), *group);
+}
+
+void ArenaMapLoader::Builder::WallColliders(const std::vector<TiledIsometric::Polygon>& outlines, GameObject& group) {
+  for (const TiledIsometric::Polygon& outline : outlines) {
+    if (outline.size() < 3) continue;
+    GameObject* shape = Child("WallCollider", group);
+    shape->setLayer(wallsLayer);
+    shape->AddComponent<Engine::PolygonCollider2D>()->setPoints(outline);
+  }
+}
+
+void ArenaMapLoader::Builder::ObjectLayer(const TiledLayer& layer) {
+  GameObject* group = Child(layer.name, root);
+  if (layer.properties.Bool("walls").value_or(false)) {
+    std::vector<TiledIsometric::Polygon> outlines;
+    for (const TiledObject& object : layer.objects) outlines.push_back(iso.ObjectOutline(object, layer));
+    WallColliders(outlines, *group);
+    return;
+  }
+  for (const TiledObject& object : layer.objects) {
+    GameObject* placed = Child(object.name, *group);
+    placed->transform().setPosition(iso.ObjectToWorld(object.position, layer));
+    if (object.type != Pathfinding::NavMapGraph::kNodeType) continue;
+    placed->setTag("NavNode");
+    placed->setLayer(navLayer);
+    auto* node = placed->AddComponent<Pathfinding::NavNode>();
+    node->m_radius = static_cast<float>(object.properties.Float("radius").value_or(1.0));
+    auto* disc = placed->AddComponent<Engine::CircleCollider2D>();
+    disc->m_isTrigger = true;
+    disc->m_radius = node->m_radius;
+    nodes[object.id] = node;
+  }
+}
+
+void ArenaMapLoader::Builder::Link() {
+  for (const auto& [id, node] : nodes) {
+    const TiledObject* object = map.FindObject(id);
+    for (std::int32_t i = 0;; ++i) {
+      const auto neighbour = object->properties.ObjectId("neighbour" + std::to_string(i));
+      if (!neighbour) break;
+      const auto found = nodes.find(*neighbour);
+      node->m_neighbours.push_back(found == nodes.end() ? nullptr : found->second);
+    }
+  }
+}
+
+void ArenaMapLoader::Build(const TiledMap& map) {
+  // Tilesets that are collections of images keep their images only in the raw file.
+  nlohmann::json tilesets;
+  if (const auto file = Engine::AssetDatabase::Get().Resolve(m_map); std::filesystem::exists(file))
+    tilesets = Engine::SceneLoader::ReadDocument(file.string()).value("tilesets", nlohmann::json::array());
+  Builder builder{map, TiledIsometric(map), TileSprites(map, m_map, tilesets), gameObject(), {}, {}};
+  for (const TiledLayer& layer : map.layers) {
+    const bool floor = LayerFlag(layer, "floor");
+    const bool walls = LayerFlag(layer, "walls");
+    if (floor || walls) {
+      builder.TileLayer(layer, walls);
+    } else if (layer.kind == TiledLayer::Kind::Objects) {
+      builder.ObjectLayer(layer);
+    }
+  }
+  builder.Link();
+  if (AMap* arena = GetComponent<AMap>()) {
+    if (const auto cap = map.properties.Int("maxPlayers")) arena->m_maxPlayers = static_cast<std::int32_t>(*cap);
+    if (const auto spawn = map.properties.ObjectId("tutorialSpawnNode"); spawn && builder.nodes.contains(*spawn))
+      arena->tutorialSpawnNode = builder.nodes.at(*spawn);
+  }
+  Engine::World::Get().Construct(builder.made);
+}
+
+}  // namespace Game

@@ -1,0 +1,48 @@
+#pragma once
+// Game::ArenaMapLoader: builds an arena scene's contents from its isometric Tiled map, on Awake, under its
+// own object (so before the arena's first frame and before anyone reads the waypoints):
+//  - every tile of a layer whose bool property "floor" is true becomes a floor sprite on the "Background"
+//    sorting layer;
+//  - every tile of a layer whose bool property "walls" is true becomes a wall sprite sorted by height,
+//    and the layer's tiles become static colliders on the "Walls" layer, merged into few convex shapes;
+//  - every point of class "NavNode" becomes a waypoint (tag and layer "NavNode", a trigger disc of its
+//    "radius", links from its "neighbour0", "neighbour1", … properties), built silent and woken together
+//    so every link finds its neighbour;
+//  - every other point object becomes an empty object named as in the map, under a container named after
+//    its layer ("Boxes", "Chests", "Spawners"), where the props' and spawners' behaviours will go;
+//  - the map's "maxPlayers" and "tutorialSpawnNode" properties set the arena beside it.
+// A map that cannot be read logs one error naming the file and builds nothing.
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/TypeBuilder.h"
+
+namespace Engine {
+class TiledMap;
+}
+
+namespace Game {
+
+class ArenaMapLoader : public Engine::Behaviour {
+ public:
+  // The map's asset path, e.g. "maps/ArenaA.json".
+  std::string m_map;
+
+  static void Describe(Engine::TypeBuilder<ArenaMapLoader>& type) { type.field("m_map", &ArenaMapLoader::m_map); }
+
+  void Awake() override;
+
+  // The art is drawn at 128 px per world unit while sprites without a description read at 100.
+  static constexpr float kArtScale = 100.0f / 128.0f;
+  // Floor tiles draw on their own sorting layer, behind everything that is sorted by height.
+  static constexpr const char* kFloorLayer = "Background";
+
+  // Builds the map's objects under this loader's object; throws Engine::LoadError for a map that is not
+  // an isometric arena.
+  void Build(const Engine::TiledMap& map);
+
+ private:
+  struct Builder;
+};
+
+}  // namespace Game
