@@ -1,0 +1,151 @@
+#pragma once
+// A headless application on SDL's "disk" audio driver over a temporary assets folder holding tones of
+// known length and level, a main camera to move about, and measures of what the device really played.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/core/AssetDatabase.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+
+namespace AudioTest {
+
+// A `seconds` long sine at half of full scale, 16-bit mono 44.1 kHz.
+inline void WriteTone(const std::filesystem::path& file, double seconds, double frequency) {
+  constexpr std::uint32_t rate = 44100;
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * rate));
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    samples[i] = static_cast<std::int16_t>(16383.0 * std::sin(2.0 * 3.14159265358979 * frequency * static_cast<double>(i) / rate));
+  std::ofstream out(file, std::ios::binary);
+  const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  const auto bytes = static_cast<std::uint32_t>(samples.size() * 2);
+  out.write("RIFF", 4);
+  u32(36 + bytes);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  out.write("data", 4);
+  u32(bytes);
+  out.write(reinterpret_cast<const char*>(samples.data()), bytes);
+}
+
+struct Peaks {
+  int left = 0;
+  int right = 0;
+  [[nodiscard]] int both() const { return std::max(left, right); }
+};
+
+class DiskAudioScene : public ::testing::Test {
+ protected:
+  // Clips in the temporary assets folder: short (0.4 s), other (0.4 s, another pitch), long (2 s).
+  static constexpr const char* kShort = "short.wav";
+  static constexpr const char* kOther = "other.wav";
+  static constexpr const char* kLong = "long.wav";
+  static constexpr int kToneAmplitude = 16383;
+
+  void SetUp() override {
+    savedRoot_ = Engine::AssetDatabase::Get().root();
+    static int counter = 0;
+    root_ = std::filesystem::temp_directory_path() /
+            ("quillmoor-sounds-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(root_ / "scenes");
+    std::ofstream(root_ / "scenes/build.json") << R"(["Empty"])";
+    std::ofstream(root_ / "scenes/Empty.json") << R"({"objects": []})";
+    WriteTone(root_ / kShort, 0.4, 440.0);
+    WriteTone(root_ / kOther, 0.4, 660.0);
+    WriteTone(root_ / kLong, 2.0, 330.0);
+    output_ = root_ / "output.raw";
+    // The disk driver writes what the device would play, in real time, to a file we can measure.
+    SDL_setenv("SDL_AUDIODRIVER", "disk", 1);
+    SDL_setenv("SDL_DISKAUDIOFILE", output_.c_str(), 1);
+    Engine::AppOptions options;
+    options.headless = true;
+    options.assetsDir = root_.string();
+    options.startScene = "Empty";
+    options.seed = 7;
+    application_ = std::make_unique<Engine::Application>(options);
+    audio_ = &application_->AddModule<Engine::AudioModule>();
+    ASSERT_TRUE(application_->Startup());
+    application_->Step();
+    ASSERT_TRUE(audio_->deviceOpen());
+    // The only camera is the main one.
+    camera_ = Engine::GameObject::Create("Main Camera");
+    camera_->AddComponent<Engine::Camera>();
+  }
+  void TearDown() override {
+    application_.reset();
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Engine::AssetDatabase::Get().setRoot(savedRoot_);
+    Engine::AssetDatabase::Get().ClearCache();
+    std::filesystem::remove_all(root_);
+  }
+
+  void MoveCamera(glm::vec2 position) { camera_->transform().setPosition(position); }
+  [[nodiscard]] static std::shared_ptr<const Engine::AudioClip> Clip(const char* path) {
+    return Engine::AudioClip::Load(path);
+  }
+  void Frame() { application_->Step(); }
+  // Runs frames for about `seconds` of real time (the disk driver consumes sound at real-time pace).
+  void Run(double seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+      application_->Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  [[nodiscard]] std::uintmax_t OutputBytes() const { return std::filesystem::file_size(output_); }
+  // Peak of each channel in the byte range of the 16-bit stereo output, skipping its first 0.05 s so
+  // a level set mid-buffer does not blur it.
+  [[nodiscard]] Peaks PeaksBetween(std::uintmax_t from, std::uintmax_t to) const {
+    constexpr std::uintmax_t settle = 44100 / 20 * 4;
+    from = std::min(from + settle, to) / 4 * 4;
+    std::ifstream in(output_, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(from));
+    std::vector<std::int16_t> samples((to - from) / 2);
+    in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
+    Peaks peaks;
+    for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+      peaks.left = std::max(peaks.left, std::abs(static_cast<int>(samples[i])));
+      peaks.right = std::max(peaks.right, std::abs(static_cast<int>(samples[i + 1])));
+    }
+    return peaks;
+  }
+  // What the device played over the next `seconds`.
+  [[nodiscard]] Peaks Measure(double seconds) {
+    const std::uintmax_t start = OutputBytes();
+    Run(seconds);
+    return PeaksBetween(start, OutputBytes());
+  }
+
+  std::filesystem::path savedRoot_;
+  std::filesystem::path root_;
+  std::filesystem::path output_;
+  std::unique_ptr<Engine::Application> application_;
+  Engine::AudioModule* audio_ = nullptr;
+  Engine::GameObject* camera_ = nullptr;
+};
+
+}  // namespace AudioTest
