@@ -21,6 +21,7 @@
 #include "game/match/GameEntities.h"
 #include "game/presentation/PlayerSounds.h"
 #include "game/presentation/SoundsManager.h"
+#include "game/presentation/SoundsManager.h"
 #include "game/types/GeometryHelper.h"
 
 namespace Game::Entities {

@@ -1,0 +1,117 @@
+#pragma once
+// Shared fixture for the fighter tests: a scene with the game root (authored configuration and catalogue,
+// a temporary data folder), a registry with its containers, and a fighter built in code the way the
+// template builds it (body, animation driver, overhead display), without drawing or a frame loop: tests
+// call the frame step themselves with a chosen frame time.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "engine/core/AssetDatabase.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TagsAndLayers.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/DataFolder.h"
+#include "game/core/GameManager.h"
+#include "game/core/RecordAsset.h"
+#include "game/entities/Player.h"
+#include "game/entities/components/PlayerAnimations.h"
+#include "game/entities/components/PlayerUI.h"
+#include "game/match/GameEntities.h"
+
+namespace FighterTest {
+
+class FighterFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataRoot_ = std::filesystem::temp_directory_path() /
+                ("quillmoor-fighter-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dataRoot_);
+    Engine::DataFolder::SetPersistentRoot(dataRoot_);
+    Engine::TagsAndLayers::Load(Engine::AssetDatabase::Get().Resolve("project.json"));
+    Engine::Time::Reset();
+    Engine::World& world = Engine::World::Get();
+    world.setActiveScene(&world.CreateScene("FighterTest", -1));
+    MakeRoot();
+    MakeRegistry();
+  }
+  void TearDown() override {
+    Engine::World::Get().Reset();
+    Engine::TagsAndLayers::SetDefaults();
+    std::filesystem::remove_all(dataRoot_);
+  }
+
+  // A fighter object as the template makes it, not yet spawned.
+  Game::Entities::Player& MakeFighter(glm::vec2 position = {0.0f, 0.0f}) {
+    auto* object = Engine::GameObject::Create("Fighter");
+    object->transform().setPosition(position);
+    object->setTag("Player");
+    body_ = object->AddComponent<Engine::Rigidbody2D>();
+    collider_ = object->AddComponent<Engine::CircleCollider2D>();
+    animations_ = object->AddComponent<Game::Entities::Components::PlayerAnimations>();
+    auto* overhead = Engine::GameObject::Create("UI", &object->transform());
+    ui_ = overhead->AddComponent<Game::Entities::Components::PlayerUI>();
+    auto* player = object->AddComponent<Game::Entities::Player>();
+    player->UI = ui_;
+    player->m_bodyCollider = collider_;
+    return *player;
+  }
+  // Spawned as the match spawns the local fighter: default weapon, configured health.
+  Game::Entities::Player& SpawnFighter(bool isSetup = true) {
+    Game::Entities::Player& player = MakeFighter();
+    player.Spawn(Game::Types::CharacterId::Cat, "Tester", {}, config().player.defaultMaxHealth, isSetup);
+    return player;
+  }
+  // One frame of `seconds` for the fighter's own timers.
+  static void Frame(Game::Entities::Player& player, float seconds) {
+    Engine::Time::state().deltaTime = seconds;
+    Engine::Time::state().time += seconds;
+    player.Update();
+  }
+  static const Game::GameConfig& config() { return Game::GameManager::config(); }
+  [[nodiscard]] static std::size_t DroppedCoins() {
+    return Game::GameEntities::collectibles()->transform().childCount();
+  }
+
+  Engine::Ref<Engine::Rigidbody2D> body_;
+  Engine::Ref<Engine::CircleCollider2D> collider_;
+  Engine::Ref<Game::Entities::Components::PlayerAnimations> animations_;
+  Engine::Ref<Game::Entities::Components::PlayerUI> ui_;
+
+ private:
+  void MakeRoot() {
+    Engine::World& world = Engine::World::Get();
+    Engine::GameObject* root = world.NewObject("GameManager", *world.activeScene(), nullptr, false);
+    auto* manager = root->AddComponent<Game::GameManager>();
+    manager->m_gameConfig.path = "config/GameConfig.json";
+    manager->m_gameConfig.asset =
+        Engine::AssetDatabase::Get().Load<Game::RecordAsset<Game::GameConfig>>(manager->m_gameConfig.path);
+    manager->m_gameAssets.path = "catalogue/GameAssets.json";
+    manager->m_gameAssets.asset =
+        Engine::AssetDatabase::Get().Load<Game::RecordAsset<Game::GameAssets>>(manager->m_gameAssets.path);
+    world.Construct({root});
+    ASSERT_TRUE(Game::GameManager::isInitialized());
+  }
+  void MakeRegistry() {
+    auto* object = Engine::GameObject::Create("Containers");
+    Engine::World& world = Engine::World::Get();
+    Engine::GameObject* registryObject = world.NewObject("GameEntities", *world.activeScene(), nullptr, false);
+    auto* registry = registryObject->AddComponent<Game::GameEntities>();
+    registry->m_players = Engine::GameObject::Create("Players", &object->transform());
+    registry->m_collectibles = Engine::GameObject::Create("Collectibles", &object->transform());
+    registry->m_enemies = Engine::GameObject::Create("Enemies", &object->transform());
+    registry->m_bullets = Engine::GameObject::Create("Bullets", &object->transform());
+    registry->m_effects = Engine::GameObject::Create("Effects", &object->transform());
+    world.Construct({registryObject});
+  }
+
+  std::filesystem::path dataRoot_;
+};
+
+}  // namespace FighterTest
