@@ -10,6 +10,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/render/RenderModule.h"
+#include "engine/ui/UiModule.h"
 #include "engine/platform/DataFolder.h"
 #include "game/core/CloudDatasFile.h"
 #include "game/core/GameManager.h"
@@ -50,5 +51,6 @@ int main(int argc, char** argv) {
   application.AddModule<Engine::PhysicsModule>();
   application.AddModule<Engine::AudioModule>();
   application.AddModule<Engine::RenderModule>();
+  application.AddModule<Engine::UI::UiModule>();
   return application.Run();
 }

@@ -38,7 +38,8 @@ class Font {
 
   static std::u32string DecodeUtf8(std::string_view utf8);
 
- private:
+  // One rendered glyph: its atlas region, its left bearing and top above the baseline, its advance, in
+  // pixels (the UI toolkit lays its own text out with these).
   struct Glyph {
     AtlasRegion region;
     int minX = 0;
@@ -46,7 +47,10 @@ class Font {
     int advance = 0;
     bool visible = false;
   };
+  // The glyph of a character, rendered on first use; null when the font lacks it.
   const Glyph* Find(char32_t character);
+
+ private:
 
   TTF_Font* font_ = nullptr;
   int pixelSize_;

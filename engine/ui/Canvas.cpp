@@ -1,10 +1,12 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
+#include <glm/common.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -34,30 +36,45 @@ void Canvas::UpdateLayout(const ScreenMetrics& screen) {
   if (!root) root = gameObject().AddComponent<RectTransform>();
   root->LayoutAsRoot({pixels.min / scaleFactor_, pixels.max / scaleFactor_}, *this);
   graphics_.clear();
-  Collect(gameObject(), 1.0f, false);
+  Collect(gameObject(), 1.0f, false, nullptr);
   for (const auto& graphic : graphics_) graphic->OnLayout();
 }
 
-void Canvas::Collect(GameObject& object, float alpha, bool blocked) {
+void Canvas::Collect(GameObject& object, float alpha, bool blocked, const UiRect* clip) {
   if (auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
     alpha *= group->alpha();
     blocked = blocked || !group->blocksRaycasts();
+  }
+  UiRect masked;
+  if (const auto* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled()) {
+    masked = mask->CanvasBox();
+    if (clip) {
+      masked.min = glm::max(masked.min, clip->min);
+      masked.max = glm::max(glm::min(masked.max, clip->max), masked.min);
+    }
+    clip = &masked;
   }
   std::vector<Graphic*> own;
   object.GetComponents<Graphic>(own);
   for (Graphic* graphic : own) {
     if (!graphic->isActiveAndEnabled()) continue;
-    graphic->SetInherited(alpha, blocked);
+    graphic->SetInherited(alpha, blocked, clip);
     graphics_.emplace_back(graphic);
   }
   for (Transform* child : object.transform().children())
-    if (child->gameObject().activeSelf()) Collect(child->gameObject(), alpha, blocked);
+    if (child->gameObject().activeSelf()) Collect(child->gameObject(), alpha, blocked, clip);
 }
 
 const UiMesh& Canvas::BuildMesh() {
   mesh_.Clear();
-  for (const auto& ref : graphics_)
-    if (const Graphic* graphic = ref.get()) graphic->BuildMesh(mesh_);
+  for (const auto& ref : graphics_) {
+    const Graphic* graphic = ref.get();
+    if (!graphic) continue;
+    const std::size_t first = mesh_.size();
+    graphic->BuildMesh(mesh_);
+    mesh_.SetMaterialFrom(first, graphic->material());
+    if (const UiRect* clip = graphic->clip()) mesh_.ClipFrom(first, *clip);
+  }
   return mesh_;
 }
 

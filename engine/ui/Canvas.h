@@ -16,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/ui/UiMesh.h"
+#include "engine/ui/UiRect.h"
 
 namespace Engine::UI {
 
@@ -62,7 +63,7 @@ class Canvas : public Behaviour {
   }
 
  private:
-  void Collect(GameObject& object, float alpha, bool blocked);
+  void Collect(GameObject& object, float alpha, bool blocked, const UiRect* clip);
 
   CanvasScaleMode m_scaleMode = CanvasScaleMode::ScaleWithScreenSize;
   glm::vec2 m_referenceResolution{1280.0f, 720.0f};

@@ -9,6 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/render/Material.h"
 #include "engine/ui/UiMesh.h"
 
 namespace Engine::UI {
@@ -22,6 +23,9 @@ class Graphic : public Behaviour {
   [[nodiscard]] bool raycastTarget() const { return m_raycastTarget; }
   void setRaycastTarget(bool value) { m_raycastTarget = value; }
   [[nodiscard]] RectTransform* rectTransform() const;
+  // Null: the default sprite material ("UI/Blur", "UI/Greyscale" and others are set per graphic).
+  [[nodiscard]] const Material* material() const { return m_material.get(); }
+  void setMaterial(std::shared_ptr<const Material> material) { m_material.asset = std::move(material); }
 
   // The colour drawn: the colour with the inherited group alpha and any tint from a selectable.
   [[nodiscard]] Color drawColor() const;
@@ -35,24 +39,33 @@ class Graphic : public Behaviour {
   [[nodiscard]] virtual bool Raycast(glm::vec2 canvasPoint) const;
 
   // The canvas's walk ----------------------------------------------------------------------------
-  void SetInherited(float groupAlpha, bool raycastBlocked) {
+  void SetInherited(float groupAlpha, bool raycastBlocked, const UiRect* clip) {
     groupAlpha_ = groupAlpha;
     raycastBlocked_ = raycastBlocked;
+    clipped_ = clip != nullptr;
+    if (clip) clip_ = *clip;
   }
   [[nodiscard]] bool raycastBlocked() const { return raycastBlocked_; }
+  // The clip box in canvas units, or null when no mask is above.
+  [[nodiscard]] const UiRect* clip() const { return clipped_ ? &clip_ : nullptr; }
 
   static void Describe(TypeBuilder<Graphic>& type) {
-    type.field("m_color", &Graphic::m_color).field("m_raycastTarget", &Graphic::m_raycastTarget);
+    type.field("m_color", &Graphic::m_color)
+        .field("m_raycastTarget", &Graphic::m_raycastTarget)
+        .field("m_material", &Graphic::m_material);
   }
 
  protected:
   Color m_color = Color::White();
   bool m_raycastTarget = true;
+  AssetRef<Material> m_material;
 
  private:
   Color tint_ = Color::White();
   float groupAlpha_ = 1.0f;
   bool raycastBlocked_ = false;
+  bool clipped_ = false;
+  UiRect clip_;
 };
 
 }  // namespace Engine::UI

@@ -17,6 +17,7 @@ Graphic* GraphicRaycaster::Raycast(glm::vec2 pixels) const {
     Graphic* graphic = it->get();
     if (!graphic || !graphic->raycastTarget() || graphic->raycastBlocked() || graphic->destroyRequested()) continue;
     if (!graphic->isActiveAndEnabled()) continue;
+    if (const UiRect* clip = graphic->clip(); clip && !clip->Contains(point)) continue;
     if (graphic->Raycast(point)) return graphic;
   }
   return nullptr;

@@ -21,6 +21,7 @@ class Text : public Graphic {
   void setText(std::string text);
   [[nodiscard]] float fontSize() const { return m_fontSize; }
   void setFontSize(float size) { m_fontSize = size; }
+  [[nodiscard]] TextAnchor alignment() const { return m_alignment; }
   void setAlignment(TextAnchor alignment) { m_alignment = alignment; }
   void setWrap(bool wrap) { m_wrap = wrap; }
   void setBestFit(bool bestFit, float minSize, float maxSize);
