@@ -1,0 +1,165 @@
+// The interface sounds manager: one for the whole run, kept across scene loads, one source whose every
+// new sound cuts the last, random crate variants, silence without a manager, and the real start scene
+// wiring every interface clip to a sound that plays.
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/platform/DataFolder.h"
+#include "game/core/GameManager.h"
+#include "game/presentation/SoundsManager.h"
+#include "tests/game/presentation/AudioTestSupport.h"
+
+namespace AudioTest {
+namespace {
+
+using Game::Audio::SoundsManager;
+
+class SoundsManagerTest : public DiskAudioScene {
+ protected:
+  static SoundsManager* CreateManager() {
+    auto* object = Engine::GameObject::Create("SoundsManager");
+    object->SetActive(false);
+    object->AddComponent<Engine::AudioSource>()->m_playOnAwake = false;
+    auto* manager = object->AddComponent<SoundsManager>();
+    manager->m_clicSound = kShort;
+    manager->m_cancelSound = kOther;
+    manager->m_confirmSound = kLong;
+    manager->m_playGameSound = kShort;
+    manager->m_levelUpSound = kOther;
+    manager->m_crateHitSound = {kShort, kOther, kLong};
+    manager->m_crateExplodeSound = {kLong};
+    object->SetActive(true);
+    return manager;
+  }
+};
+
+TEST_F(SoundsManagerTest, TheFirstManagerStaysAcrossSceneLoadsAndALaterCopyRemovesItself) {
+  SoundsManager* first = CreateManager();
+  ASSERT_TRUE(SoundsManager::isInitialized());
+  EXPECT_EQ(SoundsManager::singleton(), first);
+  EXPECT_EQ(first->audioSource(), first->gameObject().GetComponent<Engine::AudioSource>());
+  CreateManager();
+  Frame();
+  EXPECT_EQ(Engine::FindObjectsOfType<SoundsManager>().size(), 1u);
+  EXPECT_EQ(SoundsManager::singleton(), first);
+
+  Engine::SceneManager::LoadSceneAsync("Empty");
+  Frame();
+  Frame();
+  ASSERT_EQ(Engine::FindObjectsOfType<SoundsManager>().size(), 1u);
+  EXPECT_EQ(Engine::FindObjectsOfType<SoundsManager>()[0], first);
+  SoundsManager::PlayClicSound();
+  EXPECT_TRUE(first->audioSource()->isPlaying());  // it still plays after the load
+
+  Engine::Destroy(&first->gameObject());
+  Frame();
+  EXPECT_FALSE(SoundsManager::isInitialized());
+  EXPECT_EQ(SoundsManager::singleton(), nullptr);
+}
+
+TEST_F(SoundsManagerTest, EveryInterfaceSoundPlaysOnTheOneSourceAndCutsTheOneBefore) {
+  SoundsManager* manager = CreateManager();
+  Engine::AudioSource& source = *manager->audioSource();
+  struct Case {
+    void (*play)();
+    const char* clip;
+  };
+  const Case cases[] = {{&SoundsManager::PlayLevelUpSound, kOther},  {&SoundsManager::PlayClicSound, kShort},
+                        {&SoundsManager::PlayConfirmSound, kLong},   {&SoundsManager::PlayCancelSound, kOther},
+                        {&SoundsManager::PlayPlayGameSound, kShort}, {&SoundsManager::PlayCrateExplodeSound, kLong}};
+  for (const Case& c : cases) {
+    c.play();
+    EXPECT_EQ(source.clip(), Clip(c.clip)) << c.clip;
+    EXPECT_TRUE(source.isPlaying());
+  }
+  // One voice: what plays is the last sound only, at the tone's level (no layering would add up).
+  SoundsManager::PlayClicSound();
+  SoundsManager::PlayClicSound();
+  EXPECT_NEAR(Measure(0.25).both(), kToneAmplitude, kToneAmplitude * 0.05);
+}
+
+TEST_F(SoundsManagerTest, CrateHitsDrawEveryVariantUniformly) {
+  CreateManager();
+  std::map<const Engine::AudioClip*, int> draws;
+  constexpr int kDraws = 600;
+  for (int i = 0; i < kDraws; ++i) {
+    SoundsManager::PlayCrateHitSound();
+    ++draws[SoundsManager::singleton()->audioSource()->clip().get()];
+  }
+  ASSERT_EQ(draws.size(), 3u);
+  for (const auto& [clip, count] : draws) EXPECT_NEAR(count, kDraws / 3, kDraws / 10) << clip->file();
+}
+
+TEST_F(SoundsManagerTest, WithoutAManagerEverySoundIsSilentlySkipped) {
+  ASSERT_FALSE(SoundsManager::isInitialized());
+  for (auto* play : {&SoundsManager::PlayClicSound, &SoundsManager::PlayCancelSound, &SoundsManager::PlayConfirmSound,
+                     &SoundsManager::PlayPlayGameSound, &SoundsManager::PlayLevelUpSound,
+                     &SoundsManager::PlayCrateHitSound, &SoundsManager::PlayCrateExplodeSound})
+    play();
+  EXPECT_EQ(Measure(0.1).both(), 0);
+
+  // A manager whose object lacks a source, or whose clips are missing files, plays nothing either.
+  auto* bare = Engine::GameObject::Create("Bare")->AddComponent<SoundsManager>();
+  ASSERT_EQ(SoundsManager::singleton(), bare);
+  SoundsManager::PlayCrateHitSound();
+  SoundsManager::PlayClicSound();
+  EXPECT_EQ(Measure(0.1).both(), 0);
+}
+
+// The game's own start scene, over the real assets and a temporary data folder.
+class StartSceneSounds : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data_ = std::filesystem::temp_directory_path() / ("quillmoor-sounds-data-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data_);
+    Engine::DataFolder::SetPersistentRoot(data_);
+    Engine::AppOptions options;
+    options.headless = true;
+    application_ = std::make_unique<Engine::Application>(options);
+    application_->AddModule<Engine::AudioModule>();
+    ASSERT_TRUE(application_->Startup());
+    for (int i = 0; i < 5; ++i) application_->Step();
+  }
+  void TearDown() override {
+    application_.reset();
+    std::filesystem::remove_all(data_);
+  }
+  std::filesystem::path data_;
+  std::unique_ptr<Engine::Application> application_;
+};
+
+TEST_F(StartSceneSounds, TheStartSceneKeepsOneManagerWhoseEveryClipPlays) {
+  ASSERT_TRUE(SoundsManager::isInitialized());
+  SoundsManager* manager = SoundsManager::singleton();
+  EXPECT_NE(Engine::SceneManager::GetActiveScene()->name(), "Init");  // the flow moved on; the manager stayed
+  ASSERT_NE(manager->audioSource(), nullptr);
+  EXPECT_EQ(manager->audioSource()->outputAudioMixerGroup(), Engine::AudioMixerGroup::SFX);
+  EXPECT_FALSE(manager->audioSource()->m_playOnAwake);
+
+  std::vector<std::string> clips{manager->m_clicSound, manager->m_cancelSound, manager->m_confirmSound,
+                                 manager->m_playGameSound, manager->m_levelUpSound};
+  clips.insert(clips.end(), manager->m_crateHitSound.begin(), manager->m_crateHitSound.end());
+  clips.insert(clips.end(), manager->m_crateExplodeSound.begin(), manager->m_crateExplodeSound.end());
+  EXPECT_GE(manager->m_crateHitSound.size(), 2u);
+  EXPECT_GE(manager->m_crateExplodeSound.size(), 2u);
+  EXPECT_EQ(std::set<std::string>(clips.begin(), clips.end()).size(), clips.size());  // no clip wired twice
+  for (const std::string& path : clips) {
+    SCOPED_TRACE(path);
+    ASSERT_TRUE(Engine::AssetDatabase::Get().Exists(path));
+    const auto clip = Engine::AudioClip::Load(path);
+    EXPECT_FALSE(clip->isSilent());
+    EXPECT_GT(clip->length(), 0.02f);
+  }
+
+  Game::GameManager::ReloadGame();
+  for (int i = 0; i < 5; ++i) application_->Step();
+  ASSERT_EQ(Engine::FindObjectsOfType<SoundsManager>().size(), 1u);
+  EXPECT_EQ(SoundsManager::singleton(), manager);
+}
+
+}  // namespace
+}  // namespace AudioTest
