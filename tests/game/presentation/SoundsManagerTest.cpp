@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
@@ -159,6 +160,26 @@ TEST_F(StartSceneSounds, TheStartSceneKeepsOneManagerWhoseEveryClipPlays) {
   for (int i = 0; i < 5; ++i) application_->Step();
   ASSERT_EQ(Engine::FindObjectsOfType<SoundsManager>().size(), 1u);
   EXPECT_EQ(SoundsManager::singleton(), manager);
+}
+
+TEST_F(StartSceneSounds, TheFighterTemplateWiresEveryOneOfItsClipSetsToSoundsThatPlay) {
+  const auto file = Engine::AssetDatabase::Get().Resolve("templates/fighters/Player.json").string();
+  const nlohmann::json document = Engine::SceneLoader::ReadDocument(file);
+  const nlohmann::json* fields = nullptr;
+  for (const auto& object : document.at("objects")) {
+    if (!object.contains("components")) continue;
+    for (const auto& component : object.at("components"))
+      if (component.at("type") == "PlayerSounds") fields = &component.at("fields");
+  }
+  ASSERT_NE(fields, nullptr);
+  for (const char* set : {"m_hitAudioClips", "m_botHitAudioClips", "m_powerUpAudioClips", "m_weaponAudioClips",
+                          "m_heartAudioClips", "m_coinAudioClips", "m_moneyAudioClips", "m_deathAudioClips",
+                          "m_botDeathAudioClips"}) {
+    SCOPED_TRACE(set);
+    ASSERT_TRUE(fields->contains(set));
+    ASSERT_FALSE(fields->at(set).empty());
+    for (const auto& path : fields->at(set)) EXPECT_FALSE(Engine::AudioClip::Load(path.get<std::string>())->isSilent()) << path;
+  }
 }
 
 }  // namespace
