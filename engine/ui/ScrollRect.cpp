@@ -109,7 +109,11 @@ void ScrollRect::OnBeginDrag(PointerEventData& /*pointer*/) {
 void ScrollRect::OnDrag(PointerEventData& pointer) {
   const RectTransform* port = viewport();
   if (!port || !port->canvas()) return;
-  glm::vec2 delta = pointer.delta / port->canvas()->scaleFactor() * AxisMask();
+  // The finger's move in viewport units (the view may sit under scaled or rotated parents).
+  const float scale = port->canvas()->scaleFactor();
+  glm::vec2 delta = (port->CanvasToLocalPoint(pointer.position / scale) -
+                     port->CanvasToLocalPoint((pointer.position - pointer.delta) / scale)) *
+                    AxisMask();
   if (m_movementType == MovementType::Elastic) {
     const glm::vec2 out = Overshoot();
     const glm::vec2 size = port->rect().size();
