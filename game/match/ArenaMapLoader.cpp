@@ -68,8 +68,15 @@ TileSprites::TileSprites(const TiledMap& map, const std::string& mapAssetPath, c
         continue;
       const std::string path = ImageAssetPath(mapAssetPath, tile["image"].get<std::string>());
       if (path.empty()) continue;
-      const auto gid = static_cast<std::uint32_t>(map.tilesets[i].firstGid) + tile["id"].get<std::uint32_t>();
-      sprites_[gid] = Engine::Sprite::Find(path);
+      const auto id = tile["id"].get<std::uint64_t>();
+      if (id >= static_cast<std::uint64_t>(map.tilesets[i].tileCount)) continue;
+      const auto gid = static_cast<std::uint32_t>(map.tilesets[i].firstGid) + static_cast<std::uint32_t>(id);
+      try {
+        sprites_[gid] = Engine::Sprite::Find(path);
+      } catch (const Engine::LoadError& error) {
+        // The tile is left undrawn; its walls still collide.
+        spdlog::error("ArenaMapLoader: {}", error.what());
+      }
     }
   }
 }

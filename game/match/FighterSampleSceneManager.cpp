@@ -56,7 +56,10 @@ void FighterSampleSceneManager::OnMapLoaded(AMap& map) {
 }
 
 void FighterSampleSceneManager::SpawnFighter() {
-  const Pathfinding::NavNode* node = Pathfinding::Nav::GetRandomNode();
+  // The tutorial's start is open ground, so the sample's first steps are never against a wall.
+  const AMap* arena = AMap::current();
+  const Pathfinding::NavNode* node =
+      arena && arena->tutorialSpawnNode ? arena->tutorialSpawnNode.get() : Pathfinding::Nav::GetRandomNode();
   const GameAssets& assets = GameManager::assets();
   if (!node || !assets.player) {
     spdlog::error("FighterSampleSceneManager: no waypoint or no fighter template to spawn");

@@ -1,7 +1,8 @@
 #pragma once
 // Game::FighterSampleSceneManager: the controller of the fighter sample scene, a small match without
 // rivals: it loads the arena "ArenaA" beside its scene, takes the arena in when it announces itself,
-// builds the waypoint graph, spawns the local fighter on a random waypoint and has the camera follow it.
+// builds the waypoint graph, spawns the local fighter on the arena's tutorial start (a random waypoint
+// without one) and has the camera follow it.
 // Keys for trying the fighter out: K hits it for m_hitDamage, H held hurts it by m_stepDamage every
 // physics step, J deals a killing blow, X adds m_scoreStep score, R respawns it on a random waypoint once
 // it is dead.

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/core/AssetDatabase.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TagsAndLayers.h"
+#include "engine/core/World.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/Window.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/tiled/TiledMapReader.h"
+#include "game/match/ArenaA.h"
+#include "game/match/ArenaMapLoader.h"
+#include "game/pathfinding/Nav.h"
+#include "game/pathfinding/NavMapGraph.h"
+#include "game/pathfinding/NavNode.h"
+
+namespace {
+
+using Game::Pathfinding::NavNode;
+
+// The real arena in a small headless window (its tiles are real sprites), never drawn.
+class ArenaMapLoaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Engine::WindowOptions options;
+    options.width = 64;
+    options.height = 64;
+    options.headless = true;
+    window_ = std::make_unique<Engine::Window>(options);
+    renderer_ = std::make_unique<Engine::WorldRenderer>();
+    Engine::TagsAndLayers::Load(Engine::AssetDatabase::Get().Resolve("project.json"));
+    Engine::World& world = Engine::World::Get();
+    world.setActiveScene(&world.CreateScene("ArenaTest", -1));
+  }
+  void TearDown() override {
+    Game::Pathfinding::Nav::UnLoad();
+    Engine::World::Get().Reset();
+    Engine::TagsAndLayers::SetDefaults();
+    renderer_.reset();
+    window_.reset();
+  }
+  static Game::ArenaA& Arena(const std::string& map) {
+    Engine::World& world = Engine::World::Get();
+    Engine::GameObject* root = world.NewObject("ArenaA", *world.activeScene(), nullptr, false);
+    root->AddComponent<Game::ArenaMapLoader>()->m_map = map;
+    auto* arena = root->AddComponent<Game::ArenaA>();
+    world.Construct({root});
+    return *arena;
+  }
+
+ private:
+  std::unique_ptr<Engine::Window> window_;
+  std::unique_ptr<Engine::WorldRenderer> renderer_;
+};
+
+TEST_F(ArenaMapLoaderTest, TheArenaGetsEveryWaypointWithItsLinksAndTheArenaSettings) {
+  const auto file = Engine::AssetDatabase::Get().Resolve("maps/ArenaA.json");
+  const Engine::TiledMap map = Engine::TiledMapReader::Load(file);
+  const auto graph = Game::Pathfinding::NavMapGraph::Read(map);
+  Game::ArenaA& arena = Arena("maps/ArenaA.json");
+
+  std::vector<NavNode*> nodes;
+  arena.gameObject().GetComponentsInChildren<NavNode>(nodes);
+  ASSERT_EQ(nodes.size(), graph.sources().size());
+  std::map<std::string, NavNode*> byName;
+  for (NavNode* node : nodes) {
+    byName[node->gameObject().name()] = node;
+    EXPECT_TRUE(node->gameObject().CompareTag("NavNode"));
+    EXPECT_EQ(node->gameObject().layer(), Engine::TagsAndLayers::NameToLayer("NavNode"));
+  }
+  // Links as authored, in their order, skipping empty entries and repeats.
+  for (std::size_t n = 0; n < graph.sources().size(); ++n) {
+    const NavNode* node = byName.at(graph.sources()[n].name);
+    std::vector<std::string> expected;
+    std::set<std::int32_t> seen;
+    for (const std::int32_t id : graph.neighbourIds(static_cast<std::int32_t>(n)))
+      if (id != 0 && id != graph.sources()[n].objectId && seen.insert(id).second)
+        expected.push_back(map.FindObject(id)->name);
+    std::vector<std::string> linked;
+    for (const auto& link : node->links()) linked.push_back(link.node->gameObject().name());
+    EXPECT_EQ(linked, expected) << graph.sources()[n].name;
+  }
+  ASSERT_TRUE(arena.tutorialSpawnNode);
+  EXPECT_EQ(arena.tutorialSpawnNode->gameObject().name(),
+            map.FindObject(*map.properties.ObjectId("tutorialSpawnNode"))->name);
+  EXPECT_EQ(arena.maxPlayers(), map.properties.Int("maxPlayers").value());
+
+  Game::Pathfinding::Nav::Load();
+  EXPECT_EQ(Game::Pathfinding::Nav::nodes().size(), nodes.size());
+  EXPECT_TRUE(Game::Pathfinding::Nav::FindPath(nodes.front(), nodes.back()).has_value());
+}
+
+TEST_F(ArenaMapLoaderTest, WallsCollideOnTheWallLayerAndPropPlacesAreNamedObjects) {
+  Game::ArenaA& arena = Arena("maps/ArenaA.json");
+  std::vector<Engine::PolygonCollider2D*> walls;
+  arena.gameObject().GetComponentsInChildren<Engine::PolygonCollider2D>(walls);
+  ASSERT_FALSE(walls.empty());
+  for (const auto* wall : walls) EXPECT_EQ(wall->gameObject().layer(), Engine::TagsAndLayers::NameToLayer("Walls"));
+  const Engine::Transform& root = arena.transform();
+  for (const char* place : {"Boxes/Box01", "Chests/Chest04", "Spawners/WaspSpawnerCentre"})
+    EXPECT_NE(root.Find(place), nullptr) << place;
+}
+
+TEST_F(ArenaMapLoaderTest, AnUnreadableMapBuildsNothing) {
+  for (const char* map : {"maps/NoSuchArena.json", "../outside.json", "catalogue/GameAssets.json"}) {
+    Game::ArenaA& arena = Arena(map);
+    EXPECT_EQ(arena.transform().childCount(), 0u) << map;
+  }
+}
+
+}  // namespace
