@@ -4,12 +4,15 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Localization.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WorldLabel.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace UiTest {
@@ -214,6 +217,32 @@ TEST_F(UiFixture, LocalizedTextFollowsTheLanguageAndRaisesItsEvent) {
   EXPECT_EQ(raised, 2);
   object->SetActive(true);
   EXPECT_EQ(text->text(), "Play");
+}
+
+TEST_F(UiFixture, WorldLabelSitsOverItsTargetUntilTheTargetIsGone) {
+  Screen::setSize({1280, 720});
+  auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+  camera->setOrthographicSize(4.0f);  // 90 pixels per unit on 720
+  GameObject* target = GameObject::Create("Fighter");
+  target->transform().setPosition({2.0f, -1.0f});
+  RectTransform* label = Box("Overhead", {0, 0}, {0, 0}, {120, 40});
+  auto* follow = label->gameObject().AddComponent<WorldLabel>();
+  follow->setTarget(target);
+  follow->setWorldOffset({0.0f, 1.0f});
+  Layout();
+  ASSERT_TRUE(follow->Follow());
+  Layout();
+  EXPECT_NEAR(label->screenPosition().x, 640.0f + 180.0f, 0.01f);
+  EXPECT_NEAR(label->screenPosition().y, 360.0f, 0.01f);
+  target->transform().setPosition({-1.0f, 1.0f});
+  ASSERT_TRUE(follow->Follow());
+  Layout();
+  EXPECT_NEAR(label->screenPosition().x, 640.0f - 90.0f, 0.01f);
+  EXPECT_NEAR(label->screenPosition().y, 360.0f + 180.0f, 0.01f);
+  Destroy(target);
+  World::Get().EndFrame();
+  EXPECT_FALSE(follow->Follow());  // stays where it was last
+  EXPECT_NEAR(label->screenPosition().x, 640.0f - 90.0f, 0.01f);
 }
 
 }  // namespace
