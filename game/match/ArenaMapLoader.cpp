@@ -60,6 +60,7 @@ class TileSprites {
 TileSprites::TileSprites(const TiledMap& map, const std::string& mapAssetPath, const nlohmann::json& tilesets) {
   if (!tilesets.is_array()) return;
   for (std::size_t i = 0; i < tilesets.size() && i < map.tilesets.size(); ++i) {
+    if (!tilesets[i].is_object()) continue;
     const nlohmann::json& tiles = tilesets[i].value("tiles", nlohmann::json::array());
     if (!tiles.is_array()) continue;
     for (const nlohmann::json& tile : tiles) {

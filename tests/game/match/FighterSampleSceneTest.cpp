@@ -76,11 +76,11 @@ TEST_F(FighterSampleSceneTest, TheFighterWalksTheFourWaysTakesDamageDiesAndRespa
   ASSERT_NE(Game::AMap::current(), nullptr);
   EXPECT_EQ(NodeAt(player->position()), Game::AMap::current()->tutorialSpawnNode.get());
 
-  // The keyboard phases of the script: right, up, left, down; each moves the fighter its way and faces it.
+  // The keyboard phases of the script: left, down, right, up; each moves the fighter its way and faces it.
   std::map<std::int64_t, glm::vec2> at;
   const std::pair<std::int64_t, Game::Types::Direction> phases[] = {
-      {245, Game::Types::Direction::Right}, {295, Game::Types::Direction::Up},
-      {345, Game::Types::Direction::Left}, {395, Game::Types::Direction::Down}};
+      {245, Game::Types::Direction::Left}, {295, Game::Types::Direction::Down},
+      {345, Game::Types::Direction::Right}, {395, Game::Types::Direction::Up}};
   RunTo(199);
   EXPECT_FALSE(player->isInvincible());
   at[199] = player->position();
