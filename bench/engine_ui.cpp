@@ -110,10 +110,21 @@ struct Hud {
   }
 };
 
-double TimeFrames(Hud& hud, bool change, int frames) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) hud.Frame(change);
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// Frame cost with changing texts over still texts, timed in alternating frames so drift and noise
+// fall on both alike.
+double ChangingOverStill(Hud& hud, int pairs) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration changing{};
+  Clock::duration still{};
+  for (int i = 0; i < pairs; ++i) {
+    const auto start = Clock::now();
+    hud.Frame(true);
+    const auto middle = Clock::now();
+    hud.Frame(false);
+    still += Clock::now() - middle;
+    changing += middle - start;
+  }
+  return still.count() > 0 ? static_cast<double>(changing.count()) / static_cast<double>(still.count()) : 0.0;
 }
 
 void BM_HudFrame(benchmark::State& state) {
@@ -126,13 +137,10 @@ void BM_HudFrame(benchmark::State& state) {
     hud.Frame(change);
     relayouts += UiSystem::Get().stats().textRelayouts;
   }
-  state.counters["relayouts_per_frame"] = static_cast<double>(relayouts) / static_cast<double>(state.iterations());
+  state.counters["relayouts_per_frame"] =
+      static_cast<double>(relayouts) / static_cast<double>(state.iterations());
   state.counters["widgets"] = kRows * kColumns;
-  if (change) {
-    const double moving = TimeFrames(hud, true, 200);
-    const double still = TimeFrames(hud, false, 200);
-    state.counters["cost_vs_static"] = still > 0.0 ? moving / still : 0.0;
-  }
+  if (change) state.counters["cost_vs_static"] = ChangingOverStill(hud, 1000);
 }
 BENCHMARK(BM_HudFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

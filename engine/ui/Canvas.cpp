@@ -78,7 +78,11 @@ const UiMesh& Canvas::BuildMesh() {
   return mesh_;
 }
 
-void Canvas::OnEnable() { UiSystem::Get().Register(*this); }
-void Canvas::OnDisable() { UiSystem::Get().Unregister(*this); }
+void Canvas::OnEnable() {
+  UiSystem::Get().Register(*this);
+}
+void Canvas::OnDisable() {
+  UiSystem::Get().Unregister(*this);
+}
 
 }  // namespace Engine::UI

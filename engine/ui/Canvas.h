@@ -25,7 +25,6 @@ struct ScreenMetrics;
 
 enum class CanvasScaleMode : std::uint8_t { ConstantPixelSize, ScaleWithScreenSize };
 
-
 class Canvas : public Behaviour {
  public:
   [[nodiscard]] float scaleFactor() const { return scaleFactor_; }
@@ -80,6 +79,7 @@ class Canvas : public Behaviour {
 
 template <>
 struct Engine::EnumNames<Engine::UI::CanvasScaleMode> {
-  static constexpr EnumEntry<UI::CanvasScaleMode> entries[] = {{UI::CanvasScaleMode::ConstantPixelSize, "ConstantPixelSize"},
-                                                           {UI::CanvasScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"}};
+  static constexpr EnumEntry<UI::CanvasScaleMode> entries[] = {
+      {UI::CanvasScaleMode::ConstantPixelSize, "ConstantPixelSize"},
+      {UI::CanvasScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"}};
 };

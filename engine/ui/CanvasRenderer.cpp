@@ -22,7 +22,8 @@ void CanvasRenderer::Draw(SpriteBatch& batch, const UiMesh& mesh, float scale, i
 
 void CanvasRenderer::DrawAll(SpriteBatch& batch) {
   int order = 0;
-  for (const Canvas* canvas : UiSystem::Get().canvases()) Draw(batch, canvas->mesh(), canvas->scaleFactor(), order++);
+  for (const Canvas* canvas : UiSystem::Get().canvases())
+    Draw(batch, canvas->mesh(), canvas->scaleFactor(), order++);
 }
 
 }  // namespace Engine::UI

@@ -7,7 +7,9 @@ namespace Engine::UI {
 
 ENGINE_REGISTER_TYPE(Graphic, Behaviour);
 
-RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+  return GetComponent<RectTransform>();
+}
 
 Color Graphic::drawColor() const {
   return {m_color.r * tint_.r, m_color.g * tint_.g, m_color.b * tint_.b, m_color.a * tint_.a * groupAlpha_};
@@ -19,8 +21,8 @@ void Graphic::BuildMesh(UiMesh& mesh) const {
   glm::vec2 corners[4];
   box->GetCanvasCorners(corners);
   const Color c = drawColor();
-  const UiVertex quad[4] = {{corners[0], {0, 0}, c}, {corners[1], {1, 0}, c}, {corners[2], {1, 1}, c},
-                            {corners[3], {0, 1}, c}};
+  const UiVertex quad[4] = {
+      {corners[0], {0, 0}, c}, {corners[1], {1, 0}, c}, {corners[2], {1, 1}, c}, {corners[3], {0, 1}, c}};
   mesh.AddQuad(nullptr, quad);
 }
 

@@ -15,7 +15,8 @@ Graphic* GraphicRaycaster::Raycast(glm::vec2 pixels) const {
   const auto& graphics = canvas->graphics();
   for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
     Graphic* graphic = it->get();
-    if (!graphic || !graphic->raycastTarget() || graphic->raycastBlocked() || graphic->destroyRequested()) continue;
+    if (!graphic || !graphic->raycastTarget() || graphic->raycastBlocked() || graphic->destroyRequested())
+      continue;
     if (!graphic->isActiveAndEnabled()) continue;
     if (const UiRect* clip = graphic->clip(); clip && !clip->Contains(point)) continue;
     if (graphic->Raycast(point)) return graphic;

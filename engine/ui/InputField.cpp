@@ -53,7 +53,8 @@ void InputField::ActivateInputField() {
   editing_ = true;
   caret_ = anchor_ = static_cast<int>(TextLayout::DecodeUtf8(m_text).size());
   lastEdit_ = Time::unscaledTime();
-  if (UiSystem::Get().eventSystem().selected() != &gameObject()) UiSystem::Get().eventSystem().SetSelected(&gameObject());
+  if (UiSystem::Get().eventSystem().selected() != &gameObject())
+    UiSystem::Get().eventSystem().SetSelected(&gameObject());
   ShowText();
 }
 
@@ -84,12 +85,16 @@ void InputField::ProcessKey(EditKey key, bool extendSelection) {
   const bool hasSelection = selectionStart() != selectionEnd();
   switch (key) {
     case EditKey::Backspace:
-      if (hasSelection) Replace(selectionStart(), selectionEnd(), {});
-      else if (caret_ > 0) Replace(caret_ - 1, caret_, {});
+      if (hasSelection)
+        Replace(selectionStart(), selectionEnd(), {});
+      else if (caret_ > 0)
+        Replace(caret_ - 1, caret_, {});
       break;
     case EditKey::Delete:
-      if (hasSelection) Replace(selectionStart(), selectionEnd(), {});
-      else if (caret_ < length) Replace(caret_, caret_ + 1, {});
+      if (hasSelection)
+        Replace(selectionStart(), selectionEnd(), {});
+      else if (caret_ < length)
+        Replace(caret_, caret_ + 1, {});
       break;
     case EditKey::Left:
       MoveCaret(hasSelection && !extendSelection ? selectionStart() : caret_ - 1, extendSelection);
@@ -97,8 +102,12 @@ void InputField::ProcessKey(EditKey key, bool extendSelection) {
     case EditKey::Right:
       MoveCaret(hasSelection && !extendSelection ? selectionEnd() : caret_ + 1, extendSelection);
       break;
-    case EditKey::Home: MoveCaret(0, extendSelection); break;
-    case EditKey::End: MoveCaret(length, extendSelection); break;
+    case EditKey::Home:
+      MoveCaret(0, extendSelection);
+      break;
+    case EditKey::End:
+      MoveCaret(length, extendSelection);
+      break;
     case EditKey::SelectAll:
       anchor_ = 0;
       caret_ = length;
@@ -139,26 +148,36 @@ bool InputField::Handles(UiEventKind kind) const {
     case UiEventKind::PointerClick:
     case UiEventKind::Submit:
     case UiEventKind::Cancel:
-    case UiEventKind::Move: return true;
-    default: return Selectable::Handles(kind);
+    case UiEventKind::Move:
+      return true;
+    default:
+      return Selectable::Handles(kind);
   }
 }
 
-void InputField::OnPointerClick(PointerEventData& /*pointer*/) { ActivateInputField(); }
-
-void InputField::OnSubmit() {
-  if (editing_) DeactivateInputField();
-  else ActivateInputField();
+void InputField::OnPointerClick(PointerEventData& /*pointer*/) {
+  ActivateInputField();
 }
 
-void InputField::OnCancel() { DeactivateInputField(); }
+void InputField::OnSubmit() {
+  if (editing_)
+    DeactivateInputField();
+  else
+    ActivateInputField();
+}
+
+void InputField::OnCancel() {
+  DeactivateInputField();
+}
 
 void InputField::OnDeselect() {
   DeactivateInputField();  // focus loss ends the edit
   Selectable::OnDeselect();
 }
 
-bool InputField::OnMove(MoveDirection /*direction*/) { return editing_; }
+bool InputField::OnMove(MoveDirection /*direction*/) {
+  return editing_;
+}
 
 void InputField::Awake() {
   if (Text* shown = m_textComponent.get()) setTextComponent(shown);

@@ -20,7 +20,6 @@
 
 namespace Engine::UI {
 
-
 enum class EditKey : std::uint8_t { Backspace, Delete, Left, Right, Home, End, SelectAll };
 
 class InputField : public Selectable {

@@ -31,7 +31,8 @@ void InputFieldCaret::BuildMesh(UiMesh& mesh) const {
   const RectTransform* rt = rectTransform();
   if (!field || !text || !rt || !field->isFocused()) return;
   const UiRect& box = rt->rect();
-  const float lineHeight = text->layout().lineHeight() > 0.0f ? text->layout().lineHeight() : text->fontSize() * 1.2f;
+  const float lineHeight =
+      text->layout().lineHeight() > 0.0f ? text->layout().lineHeight() : text->fontSize() * 1.2f;
   const float top = box.max.y - (box.size().y - lineHeight) * (1.0f - AnchorFractionY(text->alignment()));
   const float bottom = top - lineHeight;
   const auto addBox = [&](float left, float right, Color color) {

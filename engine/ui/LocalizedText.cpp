@@ -16,7 +16,8 @@ void LocalizedText::setTerm(std::string term) {
 
 void LocalizedText::Localize() {
   const Localization* localization = UiSystem::Get().localization();
-  if (Text* text = GetComponent<Text>()) text->setText(localization ? localization->Translate(m_term) : m_term);
+  if (Text* text = GetComponent<Text>())
+    text->setText(localization ? localization->Translate(m_term) : m_term);
   onLocalized.Raise();
   for (const EventBinding& binding : m_onLocalized) binding.Invoke();
 }
@@ -27,6 +28,8 @@ void LocalizedText::OnEnable() {
   Localize();
 }
 
-void LocalizedText::OnDisable() { languageChanged_.Reset(); }
+void LocalizedText::OnDisable() {
+  languageChanged_.Reset();
+}
 
 }  // namespace Engine::UI

@@ -16,7 +16,10 @@ struct UvRect {
   float width = 1.0f;
   float height = 1.0f;
   static void DescribeFields(FieldList<UvRect>& fields) {
-    fields.field("x", &UvRect::x).field("y", &UvRect::y).field("width", &UvRect::width).field("height", &UvRect::height);
+    fields.field("x", &UvRect::x)
+        .field("y", &UvRect::y)
+        .field("width", &UvRect::width)
+        .field("height", &UvRect::height);
   }
 };
 

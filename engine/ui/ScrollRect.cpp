@@ -18,7 +18,8 @@ constexpr float kStopSpeed = 1.0f;  // canvas units per second below which inert
 
 // Overshoot of one axis: positive when the content must move down/left to get back in bounds.
 float AxisOvershoot(float contentMin, float contentMax, float viewMin, float viewMax, bool restAtMax) {
-  if (contentMax - contentMin <= viewMax - viewMin) return restAtMax ? contentMax - viewMax : contentMin - viewMin;
+  if (contentMax - contentMin <= viewMax - viewMin)
+    return restAtMax ? contentMax - viewMax : contentMin - viewMin;
   if (contentMin > viewMin) return contentMin - viewMin;
   if (contentMax < viewMax) return contentMax - viewMax;
   return 0.0f;
@@ -68,7 +69,8 @@ glm::vec2 ScrollRect::normalizedPosition() const {
   const glm::vec2 room = content.size() - view.size();
   glm::vec2 result{0.5f, 0.5f};
   for (int axis = 0; axis < 2; ++axis)
-    if (room[axis] > 0.0f) result[axis] = std::clamp((view.min[axis] - content.min[axis]) / room[axis], 0.0f, 1.0f);
+    if (room[axis] > 0.0f)
+      result[axis] = std::clamp((view.min[axis] - content.min[axis]) / room[axis], 0.0f, 1.0f);
   return result;
 }
 
@@ -99,7 +101,9 @@ bool ScrollRect::Handles(UiEventKind kind) const {
          kind == UiEventKind::EndDrag;
 }
 
-void ScrollRect::OnPointerDown(PointerEventData& /*pointer*/) { velocity_ = {0.0f, 0.0f}; }
+void ScrollRect::OnPointerDown(PointerEventData& /*pointer*/) {
+  velocity_ = {0.0f, 0.0f};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& /*pointer*/) {
   dragging_ = true;
@@ -125,7 +129,9 @@ void ScrollRect::OnDrag(PointerEventData& pointer) {
   if (dt > 0.0f) velocity_ = glm::mix(velocity_, delta / dt, std::min(1.0f, dt * 10.0f));
 }
 
-void ScrollRect::OnEndDrag(PointerEventData& /*pointer*/) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData& /*pointer*/) {
+  dragging_ = false;
+}
 
 void ScrollRect::LateUpdate() {
   if (dragging_ || !m_content) return;

@@ -31,7 +31,8 @@ float TtfFont::LineHeight(float size) const {
 
 float TtfFont::Descent(float size) const {
   Engine::Font* font = At(size);
-  return font ? static_cast<float>(font->lineHeight() - font->ascent()) / oversampling_ : fallback_.Descent(size);
+  return font ? static_cast<float>(font->lineHeight() - font->ascent()) / oversampling_
+              : fallback_.Descent(size);
 }
 
 GlyphQuad TtfFont::Glyph(char32_t codepoint, float size) const {
@@ -47,7 +48,8 @@ GlyphQuad TtfFont::Glyph(char32_t codepoint, float size) const {
   GlyphQuad quad;
   quad.texture = &texture;
   quad.size = glm::vec2(static_cast<float>(r.width), static_cast<float>(r.height)) / oversampling_;
-  quad.offset = glm::vec2(static_cast<float>(glyph->minX), static_cast<float>(glyph->maxY - r.height)) / oversampling_;
+  quad.offset =
+      glm::vec2(static_cast<float>(glyph->minX), static_cast<float>(glyph->maxY - r.height)) / oversampling_;
   quad.uv = {static_cast<float>(r.x) / width, 1.0f - static_cast<float>(r.y + r.height) / height,
              static_cast<float>(r.x + r.width) / width, 1.0f - static_cast<float>(r.y) / height};
   return quad;

@@ -29,7 +29,8 @@ bool TrimAxisAligned(UiQuad& q, const UiRect& box) {
   const glm::vec2 uvMin = c[0].uv;
   const glm::vec2 uvMax = c[2].uv;
   const auto uvAt = [&](glm::vec2 p) { return uvMin + (uvMax - uvMin) * ((p - min) / span); };
-  const glm::vec2 corners[4] = {clippedMin, {clippedMax.x, clippedMin.y}, clippedMax, {clippedMin.x, clippedMax.y}};
+  const glm::vec2 corners[4] = {
+      clippedMin, {clippedMax.x, clippedMin.y}, clippedMax, {clippedMin.x, clippedMax.y}};
   for (int i = 0; i < 4; ++i) {
     c[i].position = corners[i];
     c[i].uv = uvAt(corners[i]);

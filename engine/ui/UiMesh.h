@@ -33,7 +33,8 @@ class UiMesh {
  public:
   void AddQuad(const Texture* texture, const UiVertex (&corners)[4]);
   // An axis-aligned box of local points mapped by `toCanvas`, with uvs spanning `uvMin`..`uvMax`.
-  void AddBox(const Texture* texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax, Color color);
+  void AddBox(const Texture* texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
+              Color color);
   void Clear() { quads_.clear(); }
   // Quads from `first` on take this material (the graphic that added them draws with it).
   void SetMaterialFrom(std::size_t first, const Material* material);

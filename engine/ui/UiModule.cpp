@@ -59,18 +59,27 @@ void UiModule::DrawOverlay(SpriteBatch& batch) {
 void UiModule::FeedPointers() {
   EventSystem& events = UiSystem::Get().eventSystem();
   const glm::vec2 mouse = Input::mousePosition();
-  if (Input::GetMouseButtonDown(0)) events.PointerDown(0, mouse);
-  else if (mouse != lastMouse_) events.PointerMove(0, mouse);
+  if (Input::GetMouseButtonDown(0))
+    events.PointerDown(0, mouse);
+  else if (mouse != lastMouse_)
+    events.PointerMove(0, mouse);
   if (Input::GetMouseButtonUp(0)) events.PointerUp(0, mouse);
   lastMouse_ = mouse;
   for (const Touch& touch : Input::touches()) {
     const int id = touch.fingerId + 1;
     switch (touch.phase) {
-      case TouchPhase::Began: events.PointerDown(id, touch.position); break;
-      case TouchPhase::Moved: events.PointerMove(id, touch.position); break;
-      case TouchPhase::Stationary: break;
+      case TouchPhase::Began:
+        events.PointerDown(id, touch.position);
+        break;
+      case TouchPhase::Moved:
+        events.PointerMove(id, touch.position);
+        break;
+      case TouchPhase::Stationary:
+        break;
       case TouchPhase::Ended:
-      case TouchPhase::Canceled: events.PointerUp(id, touch.position); break;
+      case TouchPhase::Canceled:
+        events.PointerUp(id, touch.position);
+        break;
     }
   }
 }
@@ -78,7 +87,9 @@ void UiModule::FeedPointers() {
 void UiModule::FeedKeys() {
   EventSystem& events = UiSystem::Get().eventSystem();
   if (!EditedField()) {
-    const auto pressed = [](KeyCode key, KeyCode pad) { return Input::GetKeyDown(key) || Input::GetKeyDown(pad); };
+    const auto pressed = [](KeyCode key, KeyCode pad) {
+      return Input::GetKeyDown(key) || Input::GetKeyDown(pad);
+    };
     if (pressed(KeyCode::UpArrow, KeyCode::JoystickDpadUp)) events.Navigate(MoveDirection::Up);
     if (pressed(KeyCode::DownArrow, KeyCode::JoystickDpadDown)) events.Navigate(MoveDirection::Down);
     if (pressed(KeyCode::LeftArrow, KeyCode::JoystickDpadLeft)) events.Navigate(MoveDirection::Left);
@@ -92,8 +103,10 @@ void UiModule::FollowTextInput() {
   const bool wanted = EditedField() != nullptr;
   if (wanted == textInputOn_) return;
   textInputOn_ = wanted;
-  if (wanted) SDL_StartTextInput();
-  else SDL_StopTextInput();
+  if (wanted)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
 }
 
 InputField* UiModule::EditedField() {
@@ -113,16 +126,29 @@ void UiModule::HandleEvent(const SDL_Event& event) {
   const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
   const bool control = (event.key.keysym.mod & KMOD_CTRL) != 0;
   switch (event.key.keysym.sym) {
-    case SDLK_BACKSPACE: field->ProcessKey(EditKey::Backspace, false); break;
-    case SDLK_DELETE: field->ProcessKey(EditKey::Delete, false); break;
-    case SDLK_LEFT: field->ProcessKey(EditKey::Left, shift); break;
-    case SDLK_RIGHT: field->ProcessKey(EditKey::Right, shift); break;
-    case SDLK_HOME: field->ProcessKey(EditKey::Home, shift); break;
-    case SDLK_END: field->ProcessKey(EditKey::End, shift); break;
+    case SDLK_BACKSPACE:
+      field->ProcessKey(EditKey::Backspace, false);
+      break;
+    case SDLK_DELETE:
+      field->ProcessKey(EditKey::Delete, false);
+      break;
+    case SDLK_LEFT:
+      field->ProcessKey(EditKey::Left, shift);
+      break;
+    case SDLK_RIGHT:
+      field->ProcessKey(EditKey::Right, shift);
+      break;
+    case SDLK_HOME:
+      field->ProcessKey(EditKey::Home, shift);
+      break;
+    case SDLK_END:
+      field->ProcessKey(EditKey::End, shift);
+      break;
     case SDLK_a:
       if (control) field->ProcessKey(EditKey::SelectAll, false);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -39,12 +39,16 @@ namespace fs = std::filesystem;
 
 // The panel is 1200 x 660, scaled 0.8 about the centre of a 1280 x 720 canvas (scale factor 1 on a
 // 1280 x 720 screen); panel points are given from its top-left corner, y down, as in the template.
-glm::vec2 PanelPoint(float x, float y) { return {640.0f + 0.8f * (x - 600.0f), 360.0f + 0.8f * (330.0f - y)}; }
+glm::vec2 PanelPoint(float x, float y) {
+  return {640.0f + 0.8f * (x - 600.0f), 360.0f + 0.8f * (330.0f - y)};
+}
 
 nlohmann::json Touch(int frame, int finger, const char* phase, glm::vec2 at) {
   return {{"frame", frame}, {"touch", finger}, {"phase", phase}, {"position", {at.x, at.y}}};
 }
-nlohmann::json Key(int frame, const char* key, bool down) { return {{"frame", frame}, {"key", key}, {"down", down}}; }
+nlohmann::json Key(int frame, const char* key, bool down) {
+  return {{"frame", frame}, {"key", key}, {"down", down}};
+}
 
 fs::path TempDir(const std::string& name) {
   auto dir = fs::temp_directory_path() / ("quillmoor_ui_" + name + "_" + std::to_string(::getpid()));
@@ -105,16 +109,18 @@ TEST(UiSampleSceneTest, ScriptedTouchesAndKeysDriveEveryWidget) {
   const glm::vec2 row2 = PanelPoint(890, 220);
   const glm::vec2 field = PanelPoint(310, 502);
   nlohmann::json events = nlohmann::json::array();
-  for (auto e : {Touch(10, 0, "Began", play), Touch(11, 0, "Ended", play), Key(12, "RightArrow", true),
-                 Key(13, "RightArrow", false), Key(14, "Return", true), Key(15, "Return", false),
-                 // two fingers at once: one drags the slider, the other taps the toggle
-                 Touch(20, 0, "Began", sliderAt(0.2f)), Touch(20, 1, "Began", toggle),
-                 Touch(21, 0, "Moved", sliderAt(0.5f)), Touch(22, 0, "Moved", sliderAt(0.9f)),
-                 Touch(23, 1, "Ended", toggle), Touch(24, 0, "Ended", sliderAt(0.9f)),
-                 Touch(30, 2, "Began", row2), Touch(60, 0, "Began", field), Touch(61, 0, "Ended", field),
-                 Key(64, "Return", true), Key(65, "Return", false), Key(70, "Escape", true), Key(71, "Escape", false)})
+  for (auto e :
+       {Touch(10, 0, "Began", play), Touch(11, 0, "Ended", play), Key(12, "RightArrow", true),
+        Key(13, "RightArrow", false), Key(14, "Return", true), Key(15, "Return", false),
+        // two fingers at once: one drags the slider, the other taps the toggle
+        Touch(20, 0, "Began", sliderAt(0.2f)), Touch(20, 1, "Began", toggle),
+        Touch(21, 0, "Moved", sliderAt(0.5f)), Touch(22, 0, "Moved", sliderAt(0.9f)),
+        Touch(23, 1, "Ended", toggle), Touch(24, 0, "Ended", sliderAt(0.9f)), Touch(30, 2, "Began", row2),
+        Touch(60, 0, "Began", field), Touch(61, 0, "Ended", field), Key(64, "Return", true),
+        Key(65, "Return", false), Key(70, "Escape", true), Key(71, "Escape", false)})
     events.push_back(e);
-  for (int i = 1; i <= 6; ++i) events.push_back(Touch(30 + i, 2, "Moved", row2 + glm::vec2(0, 30.0f * static_cast<float>(i))));
+  for (int i = 1; i <= 6; ++i)
+    events.push_back(Touch(30 + i, 2, "Moved", row2 + glm::vec2(0, 30.0f * static_cast<float>(i))));
   events.push_back(Touch(37, 2, "Ended", row2 + glm::vec2(0, 180)));
   std::ofstream(dir / "script.json") << nlohmann::json{{"events", events}}.dump();
 
@@ -138,8 +144,11 @@ TEST(UiSampleSceneTest, ScriptedTouchesAndKeysDriveEveryWidget) {
       for (int i = 0; i < 10; ++i)
         subscriptions.push_back(
             Find<Button>(("Row" + std::to_string(i)).c_str())->onClick.Subscribe([&] { ++rowClicks; }));
-      subscriptions.push_back(Find<Slider>("VolumeSlider")->onValueChanged.Subscribe([&](float v) { sliderValues.push_back(v); }));
-      subscriptions.push_back(Find<InputField>("NameField")->onEndEdit.Subscribe([&](const std::string& t) { endedWith = t; }));
+      subscriptions.push_back(Find<Slider>("VolumeSlider")->onValueChanged.Subscribe([&](float v) {
+        sliderValues.push_back(v);
+      }));
+      subscriptions.push_back(
+          Find<InputField>("NameField")->onEndEdit.Subscribe([&](const std::string& t) { endedWith = t; }));
       subscriptions.push_back(UiSystem::Get().eventSystem().onCancel.Subscribe([&] { ++cancels; }));
       EXPECT_TRUE(Find<Toggle>("SoundToggle")->isOn());
       EXPECT_FLOAT_EQ(Find<ScrollRect>("ScrollView")->normalizedPosition().y, 1.0f);
@@ -167,7 +176,8 @@ TEST(UiSampleSceneTest, ScriptedTouchesAndKeysDriveEveryWidget) {
   EXPECT_EQ(cancels, 1);
   EXPECT_GT(scrollAfterRelease, 0.0f);
   EXPECT_LT(scrollAfterRelease, 0.8f);
-  for (const char* name : {"frame_000045.png", "frame_000090.png"}) EXPECT_TRUE(fs::exists(dir / name)) << name;
+  for (const char* name : {"frame_000045.png", "frame_000090.png"})
+    EXPECT_TRUE(fs::exists(dir / name)) << name;
   fs::copy_file(dir / "frame_000090.png", fs::temp_directory_path() / "quillmoor_ui_sample_1280x720.png",
                 fs::copy_options::overwrite_existing);
   fs::remove_all(dir);
@@ -179,9 +189,10 @@ TEST(UiSampleSceneTest, ToggleGroupAndScrollSettleAfterTheRun) {
   const fs::path dir = TempDir("tabs");
   const glm::vec2 secondTab = PanelPoint(40 + 540.0f / 2, 342);
   const glm::vec2 row = PanelPoint(890, 380);
-  nlohmann::json events = nlohmann::json::array({Touch(10, 0, "Began", secondTab), Touch(11, 0, "Ended", secondTab),
-                                                 Touch(20, 0, "Began", row)});
-  for (int i = 1; i <= 8; ++i) events.push_back(Touch(20 + i, 0, "Moved", row + glm::vec2(0, 80.0f * static_cast<float>(i))));
+  nlohmann::json events = nlohmann::json::array(
+      {Touch(10, 0, "Began", secondTab), Touch(11, 0, "Ended", secondTab), Touch(20, 0, "Began", row)});
+  for (int i = 1; i <= 8; ++i)
+    events.push_back(Touch(20 + i, 0, "Moved", row + glm::vec2(0, 80.0f * static_cast<float>(i))));
   events.push_back(Touch(29, 0, "Ended", row + glm::vec2(0, 640)));
   std::ofstream(dir / "script.json") << nlohmann::json{{"events", events}}.dump();
   float overshootAtRelease = 0.0f;

@@ -43,7 +43,8 @@ class ScrollFixture : public UiFixture {
   void Drag(glm::vec2 from, glm::vec2 to, int steps) {
     EventSystem& events = UiSystem::Get().eventSystem();
     events.PointerDown(1, from);
-    for (int i = 1; i <= steps; ++i) events.PointerMove(1, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    for (int i = 1; i <= steps; ++i)
+      events.PointerMove(1, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
     events.PointerUp(1, to);
   }
   void Frames(int count) {
