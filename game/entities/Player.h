@@ -135,6 +135,10 @@ class Player : public Engine::Behaviour {
   [[nodiscard]] float lastDamagedTime() const { return lastDamagedTime_; }
   [[nodiscard]] float vampirismeRatio() const { return m_vampirismeRatio; }
   void setVampirismeRatio(float value) { m_vampirismeRatio = value; }
+  [[nodiscard]] float bonusFireRate() const { return m_bonusFireRate; }
+  void setBonusFireRate(float value) { m_bonusFireRate = value; }
+  [[nodiscard]] bool infiniteAmmos() const { return m_infiniteAmmos; }
+  void setInfiniteAmmos(bool value) { m_infiniteAmmos = value; }
   [[nodiscard]] std::int32_t killCount() const { return killCount_; }
   [[nodiscard]] std::int32_t mobKillCount() const { return mobKillCount_; }
   [[nodiscard]] bool hasResurrect() const { return hasResurrect_; }

@@ -1,0 +1,78 @@
+#pragma once
+// Game::Entities::Enemies::AEnemy: the base of every bug. Projectiles and damage areas wear its health
+// down through TakeDamages; the bug kinds add their movement.
+//
+// Invariants: a TakeDamages call answers true only for the hit that killed, and nothing happens to a bug
+// already at 0 health, so onDeath is raised once, before the object is destroyed (at the end of the
+// frame). Fractional damage accumulates and only whole points are applied. The killer's reward is not
+// given here: the damage dealer whose call answered true credits its owner with rewardScore.
+#include <cstdint>
+
+#include "engine/core/AssetDatabase.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+#include "engine/core/TypeBuilder.h"
+
+namespace Engine {
+class Animator;
+class Rigidbody2D;
+}  // namespace Engine
+
+namespace Game::Entities::Enemies {
+
+class AEnemy : public Engine::Behaviour {
+ public:
+  enum class Type : std::int32_t { Fly = 0, Spider = 1, Wasp = 2 };
+
+  Engine::Event<AEnemy*> onDeath;
+
+  // Scene data of the bug template.
+  std::int32_t m_maxHealth = 10;
+  std::int32_t m_damages = 1;
+  Engine::AssetRef<Engine::Template> m_dieEffect;
+
+  static void Describe(Engine::TypeBuilder<AEnemy>& type);
+
+  void Awake() override;
+  void Start() override;
+
+  bool TakeDamages(std::int32_t damages);
+  bool TakeDamages(float damages);
+  // Dies at once (the tutorial's "ForceKillAEnnemy" broadcast).
+  void ForceKillAEnnemy() {
+    if (!isDead()) Die();
+  }
+
+  [[nodiscard]] std::int32_t health() const { return health_; }
+  [[nodiscard]] bool isDead() const { return health_ <= 0; }
+  [[nodiscard]] float pendingDamages() const { return pendingDamages_; }
+  [[nodiscard]] Type type() const { return type_; }
+  [[nodiscard]] std::int32_t rewardScore() const;
+  [[nodiscard]] float damagePerTick() const { return damagePerTick_; }
+  [[nodiscard]] Engine::Rigidbody2D* rigidbody() const;
+
+ protected:
+  explicit AEnemy(Type type) : type_(type) {}
+  virtual void Die();
+
+ private:
+  void TriggerHit();
+
+  Type type_;
+  std::int32_t health_ = 0;
+  float pendingDamages_ = 0.0f;
+  float damagePerTick_ = 1.0f;
+  Engine::Ref<Engine::Rigidbody2D> rigidbody_;
+  Engine::Ref<Engine::Animator> animator_;
+};
+
+}  // namespace Game::Entities::Enemies
+
+template <>
+struct Engine::EnumNames<Game::Entities::Enemies::AEnemy::Type> {
+  using E = Game::Entities::Enemies::AEnemy::Type;
+  static constexpr EnumEntry<E> entries[] = {{E::Fly, "Fly"}, {E::Spider, "Spider"}, {E::Wasp, "Wasp"}};
+};

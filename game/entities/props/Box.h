@@ -1,0 +1,66 @@
+#pragma once
+// Game::Entities::Props::Box: a destructible crate of the arena. Its collider carries the tag "Box" and
+// has no physics body. Hits wear it through three damage looks; at 0 health it breaks (collider and
+// renderer off, onDeath raised) and comes back whole m_respawnDelay seconds later.
+//
+// Invariants: TakeDamages answers true only for the hit that broke it and does nothing to a broken box,
+// so onDeath is raised once per break; fractional damage accumulates and survives the break.
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeBuilder.h"
+
+namespace Engine {
+class Animator;
+class Collider2D;
+class SpriteRenderer;
+}  // namespace Engine
+namespace Game::Audio {
+class CustomAudioSource;
+}
+
+namespace Game::Entities::Props {
+
+class Box : public Engine::Behaviour {
+ public:
+  enum class State : std::int32_t { FullHealth = 0, HalfHealth = 1, QuarterHealth = 2, Destroyed = 3 };
+
+  Engine::Event<Box*> onDeath;
+
+  // Scene data of the box.
+  std::int32_t m_maxHealth = 9;
+  Engine::Ref<Engine::Animator> m_animator;
+  Engine::Ref<Engine::SpriteRenderer> m_renderer;
+  Engine::Ref<Engine::Collider2D> m_collider;
+  float m_respawnDelay = 10.0f;
+  Engine::Ref<Audio::CustomAudioSource> m_hitAudioSource;
+  Engine::Ref<Audio::CustomAudioSource> m_breakAudioSource;
+
+  static void Describe(Engine::TypeBuilder<Box>& type);
+
+  void Awake() override;
+  void Update() override;
+
+  bool TakeDamages(std::int32_t damages);
+  bool TakeDamages(float damages);
+  void Respawn();
+
+  [[nodiscard]] std::int32_t health() const { return health_; }
+  [[nodiscard]] bool isDead() const { return health_ <= 0; }
+  [[nodiscard]] float pendingDamages() const { return pendingDamages_; }
+  [[nodiscard]] State currentState() const { return state_; }
+  void setCurrentState(State state);
+
+ private:
+  void Break();
+  void Hit();
+
+  std::int32_t health_ = 0;
+  float pendingDamages_ = 0.0f;
+  State state_ = State::FullHealth;
+  double deadTime_ = 0.0;
+};
+
+}  // namespace Game::Entities::Props
