@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/engine/audio/ToneFile.h"
+
 #include <SDL2/SDL.h>
 
 #include <chrono>
@@ -27,30 +29,7 @@ namespace {
 
 using Engine::AudioMixer;
 
-// A one-second 440 Hz tone at half of full scale, 16-bit mono.
-void WriteTone(const std::filesystem::path& file) {
-  constexpr std::uint32_t rate = 44100;
-  std::vector<std::int16_t> samples(rate);
-  for (std::size_t i = 0; i < samples.size(); ++i)
-    samples[i] = static_cast<std::int16_t>(16383.0 * std::sin(2.0 * 3.14159265358979 * 440.0 * static_cast<double>(i) / rate));
-  std::ofstream out(file, std::ios::binary);
-  const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  const std::uint32_t bytes = static_cast<std::uint32_t>(samples.size() * 2);
-  out.write("RIFF", 4);
-  u32(36 + bytes);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
-  out.write("data", 4);
-  u32(bytes);
-  out.write(reinterpret_cast<const char*>(samples.data()), bytes);
-}
+using AudioTestFiles::WriteTone;
 
 class AudioTest : public ::testing::Test {
  protected:
