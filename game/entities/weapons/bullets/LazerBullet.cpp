@@ -36,7 +36,9 @@ void LazerBullet::SetSize(float size) {
     renderer->transform().setLocalPosition({size * 0.5f, 0.0f});
     renderer->setSize({size, thickness});
   }
-  if (m_collider) m_collider->setOffset({size, 0.0f});
+  // Moving the tip rebuilds its shape, which ends its contacts: only when the length changed.
+  const glm::vec2 tip{size, 0.0f};
+  if (m_collider && m_collider->offset() != tip) m_collider->setOffset(tip);
 }
 
 void LazerBullet::OnContact(const HitTarget& target) { m_touchedTargets.Enter(target); }
