@@ -48,6 +48,7 @@ class WeaponFixture : public FighterTest::FighterFixture {
         [this](const std::filesystem::path& file) { return Engine::Sprite::Load(file, atlas_); });
     // A match is under way: a freshly configured weapon (last shot at 0) may fire at once.
     Engine::Time::state().time = 100.0;
+    Engine::Time::state().fixedTime = 100.0;
     log_ = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
     previousLogger_ = spdlog::default_logger();
     spdlog::set_default_logger(std::make_shared<spdlog::logger>("weapons", log_));
