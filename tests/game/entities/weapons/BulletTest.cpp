@@ -88,7 +88,7 @@ TEST_F(BulletTest, TheFastestAuthoredShotStopsAtAThinWallAndHitsASmallBugAtTenFr
 
 TEST_F(BulletTest, APiercingShotLosesTheHealthOfEachTargetBeforeItsHit) {
   Player& shooter = Fighter({0.0f, 0.0f});
-  auto& first = Bug({1.5f, 0.0f}, 20);
+  Engine::Ref<Game::Entities::Enemies::AEnemy> first = &Bug({1.5f, 0.0f}, 20);
   auto& box = MakeBox({2.5f, 0.0f}, 9);
   auto& last = Bug({3.5f, 0.0f}, 40);
   auto& piercing =
@@ -96,7 +96,7 @@ TEST_F(BulletTest, APiercingShotLosesTheHealthOfEachTargetBeforeItsHit) {
   Tick(1.0f / 60.0f);
   EXPECT_EQ(piercing.baseDamages(), 50);
   Run(0.12f);
-  EXPECT_TRUE(first.isDead());
+  EXPECT_FALSE(first);  // killed and destroyed
   EXPECT_EQ(piercing.damages(), 30);  // 50 - 20
   EXPECT_NEAR(piercing.transform().localScale().x, 30 * 0.5f / 50 + 0.5f, 1e-5f);
   Run(0.1f);
