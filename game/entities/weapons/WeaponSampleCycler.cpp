@@ -20,6 +20,8 @@
 #include "game/entities/enemies/TargetDummy.h"
 #include "game/entities/props/Box.h"
 #include "game/entities/weapons/AWeapon.h"
+#include "game/entities/weapons/bullets/Bullet.h"
+#include "game/match/GameEntities.h"
 #include "game/types/Identifiers.h"
 
 namespace Game::Entities::Weapons {
@@ -27,14 +29,26 @@ namespace Game::Entities::Weapons {
 ENGINE_REGISTER_TYPE(WeaponSampleCycler, Engine::Behaviour);
 
 namespace {
-constexpr glm::vec2 kTargetOffset{3.0f, 0.4f};
-constexpr glm::vec2 kBoxOffset{2.0f, -1.2f};
+constexpr glm::vec2 kTargetOffset{2.4f, 0.5f};
+constexpr glm::vec2 kBoxOffset{1.6f, -0.9f};
 
 Engine::SpriteRenderer* AddSprite(Engine::GameObject& object, const std::string& sprite) {
   auto* renderer = object.AddComponent<Engine::SpriteRenderer>();
   renderer->setSprite(Engine::Sprite::Find(sprite));
   renderer->setSortingOrder(3);
   return renderer;
+}
+bool ShotInFlight() {
+  if (const Engine::GameObject* effects = GameEntities::effects())
+    for (const Engine::Transform* child : effects->transform().children())
+      if (child->gameObject().name().starts_with("Explosion")) return true;
+  const Engine::GameObject* bullets = GameEntities::bullets();
+  if (!bullets) return false;
+  for (const Engine::Transform* child : bullets->transform().children()) {
+    const auto* bullet = child->gameObject().GetComponent<Bullets::Bullet>();
+    if (bullet && !bullet->isDestroyed() && bullet->range() > 0.8f) return true;
+  }
+  return false;
 }
 }  // namespace
 
@@ -57,7 +71,6 @@ void WeaponSampleCycler::Update() {
 void WeaponSampleCycler::SetUp(Player& player) {
   ready_ = true;
   benchOrigin_ = player.position();
-  player.SetInvincible(1.0e6f);
   auto* object = Engine::GameObject::Create("SampleBox");
   object->transform().setPosition(benchOrigin_ + kBoxOffset);
   object->setTag("Box");
@@ -110,6 +123,8 @@ void WeaponSampleCycler::AutoFire(Player& player) {
   const glm::vec2 toTarget = benchOrigin_ + kTargetOffset - player.position();
   player.Shoot(glm::normalize(toTarget));
   if (shotTaken_ || turnTime_ < m_autoSeconds * 0.5f || m_screenshotDir.empty()) return;
+  // Mid-fire: a shot on its way or a blast; the beam by the end of the turn.
+  if (!ShotInFlight() && turnTime_ < m_autoSeconds * 0.9f) return;
   shotTaken_ = true;
   std::filesystem::create_directories(m_screenshotDir);
   const std::string kind = Engine::EnumToString(static_cast<Types::WeaponId>(kind_));
