@@ -1,6 +1,7 @@
 // quillmoor: starts the engine with the game. Exit codes: 0 success, 2 bad arguments or data, 1 other failure.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <utility>
 #include <spdlog/spdlog.h>
 
 #include "engine/app/Application.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   Game::GameManager::LaunchOptions game;
   cli.add_option("--remote-settings", game.remoteSettingsSource,
                  "Remote settings document: an http(s) URL or a file (default: the data folder's settings.json)");
+  cli.add_flag("--demo", game.demo, "Play an unattended match and print a summary at the end");
   std::string saveToDump;
   CLI::App* save = cli.add_subcommand("save", "Inspect or back up the progress file")->require_subcommand(1);
   CLI::App* dump = save->add_subcommand("dump", "Print a save file as JSON, as it is stored");
@@ -37,6 +39,11 @@ int main(int argc, char** argv) {
   if (dump->parsed()) return Game::SaveInspector::Dump(saveToDump, std::cout, std::cerr);
   Engine::ConfigureLogging(options);
   if (!options.dataDir.empty()) Engine::DataFolder::SetPersistentRoot(options.dataDir);
+  // The game's --scene opens after the start scene (which builds the root); engine samples, which need
+  // no root, still open first.
+  if (!options.startScene.empty() && !options.startScene.starts_with("samples/"))
+    game.sceneAfterStart = std::exchange(options.startScene, std::string());
+  if (game.demo && game.sceneAfterStart.empty()) game.sceneAfterStart = "Normal";
   Game::GameManager::SetLaunchOptions(std::move(game));
   Game::GameManager::SetJoystickNamesSource([] { return Engine::Input::GetJoystickNames(); });
   Game::GameManager::SetSaveFileFactory(

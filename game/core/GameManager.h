@@ -50,6 +50,10 @@ class GameManager : public Engine::Behaviour {
     // Remote settings source: an http(s) URL or a file. Empty: the one in the data folder's
     // settings.json ("remoteSettings"), else none (the cached document, if any, is used).
     std::string remoteSettingsSource;
+    // A scene to open after the start scene instead of the menu or the tutorial ("--scene NAME").
+    std::string sceneAfterStart;
+    // The unattended demo match ("--demo").
+    bool demo = false;
   };
   // The file of the data folder that holds the player's switches ("remoteSettings", "analytics").
   static constexpr std::string_view kSettingsFileName = "settings.json";
@@ -62,6 +66,7 @@ class GameManager : public Engine::Behaviour {
   static void Describe(Engine::TypeBuilder<GameManager>& type);
 
   static void SetLaunchOptions(LaunchOptions options) { launchOptions() = std::move(options); }
+  [[nodiscard]] static const LaunchOptions& launch() { return launchOptions(); }
   // The attached game controllers' names; until the input layer is wired in, none.
   static void SetJoystickNamesSource(std::function<std::vector<std::string>()> source) { joystickNames() = std::move(source); }
   // Replaces the save-file seam (the save layer, tests); must be called before the root wakes up.
@@ -75,6 +80,7 @@ class GameManager : public Engine::Behaviour {
   [[nodiscard]] static GameAssets& assets() { return *singleton_->assets_; }
   [[nodiscard]] static GameDatas& datas() { return *singleton_->datas_; }
   [[nodiscard]] static Engine::Localization& localization() { return *singleton_->localization_; }
+  [[nodiscard]] static Engine::Preferences& preferences() { return *singleton_->preferences_; }
   [[nodiscard]] static AudioMixerParameters& mixer() { return *singleton_->mixer_; }
   [[nodiscard]] static ASceneManager* currentSceneManager() { return currentSceneManager_.get(); }
   // The culture of displayed numbers; the invariant culture when no culture matches the device language.

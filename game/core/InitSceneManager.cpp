@@ -50,6 +50,10 @@ Engine::Routine InitSceneManager::WaitForRemoteSettings() {
 
 void InitSceneManager::LeaveStartScene() {
   GameManager::LateInit();
+  if (const std::string& next = GameManager::launch().sceneAfterStart; !next.empty()) {
+    GameManager::LoadScene(next);
+    return;
+  }
   if (GameManager::datas().tutorialDone()) {
     GameManager::LoadScene(m_sceneToLoad);
   } else {

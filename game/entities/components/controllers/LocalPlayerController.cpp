@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/entities/Player.h"
+#include "game/input/InputManager.h"
 
 namespace Game::Entities::Components::Controllers {
 
@@ -26,8 +27,13 @@ void LocalPlayerController::Awake() {
 void LocalPlayerController::Update() {
   const Player* fighter = player();
   if (!fighter || fighter->isDead()) return;
-  SetMoveAxis(UnitOrZero({Engine::Input::GetAxisRaw(horizontal_), Engine::Input::GetAxisRaw(vertical_)}));
-  SetShootAxis(UnitOrZero({Engine::Input::GetAxisRaw(aimHorizontal_), Engine::Input::GetAxisRaw(aimVertical_)}));
+  if (Input::InputManager::singleton()) {
+    SetMoveAxis(Input::InputManager::moveAxis());
+    SetShootAxis(Input::InputManager::shootAxis());
+  } else {
+    SetMoveAxis(UnitOrZero({Engine::Input::GetAxisRaw(horizontal_), Engine::Input::GetAxisRaw(vertical_)}));
+    SetShootAxis(UnitOrZero({Engine::Input::GetAxisRaw(aimHorizontal_), Engine::Input::GetAxisRaw(aimVertical_)}));
+  }
   UpdateShooting();
 }
 

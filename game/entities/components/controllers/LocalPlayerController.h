@@ -1,10 +1,10 @@
 #pragma once
 // Game::Entities::Components::Controllers::LocalPlayerController: drives the player's own fighter. Every
-// frame, while the fighter lives, it copies the move axes ("Horizontal", "Vertical") and the aim axes
-// ("Horizontal2Android", "Vertical2Android") into the controller, each clamped to unit length, then runs
-// the shared frame step. A dead fighter stops firing at once; the physics step keeps passing the last move
-// axis, which the dead fighter turns into a release. (The input manager with its on-screen sticks will
-// feed these axes; until then the engine's named axes do.)
+// frame, while the fighter lives, it copies the input manager's move and shoot axes (zero or unit
+// vectors) into the controller, then runs the shared frame step. A dead fighter stops firing at once; the
+// physics step keeps passing the last move axis, which the dead fighter turns into a release. A scene
+// without an input manager (the samples) is driven by the engine's named axes "Horizontal", "Vertical",
+// "Horizontal2Android" and "Vertical2Android" directly, each cut to unit length.
 #include "engine/input/Input.h"
 #include "game/entities/components/controllers/APlayerController.h"
 

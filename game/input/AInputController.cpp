@@ -1,0 +1,7 @@
+#include "game/input/AInputController.h"
+
+namespace Game::Input {
+
+ENGINE_REGISTER_TYPE(AInputController, Engine::Behaviour);
+
+}  // namespace Game::Input

@@ -1,0 +1,408 @@
+#include "game/match/AGameSceneManager.h"
+
+#include <glm/geometric.hpp>
+#include <spdlog/spdlog.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "game/core/AnalyticsManager.h"
+#include "game/core/BonusRewardGaugeManager.h"
+#include "game/core/GameManager.h"
+#include "game/entities/Player.h"
+#include "game/entities/components/controllers/BotPlayerController.h"
+#include "game/entities/components/controllers/LocalPlayerController.h"
+#include "game/entities/props/Chest.h"
+#include "game/input/InputManager.h"
+#include "game/match/AMap.h"
+#include "game/match/GameCamera.h"
+#include "game/match/GameEntities.h"
+#include "game/match/PlayerHelper.h"
+#include "game/pathfinding/Nav.h"
+#include "game/pathfinding/NavNode.h"
+
+namespace Game {
+
+ENGINE_REGISTER_TYPE(AGameSceneManager, ASceneManager);
+
+using Entities::Chest;
+using Entities::Player;
+using Input::InputManager;
+using Panel = AMatchScreens::Panel;
+
+namespace {
+Engine::Transform* PlayersContainer() {
+  Engine::GameObject* players = GameEntities::players();
+  return players ? &players->transform() : nullptr;
+}
+}  // namespace
+
+void AGameSceneManager::Describe(Engine::TypeBuilder<AGameSceneManager>& type) {
+  using S = AGameSceneManager;
+  type.field("m_sceneToLoadOnQuit", &S::m_sceneToLoadOnQuit)
+      .field("m_camera", &S::m_camera)
+      .field("m_ui", &S::m_ui)
+      .message("PauseGame", &S::PauseGame)
+      .message("ResumeGame", &S::ResumeGame)
+      .message("GiveUp", &S::GiveUp)
+      .message("Quit", &S::Quit)
+      .message("OpenShop", &S::OpenShop)
+      .message("Respawn", &S::Respawn)
+      .message("Resurect", &S::Resurect);
+}
+
+// --- Lifecycle ------------------------------------------------------------------------------------------
+
+void AGameSceneManager::Awake() {
+  ASceneManager::Awake();
+  current_ = this;
+  HookEvents();
+  if (GameManager::isInitialized()) botSpawnTime_.emplace(GameManager::config().bots.spawnTime);
+}
+
+void AGameSceneManager::Start() {
+  if (!GameManager::isInitialized()) return;  // the start scene is on its way instead
+  const GameDatas& datas = GameManager::datas();
+  currentMap_ = static_cast<Types::MapId>(datas.map());
+  currentMode_ = static_cast<Mode>(datas.mode());
+  Engine::SceneManager::LoadSceneAsync(Engine::EnumToString(currentMap_), Engine::LoadSceneMode::Additive);
+  if (m_ui) m_ui->Show(Panel::HUD);
+}
+
+void AGameSceneManager::OnDestroy() {
+  UnHookEvents();
+  localPlayerRelays_.clear();
+  if (frozen_) Engine::Time::setTimeScale(frozen_->timeScale);
+  Pathfinding::Nav::UnLoad();
+  if (current_.get() == this) current_.reset();
+}
+
+// A phone's engine freezes an app sent to the background; a desktop window losing focus does the same.
+void AGameSceneManager::OnApplicationFocus(bool focused) {
+  if (!focused && !frozen_) {
+    frozen_ = Frozen{Engine::Time::timeScale(), InputManager::isActive()};
+    Engine::Time::setTimeScale(0.0f);
+    InputManager::setIsActive(false);
+    return;
+  }
+  if (focused && frozen_) {
+    Engine::Time::setTimeScale(frozen_->timeScale);
+    InputManager::setIsActive(frozen_->inputActive);
+    frozen_.reset();
+  }
+}
+
+void AGameSceneManager::OnApplicationPause(bool paused) {
+  OnApplicationFocus(!paused);
+}
+
+void AGameSceneManager::HookEvents() {
+  subscriptions_.push_back(AMap::onMapLoaded.Subscribe([this](AMap* arena) {
+    if (arena) OnMapLoadedInternal(*arena);
+  }));
+  subscriptions_.push_back(Player::onPlayerAdded.Subscribe([this](Player* player) {
+    if (player) players_.emplace_back(player);
+  }));
+  subscriptions_.push_back(Player::onPlayerRemoved.Subscribe([this](Player* player) {
+    std::erase_if(players_, [player](const Engine::Ref<Player>& entry) { return entry.get() == player || !entry; });
+  }));
+  subscriptions_.push_back(Player::onPlayerKilled.Subscribe([this](Player* player, Player*) {
+    if (player) OnPlayerKilled(*player);
+  }));
+  subscriptions_.push_back(Player::onPlayerRevive.Subscribe([this](Player* player) {
+    if (player) OnPlayerRevive(*player);
+  }));
+  if (m_ui) subscriptions_.push_back(m_ui->onLeaveRootPanel.Subscribe([this] { OnBackActionFromRootPanel(); }));
+}
+
+void AGameSceneManager::UnHookEvents() {
+  subscriptions_.clear();
+}
+
+// --- Set-up ---------------------------------------------------------------------------------------------
+
+void AGameSceneManager::OnMapLoadedInternal(AMap& arena) {
+  map_ = &arena;
+  Engine::SceneManager::MoveGameObjectToScene(&arena.gameObject().transform().root().gameObject(), &gameObject().scene());
+  Engine::SceneManager::UnloadSceneAsync(Engine::EnumToString(currentMap_));
+  Pathfinding::Nav::Load();
+  SetupGame();
+  SetSceneReady();
+  SpawnPlayer();
+}
+
+void AGameSceneManager::SetupGame() {
+  AddChestStandIns();
+  chests_.clear();
+  std::vector<Chest*> found;
+  for (Engine::GameObject* root : gameObject().scene().rootGameObjects()) root->GetComponentsInChildren<Chest>(found);
+  for (Chest* chest : found) {
+    chests_.emplace_back(chest);
+    subscriptions_.push_back(chest->onChestFull.Subscribe([this](Chest* full) {
+      if (full) OnchestFull(*full);
+    }));
+  }
+  gameStartTime_ = Engine::Time::time();
+}
+
+// Stand-in until the pickups work places real chests: every object of the arena's "Chests" container
+// becomes a chest.
+void AGameSceneManager::AddChestStandIns() {
+  if (!map_) return;
+  for (Engine::Transform* group : map_->transform().children()) {
+    if (group->gameObject().name() != "Chests") continue;
+    for (Engine::Transform* place : group->children())
+      if (!place->gameObject().GetComponent<Chest>()) place->gameObject().AddComponent<Chest>();
+  }
+}
+
+Engine::AssetRef<Engine::Template> AGameSceneManager::StartingWeapon() const {
+  const GameDatas& datas = GameManager::datas();
+  const GameAssets& assets = GameManager::assets();
+  if (datas.startWithWeaponBonus() && datas.unlockedWeaponsCount() > 0) {
+    const auto drawn = static_cast<std::size_t>(Engine::Random::Range(0, datas.unlockedWeaponsCount()));
+    const auto id = static_cast<std::size_t>(datas.unlockedWeapons()[drawn].id());
+    const auto& levels = assets.weapons.at(id).levels;
+    if (!levels.empty()) return levels.front();
+  }
+  return assets.weapons.at(static_cast<std::size_t>(GameManager::config().player.defaultWeapon)).levels.at(0);
+}
+
+Engine::AssetRef<Engine::Template> AGameSceneManager::BotWeapon() const {
+  const GameAssets& assets = GameManager::assets();
+  const GameConfig& config = GameManager::config();
+  std::size_t id = static_cast<std::size_t>(config.player.defaultWeapon);
+  if (Engine::Random::Range(0.0f, 100.0f) < config.bots.chanceToSpawnWithWeapon && assets.weaponsCount() > 1)
+    id = static_cast<std::size_t>(Engine::Random::Range(1, assets.weaponsCount()));
+  return assets.weapons.at(id).levels.at(0);
+}
+
+void AGameSceneManager::SpawnPlayer() {
+  const GameDatas& datas = GameManager::datas();
+  const Pathfinding::NavNode* node = Pathfinding::Nav::GetRandomNode();
+  if (!datas.tutorialDone() && map_ && map_->tutorialSpawnNode) node = map_->tutorialSpawnNode.get();
+  if (!node) {
+    spdlog::error("AGameSceneManager - no waypoint to spawn the fighter on");
+    return;
+  }
+  Engine::GameObject* object = Engine::Instantiate(GameManager::assets().player, PlayersContainer(), node->position());
+  auto* player = object ? object->GetComponent<Player>() : nullptr;
+  if (!player) {
+    spdlog::error("AGameSceneManager - the fighter template has no Player");
+    return;
+  }
+  localPlayer_ = player;
+  if (m_camera) m_camera->setTarget(player);
+  object->AddComponent<Entities::Components::Controllers::LocalPlayerController>();
+  HookLocalPlayer(*player);
+  OnLocalPlayerSetup(*player);
+  player->Spawn(static_cast<Player::Character::Id>(datas.character()), datas.nickname(), StartingWeapon(),
+                GameManager::config().player.defaultMaxHealth, false);
+  life_ += 1;
+  endedThisLife_ = false;
+}
+
+void AGameSceneManager::HookLocalPlayer(Player& player) {
+  localPlayerRelays_.clear();
+  const auto relay = [this, &player] {
+    if (m_ui) m_ui->ShowFighter(player);
+  };
+  for (Engine::Event<>* event :
+       {&player.onInterestRationValueChanged, &player.onSavedCoinsValueChanged, &player.onWeaponChanged,
+        &player.onAmmoCountChanged, &player.onScoreValueChanged, &player.onLevelValueChanged})
+    localPlayerRelays_.push_back(event->Subscribe(relay));
+}
+
+Engine::Routine AGameSceneManager::SpawnBot(bool isSetup) {
+  Pathfinding::NavNode* node = Pathfinding::Nav::GetRandomNode();
+  if (!node) co_return;
+  const GameAssets& assets = GameManager::assets();
+  if (!isSetup) {
+    Engine::GameObject* marker =
+        assets.botSpawnMarker ? Engine::Instantiate(assets.botSpawnMarker, nullptr, node->position()) : nullptr;
+    co_await *botSpawnTime_;
+    if (marker) Engine::Destroy(marker);
+    if (assets.botSpawnFx) GameEntities::AddEffect(assets.botSpawnFx, node->position() + glm::vec2(0.0f, 0.01f));
+  }
+  Engine::GameObject* object = Engine::Instantiate(assets.player, PlayersContainer(), node->position());
+  auto* bot = object ? object->GetComponent<Player>() : nullptr;
+  if (!bot) co_return;
+  object->AddComponent<Entities::Components::Controllers::BotPlayerController>()->lastDestinationNode = node;
+  OnBotPlayerSetup(*bot);
+  bot->Spawn(PlayerHelper::GetRandomCharacterID(), PlayerHelper::GetRandomNickname(), BotWeapon(),
+             GameManager::config().bots.defaultMaxHealth, isSetup);
+}
+
+// --- Deaths ---------------------------------------------------------------------------------------------
+
+void AGameSceneManager::OnPlayerKilled(Player& player) {
+  if (player.isBot()) {
+    StartRoutine(OnBotGameOver(player));
+    return;
+  }
+  if (m_ui && m_ui->current() == Panel::Result) return;
+  InputManager::setIsActive(false);
+  StartRoutine(OnGameOver(life_));
+}
+
+Engine::Routine AGameSceneManager::OnBotGameOver(Player& player) {
+  const Engine::Ref<Player> bot = &player;
+  co_await Engine::Wait::Seconds(GameManager::config().game.gameOverDelay);
+  if (Player* stillThere = bot.get()) OnBotEnd(*stillThere);
+}
+
+Engine::Routine AGameSceneManager::OnGameOver(std::int32_t life) {
+  co_await Engine::Wait::Seconds(GameManager::config().game.gameOverDelay);
+  if (life == life_) EndGame();
+}
+
+void AGameSceneManager::OnBotEnd(Player& player) {
+  Engine::Destroy(&player.gameObject());
+  StartRoutine(SpawnBot(false));
+}
+
+void AGameSceneManager::EndGame() {
+  Player* player = localPlayer_.get();
+  if (!player || endedThisLife_) return;
+  endedThisLife_ = true;
+  GameDatas& datas = GameManager::datas();
+  datas.setSoftCurrency(datas.softCurrency() + player->savedCoins());
+  BonusRewardGaugeManager::AddScore(player->score());
+  if (player->savedCoins() >= 500) datas.setWonMoreThan500inGame(true);
+  DisplayResultScreen();
+}
+
+void AGameSceneManager::OnPlayerRevive(Player& player) {
+  if (&player != localPlayer_.get()) return;
+  if (m_ui) m_ui->Show(Panel::HUD);
+  InputManager::setIsActive(true);
+}
+
+// --- Player actions -------------------------------------------------------------------------------------
+
+void AGameSceneManager::PauseGame() {
+  if (m_ui && m_ui->current() == Panel::Pause) return;
+  if (m_ui) m_ui->Show(Panel::Pause);
+  InputManager::setIsActive(false);
+}
+
+void AGameSceneManager::ResumeGame() {
+  if (m_ui && m_ui->current() == Panel::Pause) m_ui->Show(Panel::HUD);
+  InputManager::setIsActive(true);
+}
+
+void AGameSceneManager::GiveUp() {
+  GameDatas& datas = GameManager::datas();
+  if (!datas.tutorialDone()) datas.setTutorialDone(true);
+  if (Player* player = localPlayer_.get()) player->ForceDie();
+  InputManager::setIsActive(false);
+  EndGame();
+  AnalyticsManager::NewDesignEvent("Game:" + modeName() + ":GiveUp");
+}
+
+void AGameSceneManager::Quit() {
+  AnalyticsManager::NewDesignEvent("Game:" + modeName() + ":Quit");
+  GameManager::LoadScene(m_sceneToLoadOnQuit);
+}
+
+void AGameSceneManager::OpenShop() {
+  // The menu's flag comes with the main menu; until then the shop button leads to the menu.
+  Quit();
+}
+
+void AGameSceneManager::Respawn() {
+  const Pathfinding::NavNode* node = Pathfinding::Nav::GetRandomNode();
+  Player* player = localPlayer_.get();
+  if (!node || !player) return;
+  ResetGame();
+  life_ += 1;
+  endedThisLife_ = false;
+  player->Respawn(node->position());
+  AnalyticsManager::NewDesignEvent("Game:" + modeName() + ":Respawn");
+}
+
+void AGameSceneManager::Resurect() {
+  AnalyticsManager::NewDesignEvent("Game:" + modeName() + ":Revive");
+  if (Player* player = localPlayer_.get()) player->Resurect();
+}
+
+void AGameSceneManager::ResetGame() {
+  ResetChests(nullptr);
+  gameStartTime_ = Engine::Time::time();
+}
+
+void AGameSceneManager::OnBackActionFromRootPanel() {
+  if (m_ui && m_ui->current() == Panel::HUD) {
+    PauseGame();
+    return;
+  }
+  if (m_ui && m_ui->current() == Panel::Pause) {
+    ResumeGame();
+    return;
+  }
+  Quit();
+}
+
+void AGameSceneManager::SetSoundActive(bool isActive) {
+  GameManager::datas().setSoundActive(isActive);
+}
+
+void AGameSceneManager::SetMusicVolume(float volume) {
+  GameManager::datas().setMusicVolume(volume);
+}
+
+void AGameSceneManager::SetSfxVolume(float volume) {
+  GameManager::datas().setSfxVolume(volume);
+}
+
+// --- Chests ---------------------------------------------------------------------------------------------
+
+Chest* AGameSceneManager::GetNearestChest(glm::vec2 position) const {
+  Chest* nearest = nullptr;
+  float best = 0.0f;
+  for (const auto& entry : chests_) {
+    Chest* chest = entry.get();
+    if (!chest || chest->isFull()) continue;
+    const float distance = glm::distance(position, chest->transform().position());
+    if (nearest && distance >= best) continue;
+    nearest = chest;
+    best = distance;
+  }
+  return nearest;
+}
+
+void AGameSceneManager::ResetChests(const Chest* lastFullChest) {
+  for (const auto& entry : chests_)
+    if (Chest* chest = entry.get(); chest && chest != lastFullChest) chest->ResetChest();
+}
+
+void AGameSceneManager::OnchestFull(Chest& chest) {
+  for (const auto& entry : chests_)
+    if (entry && !entry->isFull()) return;
+  ResetChests(&chest);
+}
+
+// --- Queries --------------------------------------------------------------------------------------------
+
+std::vector<Player*> AGameSceneManager::players() const {
+  std::vector<Player*> list;
+  for (const auto& entry : players_)
+    if (Player* player = entry.get()) list.push_back(player);
+  return list;
+}
+
+std::vector<Chest*> AGameSceneManager::chests() const {
+  std::vector<Chest*> list;
+  for (const auto& entry : chests_)
+    if (Chest* chest = entry.get()) list.push_back(chest);
+  return list;
+}
+
+std::string AGameSceneManager::modeName() const {
+  return std::string(Engine::EnumToString(static_cast<Mode>(GameManager::datas().mode())));
+}
+
+}  // namespace Game

@@ -1,0 +1,132 @@
+#pragma once
+// Game::AGameSceneManager: the controller of a match scene, the base of every mode. It loads the arena
+// beside its scene, builds the waypoint graph when the arena announces itself, spawns the local fighter
+// and the bots, keeps the list of fighters and chests, turns deaths into bot replacement or the end of
+// the match, credits the banked coins to the soft currency, and handles pause, retry, give-up and quit.
+//
+// Order on the arena's announcement: arena taken into this scene, its scene unloaded, Nav.Load, SetupGame
+// (modes spawn their set-up bots), SetSceneReady, SpawnPlayer. EndGame runs at most once per life of the
+// local fighter (a give-up during the game-over delay ends the match once, and the delay then does
+// nothing). Pausing only opens the pause panel and switches the local input off; the world keeps running.
+// Losing the window's focus (or being minimised) freezes the match (time scale 0, input off); regaining it
+// restores exactly the time scale and input state from before.
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Template.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/core/Wait.h"
+#include "game/core/ASceneManager.h"
+#include "game/match/AMatchScreens.h"
+#include "game/types/Identifiers.h"
+
+namespace Game::Entities {
+class Chest;
+class Player;
+}  // namespace Game::Entities
+
+namespace Game {
+
+class AMap;
+class GameCamera;
+
+class AGameSceneManager : public ASceneManager {
+ public:
+  using Mode = Types::GameMode;
+
+  Scene m_sceneToLoadOnQuit = Scene::MainMenu;
+  Engine::Ref<GameCamera> m_camera;
+  Engine::Ref<AMatchScreens> m_ui;
+
+  static void Describe(Engine::TypeBuilder<AGameSceneManager>& type);
+
+  [[nodiscard]] static Mode currentMode() { return currentMode_; }
+  [[nodiscard]] static Types::MapId currentMap() { return currentMap_; }
+  // The running match controller, or none.
+  [[nodiscard]] static AGameSceneManager* current() { return current_.get(); }
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void OnApplicationFocus(bool focused) override;
+  void OnApplicationPause(bool paused) override;
+
+  [[nodiscard]] GameCamera* camera() const { return m_camera.get(); }
+  [[nodiscard]] AMatchScreens* UI() const { return m_ui.get(); }
+  [[nodiscard]] AMap* map() const { return map_.get(); }
+  [[nodiscard]] Entities::Player* localPlayer() const { return localPlayer_.get(); }
+  [[nodiscard]] std::vector<Entities::Player*> players() const;
+  [[nodiscard]] std::size_t playerCount() const { return players_.size(); }
+  [[nodiscard]] std::vector<Entities::Chest*> chests() const;
+  [[nodiscard]] double gameStartTime() const { return gameStartTime_; }
+  [[nodiscard]] bool isFrozen() const { return frozen_.has_value(); }
+
+  void SpawnPlayer();
+  Engine::Routine SpawnBot(bool isSetup);
+  void PauseGame();
+  void ResumeGame();
+  void GiveUp();
+  void Quit() override;
+  void OpenShop();
+  void Respawn();
+  void Resurect();
+  void EndGame();
+  [[nodiscard]] Entities::Chest* GetNearestChest(glm::vec2 position) const;
+  void ResetChests(const Entities::Chest* lastFullChest);
+  void SetSoundActive(bool isActive);
+  void SetMusicVolume(float volume);
+  void SetSfxVolume(float volume);
+
+ protected:
+  virtual void SetupGame();
+  virtual void ResetGame();
+  virtual void OnPlayerKilled(Entities::Player& player);
+  virtual void OnBotEnd(Entities::Player& player);
+  virtual void OnLocalPlayerSetup(Entities::Player& player) = 0;
+  virtual void OnBotPlayerSetup(Entities::Player& player) = 0;
+  virtual void DisplayResultScreen() = 0;
+  [[nodiscard]] std::string modeName() const;
+
+ private:
+  void HookEvents();
+  void UnHookEvents();
+  void OnMapLoadedInternal(AMap& map);
+  void OnPlayerRevive(Entities::Player& player);
+  void OnBackActionFromRootPanel();
+  void OnchestFull(Entities::Chest& chest);
+  void HookLocalPlayer(Entities::Player& player);
+  void AddChestStandIns();
+  Engine::Routine OnBotGameOver(Entities::Player& player);
+  Engine::Routine OnGameOver(std::int32_t life);
+  [[nodiscard]] Engine::AssetRef<Engine::Template> StartingWeapon() const;
+  [[nodiscard]] Engine::AssetRef<Engine::Template> BotWeapon() const;
+
+  static inline Mode currentMode_ = Mode::Normal;
+  static inline Types::MapId currentMap_ = Types::MapId::ArenaA;
+  static inline Engine::Ref<AGameSceneManager> current_;
+
+  std::optional<Engine::Wait::Seconds> botSpawnTime_;
+  Engine::Ref<AMap> map_;
+  Engine::Ref<Entities::Player> localPlayer_;
+  std::vector<Engine::Ref<Entities::Player>> players_;
+  std::vector<Engine::Ref<Entities::Chest>> chests_;
+  std::vector<Engine::Subscription> subscriptions_;
+  std::vector<Engine::Subscription> localPlayerRelays_;
+  double gameStartTime_ = 0.0;
+  // Counts the local fighter's lives, so a game-over delay of an earlier life ends nothing.
+  std::int32_t life_ = 0;
+  bool endedThisLife_ = false;
+  struct Frozen {
+    float timeScale;
+    bool inputActive;
+  };
+  std::optional<Frozen> frozen_;
+};
+
+}  // namespace Game

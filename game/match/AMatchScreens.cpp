@@ -1,0 +1,7 @@
+#include "game/match/AMatchScreens.h"
+
+namespace Game {
+
+ENGINE_REGISTER_TYPE(AMatchScreens, Engine::Behaviour);
+
+}  // namespace Game

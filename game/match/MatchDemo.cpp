@@ -1,0 +1,143 @@
+#include "game/match/MatchDemo.h"
+
+#include <algorithm>
+#include <ctime>
+#include <glm/geometric.hpp>
+#include <iostream>
+
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputState.h"
+#include "game/core/GameManager.h"
+#include "game/entities/Player.h"
+#include "game/match/AGameSceneManager.h"
+#include "game/match/AMap.h"
+#include "game/match/GameCamera.h"
+#include "game/pathfinding/Nav.h"
+#include "game/pathfinding/NavNode.h"
+
+namespace Game {
+
+ENGINE_REGISTER_TYPE(MatchDemo, Engine::Behaviour);
+
+using Entities::Player;
+
+namespace {
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+void Push(std::string_view horizontal, std::string_view vertical, glm::vec2 value) {
+  auto& state = Engine::InputState::Get();
+  state.SetScriptedAxis(horizontal, value.x);
+  state.SetScriptedAxis(vertical, value.y);
+}
+double Percentile(std::vector<double> values, double fraction) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
+  return values[index];
+}
+}  // namespace
+
+void MatchDemo::Describe(Engine::TypeBuilder<MatchDemo>& type) {
+  type.field("m_sceneManager", &MatchDemo::m_sceneManager)
+      .field("m_matches", &MatchDemo::m_matches)
+      .field("m_aimRange", &MatchDemo::m_aimRange);
+}
+
+void MatchDemo::Awake() {
+  if (!GameManager::isInitialized() || !GameManager::launch().demo) {
+    setEnabled(false);
+    return;
+  }
+  subscriptions_.push_back(Player::onPlayerAdded.Subscribe([this](Player*) { ++spawned_; }));
+  subscriptions_.push_back(Player::onPlayerKilled.Subscribe([this](Player* victim, Player*) {
+    if (victim && victim->isLocal()) ++deaths_;
+  }));
+}
+
+void MatchDemo::OnDestroy() {
+  subscriptions_.clear();
+}
+
+void MatchDemo::Update() {
+  const double cpu = ProcessCpuSeconds();
+  if (lastCpu_ >= 0.0) frameCosts_.push_back(cpu - lastCpu_);
+  lastCpu_ = cpu;
+  ++frames_;
+  AGameSceneManager* match = m_sceneManager.get();
+  if (!match || !match->UI()) return;
+  if (match->UI()->current() == AMatchScreens::Panel::Result) {
+    if (retryAsked_) return;
+    retryAsked_ = true;
+    const Player* player = match->localPlayer();
+    if (player) {
+      kills_ += player->killCount();
+      coinsBanked_ += player->savedCoins();
+    }
+    ++matchesPlayed_;
+    if (matchesPlayed_ >= m_matches) {
+      Finish();
+      return;
+    }
+    match->Respawn();
+    return;
+  }
+  retryAsked_ = false;
+  Pilot();
+}
+
+void MatchDemo::Pilot() {
+  const Player* player = m_sceneManager ? m_sceneManager->localPlayer() : nullptr;
+  if (!player || player->isDead()) {
+    Push("Horizontal", "Vertical", {0.0f, 0.0f});
+    Push("Horizontal2Android", "Vertical2Android", {0.0f, 0.0f});
+    return;
+  }
+  const glm::vec2 here = player->position();
+  const Pathfinding::NavNode* target = destination_.get();
+  if (!target || glm::distance(here, target->position()) < target->radius() * 0.5f) {
+    const Pathfinding::NavNode* from = target ? target : Pathfinding::Nav::GetRandomNode();
+    destination_ = from ? from->GetRandomNext() : nullptr;
+    target = destination_.get();
+  }
+  const glm::vec2 way = target ? target->position() - here : glm::vec2(0.0f);
+  Push("Horizontal", "Vertical", glm::length(way) > 0.0f ? glm::normalize(way) : glm::vec2(0.0f));
+  glm::vec2 aim{0.0f, 0.0f};
+  float best = m_aimRange;
+  for (const Player* rival : m_sceneManager->players()) {
+    if (rival == player || rival->isDead()) continue;
+    const float distance = glm::distance(here, rival->position());
+    if (distance >= best || distance <= 0.0f) continue;
+    best = distance;
+    aim = (rival->position() - here) / distance;
+  }
+  Push("Horizontal2Android", "Vertical2Android", aim);
+}
+
+void MatchDemo::Finish() {
+  PrintSummary();
+  if (auto* application = Engine::Application::current()) application->Quit(0);
+}
+
+void MatchDemo::OnApplicationQuit() {
+  if (isActiveAndEnabled()) PrintSummary();
+}
+
+void MatchDemo::PrintSummary() {
+  if (printed_) return;
+  printed_ = true;
+  const Player* player = m_sceneManager ? m_sceneManager->localPlayer() : nullptr;
+  // A run cut short by --frames counts the match in progress as it stands.
+  const bool midMatch = !retryAsked_ && player;
+  const std::int32_t kills = kills_ + (midMatch ? player->killCount() : 0);
+  const std::int32_t banked = coinsBanked_ + (midMatch ? player->savedCoins() : 0);
+  std::cout << "demo: frames " << frames_ << ", matches " << matchesPlayed_ << ", fighters spawned " << spawned_
+            << ", kills " << kills << ", deaths " << deaths_ << ", coins banked " << banked
+            << " | cpu per frame median " << Percentile(frameCosts_, 0.5) * 1000.0 << " ms, p99 "
+            << Percentile(frameCosts_, 0.99) * 1000.0 << " ms" << std::endl;
+}
+
+}  // namespace Game

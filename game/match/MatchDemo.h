@@ -1,0 +1,53 @@
+#pragma once
+// Game::MatchDemo: the unattended demo of a match ("--demo"); it does nothing in a normal run. It pilots
+// the local fighter through the real input layer, as a player's keys would (the engine's scripted axes
+// "Horizontal"/"Vertical" push the movement stick, "Horizontal2Android"/"Vertical2Android" the shoot
+// stick): it walks from waypoint to neighbouring waypoint and aims at the nearest rival in range. It
+// counts fighters spawned, kills, deaths and banked coins, presses retry on the result screen until
+// m_matches matches were played, then ends the run and prints one summary line: the deterministic counts
+// first, then the measured process CPU time per frame (median and 99th percentile), which varies.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeBuilder.h"
+
+namespace Game::Pathfinding {
+class NavNode;
+}
+
+namespace Game {
+
+class AGameSceneManager;
+
+class MatchDemo : public Engine::Behaviour {
+ public:
+  Engine::Ref<AGameSceneManager> m_sceneManager;
+  std::int32_t m_matches = 2;
+  float m_aimRange = 7.0f;
+
+  static void Describe(Engine::TypeBuilder<MatchDemo>& type);
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+  void OnApplicationQuit() override;
+
+ private:
+  void Pilot();
+  void Finish();
+  void PrintSummary();
+
+  std::vector<Engine::Subscription> subscriptions_;
+  Engine::Ref<Pathfinding::NavNode> destination_;
+  std::vector<double> frameCosts_;
+  double lastCpu_ = -1.0;
+  std::int64_t frames_ = 0;
+  std::int32_t spawned_ = 0, kills_ = 0, deaths_ = 0, coinsBanked_ = 0, matchesPlayed_ = 0;
+  bool printed_ = false;
+  bool retryAsked_ = false;
+};
+
+}  // namespace Game
