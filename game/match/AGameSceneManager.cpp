@@ -387,6 +387,14 @@ void AGameSceneManager::OnchestFull(Chest& chest) {
 
 // --- Queries --------------------------------------------------------------------------------------------
 
+GameCamera* AGameSceneManager::camera() const {
+  return m_camera.get();
+}
+
+AMap* AGameSceneManager::map() const {
+  return map_.get();
+}
+
 std::vector<Player*> AGameSceneManager::players() const {
   std::vector<Player*> list;
   for (const auto& entry : players_)

@@ -57,9 +57,9 @@ class AGameSceneManager : public ASceneManager {
   void OnApplicationFocus(bool focused) override;
   void OnApplicationPause(bool paused) override;
 
-  [[nodiscard]] GameCamera* camera() const { return m_camera.get(); }
+  [[nodiscard]] GameCamera* camera() const;
   [[nodiscard]] AMatchScreens* UI() const { return m_ui.get(); }
-  [[nodiscard]] AMap* map() const { return map_.get(); }
+  [[nodiscard]] AMap* map() const;
   [[nodiscard]] Entities::Player* localPlayer() const { return localPlayer_.get(); }
   [[nodiscard]] std::vector<Entities::Player*> players() const;
   [[nodiscard]] std::size_t playerCount() const { return players_.size(); }

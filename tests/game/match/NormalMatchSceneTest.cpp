@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <glm/geometric.hpp>
+#include <memory>
+#include <unistd.h>
+
+#include "engine/app/Application.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputModule.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/UiModule.h"
+#include "game/core/GameManager.h"
+#include "game/entities/Player.h"
+#include "game/entities/weapons/AWeapon.h"
+#include "game/input/InputManager.h"
+#include "game/input/MoveJoystick.h"
+#include "game/input/ShootJoystick.h"
+#include "game/input/TouchInputController.h"
+#include "game/match/AGameSceneManager.h"
+#include "game/match/PlayerHelper.h"
+
+namespace {
+
+using Game::AGameSceneManager;
+using Game::AMatchScreens;
+using Game::Entities::Player;
+using Game::Input::InputManager;
+
+// The real "Normal" scene opened after the start scene, headless at 1280×720 (canvas scale 1), seeded, with
+// an input script of touches written per test.
+class NormalMatchSceneTest : public ::testing::Test {
+ protected:
+  void Start(const std::string& script = R"({"events": []})") {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    data_ = std::filesystem::temp_directory_path() / ("quillmoor-normal-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data_);
+    Engine::DataFolder::SetPersistentRoot(data_);
+    std::ofstream(data_ / "script.json") << script;
+    Game::GameManager::LaunchOptions launch;
+    launch.sceneAfterStart = "Normal";
+    Game::GameManager::SetLaunchOptions(launch);
+    Engine::AppOptions options;
+    options.headless = true;
+    options.seed = 11;
+    options.scriptPath = (data_ / "script.json").string();
+    application_ = std::make_unique<Engine::Application>(options);
+    application_->AddModule<Engine::InputModule>();
+    application_->AddModule<Engine::PhysicsModule>();
+    application_->AddModule<Engine::AudioModule>();
+    application_->AddModule<Engine::RenderModule>();
+    application_->AddModule<Engine::UI::UiModule>();
+    ASSERT_TRUE(application_->Startup());
+    RunTo(20);
+    match_ = AGameSceneManager::current();
+    ASSERT_NE(match_, nullptr);
+    ASSERT_NE(match_->localPlayer(), nullptr);
+  }
+  void TearDown() override {
+    if (application_) application_->Shutdown();
+    application_.reset();
+    Game::GameManager::SetLaunchOptions({});
+    std::filesystem::remove_all(data_);
+  }
+  void RunTo(std::int64_t frame) {
+    while (Engine::Time::frameCount() < frame) ASSERT_TRUE(application_->Step());
+  }
+  void RunSeconds(float seconds) { RunTo(Engine::Time::frameCount() + static_cast<std::int64_t>(seconds * 60.0f) + 2); }
+  [[nodiscard]] std::size_t Bots() const {
+    std::size_t count = 0;
+    for (const Player* player : match_->players()) count += player->isBot() ? 1 : 0;
+    return count;
+  }
+
+  std::filesystem::path data_;
+  std::unique_ptr<Engine::Application> application_;
+  AGameSceneManager* match_ = nullptr;
+};
+
+TEST_F(NormalMatchSceneTest, SetUpSpawnsTheBotsAtOnceAndTheFighterWithItsWeaponBehindTheHud) {
+  Start();
+  // ArenaA allows 15 fighters: 10 set-up bots, then the local fighter.
+  EXPECT_EQ(Bots(), 10u);
+  EXPECT_EQ(match_->playerCount(), 11u);
+  const Player* local = match_->localPlayer();
+  ASSERT_NE(local->weapon(), nullptr);
+  EXPECT_EQ(local->weapon()->id(), Game::GameManager::config().player.defaultWeapon);
+  EXPECT_TRUE(local->isInvincible());
+  for (const Player* bot : match_->players()) {
+    if (!bot->isBot()) continue;
+    EXPECT_FALSE(bot->isInvincible()) << "set-up bots spawn without invincibility";
+    EXPECT_NE(bot->weapon(), nullptr);
+    EXPECT_FALSE(bot->nickname().empty());
+  }
+  EXPECT_EQ(match_->UI()->current(), AMatchScreens::Panel::HUD);
+  EXPECT_TRUE(InputManager::isActive());
+  EXPECT_FALSE(match_->chests().empty());
+}
+
+TEST_F(NormalMatchSceneTest, ADeadBotIsReplacedAfterTheGameOverDelayAndTheMarker) {
+  Start();
+  Player* victim = nullptr;
+  for (Player* player : match_->players())
+    if (player->isBot()) victim = player;
+  ASSERT_NE(victim, nullptr);
+  victim->TakeDamages(victim->maxHealth() * 10);
+  const auto& config = Game::GameManager::config();
+  RunSeconds(config.game.gameOverDelay);
+  EXPECT_EQ(Bots(), 9u);
+  RunSeconds(config.bots.spawnTime);
+  EXPECT_EQ(Bots(), 10u);
+  for (const Player* bot : match_->players())
+    if (bot->isBot() && bot->isInvincible()) return;  // the replacement has its spawn invincibility
+  ADD_FAILURE() << "no replacement bot with spawn invincibility";
+}
+
+TEST_F(NormalMatchSceneTest, TheLocalDeathEndsTheMatchOnceCreditsTheBankedCoinsAndRetryResets) {
+  Start();
+  Player* local = match_->localPlayer();
+  auto& datas = Game::GameManager::datas();
+  const std::int32_t before = datas.softCurrency();
+  local->setSavedCoins(37);
+  local->SetInvincible(0.0f);
+  local->TakeDamages(local->maxHealth() * 10);
+  RunTo(Engine::Time::frameCount() + 2);
+  EXPECT_FALSE(InputManager::isActive()) << "input goes off at game over";
+  EXPECT_EQ(match_->UI()->current(), AMatchScreens::Panel::HUD);
+  // A give-up during the delay ends the match now; the delay then credits nothing again.
+  match_->GiveUp();
+  EXPECT_EQ(match_->UI()->current(), AMatchScreens::Panel::Result);
+  EXPECT_EQ(datas.softCurrency(), before + 37);
+  RunSeconds(Game::GameManager::config().game.gameOverDelay + 0.5f);
+  EXPECT_EQ(datas.softCurrency(), before + 37);
+
+  const std::size_t bots = Bots();
+  match_->Respawn();
+  RunTo(Engine::Time::frameCount() + 2);
+  EXPECT_TRUE(local->isAlive());
+  EXPECT_EQ(local->savedCoins(), 0);
+  EXPECT_EQ(match_->UI()->current(), AMatchScreens::Panel::HUD);
+  EXPECT_TRUE(InputManager::isActive());
+  EXPECT_EQ(Bots(), bots);
+}
+
+TEST_F(NormalMatchSceneTest, PauseKeepsTheWorldRunningAndFocusLossFreezesAndRestoresExactly) {
+  Start();
+  match_->PauseGame();
+  EXPECT_EQ(match_->UI()->current(), AMatchScreens::Panel::Pause);
+  EXPECT_FALSE(InputManager::isActive());
+  EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+  match_->OnApplicationFocus(false);
+  EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+  match_->OnApplicationFocus(true);
+  EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+  EXPECT_FALSE(InputManager::isActive()) << "an open pause panel keeps the input off";
+  EXPECT_EQ(match_->UI()->current(), AMatchScreens::Panel::Pause);
+  match_->ResumeGame();
+  EXPECT_TRUE(InputManager::isActive());
+}
+
+// Touches in screen pixels; the movement ring is authored at (190, 170), 220 wide: radius 99, dead zone 24.75.
+TEST_F(NormalMatchSceneTest, FloatingSticksFollowTheFingerGiveUnitVectorsAndTakeTwoFingersAtOnce) {
+  Start(R"({"events": [
+    {"frame": 30, "touch": 1, "phase": "Began", "position": [400, 300]},
+    {"frame": 32, "touch": 1, "phase": "Moved", "position": [420, 300]},
+    {"frame": 34, "touch": 1, "phase": "Moved", "position": [430, 300]},
+    {"frame": 36, "touch": 1, "phase": "Moved", "position": [400, 150]},
+    {"frame": 36, "touch": 2, "phase": "Began", "position": [1000, 300]},
+    {"frame": 38, "touch": 2, "phase": "Moved", "position": [1000, 400]},
+    {"frame": 40, "touch": 1, "phase": "Ended", "position": [400, 150]},
+    {"frame": 42, "touch": 2, "phase": "Ended", "position": [1000, 400]}]})");
+  auto* touch = dynamic_cast<Game::Input::TouchInputController*>(InputManager::singleton()->inputSystem());
+  ASSERT_NE(touch, nullptr);
+  const Game::Input::MoveJoystick& move = *touch->m_moveStick;
+  RunTo(31);
+  EXPECT_EQ(move.ringPosition(), glm::vec2(400, 300)) << "the floating ring jumps under the finger";
+  EXPECT_FLOAT_EQ(move.radius(), 99.0f);
+  RunTo(33);
+  EXPECT_EQ(InputManager::moveAxis(), glm::vec2(0.0f)) << "20 px is inside the dead zone";
+  RunTo(35);
+  EXPECT_EQ(InputManager::moveAxis(), glm::vec2(1.0f, 0.0f));
+  RunTo(39);
+  EXPECT_EQ(InputManager::moveAxis(), glm::vec2(0.0f, -1.0f));
+  EXPECT_NEAR(glm::distance(move.knobPosition(), move.ringPosition()), 99.0f, 0.01f) << "the knob stays on the rim";
+  EXPECT_EQ(InputManager::shootAxis(), glm::vec2(0.0f, 1.0f)) << "both sticks held at once";
+  RunTo(41);
+  EXPECT_EQ(InputManager::moveAxis(), glm::vec2(0.0f));
+  EXPECT_EQ(InputManager::shootAxis(), glm::vec2(0.0f, 1.0f));
+  RunTo(43);
+  EXPECT_EQ(InputManager::shootAxis(), glm::vec2(0.0f));
+  EXPECT_EQ(move.touches(), 0);
+}
+
+TEST(PlayerHelperTest, NicknamesSkipEmptyLinesAndTrailingCarriageReturns) {
+  EXPECT_EQ(Game::PlayerHelper::ParseNicknames("Pip\r\n\nBramble\n\r\nTansy"),
+            (std::vector<std::string>{"Pip", "Bramble", "Tansy"}));
+  EXPECT_TRUE(Game::PlayerHelper::ParseNicknames("\n\n").empty());
+}
+
+}  // namespace
