@@ -7,6 +7,8 @@
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/core/AssetDatabase.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsModule.h"
@@ -39,6 +41,12 @@ int main(int argc, char** argv) {
   if (dump->parsed()) return Game::SaveInspector::Dump(saveToDump, std::cout, std::cerr);
   Engine::ConfigureLogging(options);
   if (!options.dataDir.empty()) Engine::DataFolder::SetPersistentRoot(options.dataDir);
+  if (!options.assetsDir.empty()) Engine::AssetDatabase::Get().setRoot(options.assetsDir);
+  if (!options.startScene.empty() && !Engine::SceneManager::SceneExists(options.startScene)) {
+    std::cerr << "quillmoor: --scene: there is no scene \"" << options.startScene << "\" in "
+              << Engine::AssetDatabase::Get().root().string() << "/scenes\n";
+    return 2;
+  }
   // The game's --scene opens after the start scene (which builds the root); engine samples, which need
   // no root, still open first.
   if (!options.startScene.empty() && !options.startScene.starts_with("samples/"))
