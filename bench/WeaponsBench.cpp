@@ -127,7 +127,7 @@ class Arena {
     double step;
     double physics;
   };
-  StepTimes Step() {
+  [[nodiscard]] StepTimes Step() {
     for (Walker& walker : walkers_) walker.Push();
     Engine::World& world = Engine::World::Get();
     Engine::RoutineScheduler& routines = Engine::RoutineScheduler::Get();
@@ -291,7 +291,6 @@ void BM_WeaponsStep(benchmark::State& state) {
 
   const double perProjectile = (loadedStep - bareStep) / kProjectiles;
   const double perBody = barePhysics / Arena::bodies();
-  fprintf(stderr, "DBG bareStep %.1f us barePhys %.1f us loaded %.1f us perProj %.3f us perBody %.3f us\n", bareStep*1e6, barePhysics*1e6, loadedStep*1e6, perProjectile*1e6, perBody*1e6);
   state.counters["ratio"] = perProjectile / perBody;
   state.counters["projectiles"] = static_cast<double>(arena.projectiles());
   state.counters["bodies"] = Arena::bodies();
