@@ -1,4 +1,4 @@
-# make play: install what is missing, build Release, start the game.
+# make play: install what is missing, build Release, start the game (the headless demo without a display).
 # make test: install what is missing, build, run every test.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
@@ -6,8 +6,14 @@ CMAKE_FLAGS ?=
 
 .PHONY: play test build deps format bench clean
 
+# Without a display there is no window to open: play the unattended demo instead.
 play: build
-	./$(BUILD_DIR)/quillmoor $(ARGS)
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display found: running the unattended demo headless"; \
+	  ./$(BUILD_DIR)/quillmoor --demo --headless --seed 1 --frames 1500 $(ARGS); \
+	else \
+	  ./$(BUILD_DIR)/quillmoor $(ARGS); \
+	fi
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --timeout 300
