@@ -150,8 +150,8 @@ TEST_F(BulletTest, ARocketAtItsRangeHitsEveryColliderInItsRadiusOnceAndNothingOu
                                                             30, 0.1f);
   rocket.transform().setPosition(end);
   rocket.rigidbody()->setVelocity({0.0f, 0.0f});
+  ASSERT_GE(rocket.m_radius, 1.1f);  // read now: the rocket is gone once it has gone off
   Tick(1.0f / 60.0f);
-  ASSERT_GE(rocket.m_radius, 1.1f);
   EXPECT_EQ(inside.health(), 970);
   EXPECT_EQ(twoParts.health(), 940);  // two colliders in range
   EXPECT_EQ(box.health(), 970);
