@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <glm/vec2.hpp>
+#include <map>
+#include <string>
+
+#include "engine/core/Time.h"
+#include "game/entities/Player.h"
+#include "game/input/InputManager.h"
+#include "game/input/MoveJoystick.h"
+#include "game/input/TouchInputController.h"
+#include "tests/engine/platform/PlatformTestSupport.h"
+#include "tests/game/match/NormalSceneFixture.h"
+
+namespace {
+
+using Game::Input::InputManager;
+
+class InputSceneTest : public MatchTest::NormalSceneFixture {
+ protected:
+  [[nodiscard]] static const Game::Input::MoveJoystick& MoveStick() {
+    auto* touch = dynamic_cast<Game::Input::TouchInputController*>(InputManager::singleton()->inputSystem());
+    return *touch->m_moveStick;
+  }
+};
+
+// Keys D (Horizontal) and E held from frame 22.
+constexpr const char* kHoldDAndE = R"({"events": [
+    {"frame": 22, "key": "D", "down": true}, {"frame": 22, "key": "E", "down": true}]})";
+
+// The movement ring is authored at (190, 170), 220 wide, on a canvas of scale 1. One finger lands right of
+// the screen's middle and drags 50 px right: the stick on that side answers.
+TEST_F(InputSceneTest, LeftHandedLayoutSwapsTheSticksAndStickSizeScalesTheRing) {
+  const std::string fingerOnTheRight = R"({"events": [
+    {"frame": 22, "touch": 1, "phase": "Began", "position": [1000, 300]},
+    {"frame": 24, "touch": 1, "phase": "Moved", "position": [1050, 300]}]})";
+  struct Case {
+    const char* preferences;
+    float ringX;
+    float radius;
+    glm::vec2 move;
+    glm::vec2 shoot;
+  };
+  const Case cases[] = {
+      {"{}", 190.0f, 99.0f, {0.0f, 0.0f}, {1.0f, 0.0f}},
+      {R"({"LeftHanded": 1, "StickSize": 1.5})", 1280.0f - 190.0f, 148.5f, {1.0f, 0.0f}, {0.0f, 0.0f}},
+      {R"({"LeftHanded": 2, "StickSize": 9.0})", 190.0f, 198.0f, {0.0f, 0.0f}, {1.0f, 0.0f}},  // 2 is not 1; size capped
+  };
+  for (const Case& c : cases) {
+    Start(fingerOnTheRight, {{"preferences.json", c.preferences}});
+    EXPECT_NEAR(MoveStick().ringPosition().x, c.ringX, 0.01f) << c.preferences;
+    EXPECT_NEAR(MoveStick().radius(), c.radius, 0.01f) << c.preferences;
+    RunTo(26);
+    EXPECT_EQ(InputManager::moveAxis(), c.move) << c.preferences;
+    EXPECT_EQ(InputManager::shootAxis(), c.shoot) << c.preferences;
+    TearDown();
+  }
+}
+
+TEST_F(InputSceneTest, ABindingsFileReplacesTheNamedAxisOnly) {
+  Start(kHoldDAndE, {{"controls.json", R"({"axes": [{"name": "Horizontal", "negative": "Q", "positive": "E"}]})"}});
+  RunTo(25);
+  EXPECT_EQ(InputManager::moveAxis(), glm::vec2(1.0f, 0.0f)) << "E now moves right";
+  TearDown();
+  Start(R"({"events": [{"frame": 22, "key": "D", "down": true}, {"frame": 22, "key": "W", "down": true}]})",
+        {{"controls.json", R"({"axes": [{"name": "Horizontal", "negative": "Q", "positive": "E"}]})"}});
+  RunTo(25);
+  EXPECT_EQ(InputManager::moveAxis(), glm::vec2(0.0f, 1.0f)) << "D no longer moves; Vertical keeps its keys";
+}
+
+TEST_F(InputSceneTest, ABadBindingsFileKeepsTheAuthoredKeysAndLogsOneLineNamingIt) {
+  const std::string oversized = R"({"axes": [)" + std::string(64 * 1024, ' ') + "]}";
+  const std::map<std::string, std::string> badFiles = {
+      {"not JSON", "{\"axes\": [ {"},
+      {"unknown key", R"({"axes": [{"name": "Horizontal", "negative": "Banana", "positive": "E"}]})"},
+      {"axes not a list", R"({"axes": 5})"},
+      {"oversized", oversized},
+  };
+  for (const auto& [label, contents] : badFiles) {
+    const Engine::Testing::LogCapture capture;
+    Start(kHoldDAndE, {{"controls.json", contents}});
+    RunTo(25);
+    EXPECT_EQ(InputManager::moveAxis(), glm::vec2(1.0f, 0.0f)) << label << ": D still moves right";
+    const auto lines = capture.lines();
+    ASSERT_LT(lines.size(), 64u) << "the capture kept every line";
+    const auto naming = std::count_if(lines.begin(), lines.end(),
+                                      [](const std::string& line) { return line.find("controls.json") != std::string::npos; });
+    EXPECT_EQ(naming, 1) << label;
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("read from") != std::string::npos; }),
+              0)
+        << label;
+    TearDown();
+  }
+}
+
+TEST_F(InputSceneTest, GameOverSwitchesHeldKeysOffAndRetryBringsThemBack) {
+  Start(R"({"events": [{"frame": 22, "key": "D", "down": true}, {"frame": 22, "key": "L", "down": true}]})");
+  RunTo(25);
+  ASSERT_EQ(InputManager::moveAxis(), glm::vec2(1.0f, 0.0f));
+  ASSERT_EQ(InputManager::shootAxis(), glm::vec2(1.0f, 0.0f));
+  Game::Entities::Player* local = match_->localPlayer();
+  local->SetInvincible(0.0f);
+  local->TakeDamages(local->maxHealth() * 10);
+  RunTo(Engine::Time::frameCount() + 2);
+  EXPECT_FALSE(InputManager::isActive());
+  EXPECT_EQ(InputManager::moveAxis(), glm::vec2(0.0f));
+  EXPECT_EQ(InputManager::shootAxis(), glm::vec2(0.0f));
+  match_->Respawn();
+  RunTo(Engine::Time::frameCount() + 2);
+  EXPECT_TRUE(InputManager::isActive());
+  EXPECT_EQ(InputManager::moveAxis(), glm::vec2(1.0f, 0.0f));
+  EXPECT_EQ(InputManager::shootAxis(), glm::vec2(1.0f, 0.0f));
+}
+
+}  // namespace
