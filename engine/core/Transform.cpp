@@ -25,6 +25,7 @@ glm::mat3 Compose(glm::vec2 position, float degrees, glm::vec2 scale) {
 
 void Transform::MarkChanged() {
   hasChanged_ = true;
+  localToWorldDirty_ = true;
   for (Transform* child : children_) child->MarkChanged();
 }
 
@@ -127,8 +128,12 @@ void Transform::setLocalScale(glm::vec2 value) {
 }
 
 glm::mat3 Transform::localToWorldMatrix() const {
-  const glm::mat3 local = Compose(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  if (localToWorldDirty_) {
+    const glm::mat3 local = Compose(localPosition_, localRotation_, localScale_);
+    localToWorld_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+    localToWorldDirty_ = false;
+  }
+  return localToWorld_;
 }
 
 glm::mat3 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }

@@ -5,7 +5,7 @@
 // Rotation is in degrees, counter-clockwise positive. The order of children is the sibling order (it
 // also orders drawing of UI and the walk of GetComponentInChildren and BroadcastMessage). hasChanged is
 // set whenever the transform or one of its ancestors moves; systems that mirror transforms (physics,
-// drawing) clear it after reading.
+// drawing) clear it after reading. World values are cached until the transform or an ancestor changes.
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 #include <span>
@@ -81,6 +81,9 @@ class Transform {
   float localRotation_ = 0.0f;
   glm::vec2 localScale_{1.0f, 1.0f};
   bool hasChanged_ = true;
+  // The world matrix, recomputed on first use after this transform or an ancestor changed.
+  mutable glm::mat3 localToWorld_{1.0f};
+  mutable bool localToWorldDirty_ = true;
 };
 
 }  // namespace Engine
