@@ -45,7 +45,11 @@ TEST_F(InputSceneTest, LeftHandedLayoutSwapsTheSticksAndStickSizeScalesTheRing) 
   const Case cases[] = {
       {"{}", 190.0f, 99.0f, {0.0f, 0.0f}, {1.0f, 0.0f}},
       {R"({"LeftHanded": 1, "StickSize": 1.5})", 1280.0f - 190.0f, 148.5f, {1.0f, 0.0f}, {0.0f, 0.0f}},
-      {R"({"LeftHanded": 2, "StickSize": 9.0})", 190.0f, 198.0f, {0.0f, 0.0f}, {1.0f, 0.0f}},  // 2 is not 1; size capped
+      {R"({"LeftHanded": 2, "StickSize": 9.0})",
+       190.0f,
+       198.0f,
+       {0.0f, 0.0f},
+       {1.0f, 0.0f}},  // 2 is not 1; size capped
   };
   for (const Case& c : cases) {
     Start(fingerOnTheRight, {{"preferences.json", c.preferences}});
@@ -59,7 +63,8 @@ TEST_F(InputSceneTest, LeftHandedLayoutSwapsTheSticksAndStickSizeScalesTheRing) 
 }
 
 TEST_F(InputSceneTest, ABindingsFileReplacesTheNamedAxisOnly) {
-  Start(kHoldDAndE, {{"controls.json", R"({"axes": [{"name": "Horizontal", "negative": "Q", "positive": "E"}]})"}});
+  Start(kHoldDAndE,
+        {{"controls.json", R"({"axes": [{"name": "Horizontal", "negative": "Q", "positive": "E"}]})"}});
   RunTo(25);
   EXPECT_EQ(InputManager::moveAxis(), glm::vec2(1.0f, 0.0f)) << "E now moves right";
   TearDown();
@@ -84,12 +89,14 @@ TEST_F(InputSceneTest, ABadBindingsFileKeepsTheAuthoredKeysAndLogsOneLineNamingI
     EXPECT_EQ(InputManager::moveAxis(), glm::vec2(1.0f, 0.0f)) << label << ": D still moves right";
     const auto lines = capture.lines();
     ASSERT_LT(lines.size(), 64u) << "the capture kept every line";
-    const auto naming = std::count_if(lines.begin(), lines.end(),
-                                      [](const std::string& line) { return line.find("controls.json") != std::string::npos; });
+    const auto naming = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.find("controls.json") != std::string::npos;
+    });
     EXPECT_EQ(naming, 1) << label;
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& line) { return line.find("read from") != std::string::npos; }),
-              0)
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& line) { return line.find("read from") != std::string::npos; }),
+        0)
         << label;
     TearDown();
   }

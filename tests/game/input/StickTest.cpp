@@ -124,7 +124,8 @@ TEST_F(StickTest, FingerOffsetsGiveZeroInsideTheDeadZoneAndUnitVectorsBeyondWith
       {{-300.0f, 400.0f}, {-0.6f, 0.8f}, 135.0f},
   };
   for (const Case& c : cases) {
-    const std::string label = "offset (" + std::to_string(c.offset.x) + ", " + std::to_string(c.offset.y) + ")";
+    const std::string label =
+        "offset (" + std::to_string(c.offset.x) + ", " + std::to_string(c.offset.y) + ")";
     auto finger = Finger(*move, c.offset);
     move->OnPointerDown(finger);
     ExpectAxis(move->axis(), c.axis, label);
@@ -234,9 +235,18 @@ TEST_F(StickTest, StandaloneControllerNormalizesAxesAimsAtTheMouseWhileFiringAnd
   const Case cases[] = {
       {"keys", true, true, {{KeyCode::D, KeyCode::W, KeyCode::K}}, {d, d}, {0.0f, -1.0f}},
       {"pad", true, true, {{}, {0.3f, 0.0f}, {-0.6f, 0.0f}}, {1.0f, 0.0f}, {-1.0f, 0.0f}},
-      {"mouse while firing", true, true, {{KeyCode::Mouse0}, {}, {}, 0.0f, glm::vec2(960.0f, 540.0f + 50.0f)},
-       {0.0f, 0.0f}, {0.0f, 1.0f}},
-      {"aim keys ignore the shooting switch", true, false, {{KeyCode::L, KeyCode::Space}}, {0.0f, 0.0f}, {1.0f, 0.0f}},
+      {"mouse while firing",
+       true,
+       true,
+       {{KeyCode::Mouse0}, {}, {}, 0.0f, glm::vec2(960.0f, 540.0f + 50.0f)},
+       {0.0f, 0.0f},
+       {0.0f, 1.0f}},
+      {"aim keys ignore the shooting switch",
+       true,
+       false,
+       {{KeyCode::L, KeyCode::Space}},
+       {0.0f, 0.0f},
+       {1.0f, 0.0f}},
       {"movement off", false, true, {{KeyCode::D}}, {0.0f, 0.0f}, {0.0f, 0.0f}},
   };
   for (const Case& c : cases) {

@@ -104,7 +104,8 @@ TEST_F(NormalMatchSceneTest, PauseKeepsTheWorldRunningAndFocusLossFreezesAndRest
   EXPECT_TRUE(InputManager::isActive());
 }
 
-// Touches in screen pixels; the movement ring is authored at (190, 170), 220 wide: radius 99, dead zone 24.75.
+// Touches in screen pixels; the movement ring is authored at (190, 170), 220 wide: radius 99, dead
+// zone 24.75.
 TEST_F(NormalMatchSceneTest, FloatingSticksFollowTheFingerGiveUnitVectorsAndTakeTwoFingersAtOnce) {
   Start(R"({"events": [
     {"frame": 30, "touch": 1, "phase": "Began", "position": [400, 300]},
@@ -127,7 +128,8 @@ TEST_F(NormalMatchSceneTest, FloatingSticksFollowTheFingerGiveUnitVectorsAndTake
   EXPECT_EQ(InputManager::moveAxis(), glm::vec2(1.0f, 0.0f));
   RunTo(39);
   EXPECT_EQ(InputManager::moveAxis(), glm::vec2(0.0f, -1.0f));
-  EXPECT_NEAR(glm::distance(move.knobPosition(), move.ringPosition()), 99.0f, 0.01f) << "the knob stays on the rim";
+  EXPECT_NEAR(glm::distance(move.knobPosition(), move.ringPosition()), 99.0f, 0.01f)
+      << "the knob stays on the rim";
   EXPECT_EQ(InputManager::shootAxis(), glm::vec2(0.0f, 1.0f)) << "both sticks held at once";
   RunTo(41);
   EXPECT_EQ(InputManager::moveAxis(), glm::vec2(0.0f));
