@@ -180,7 +180,6 @@ TEST_F(StickTest, AHeldKeyBeatsTheFingerAndTheFingerReturnsOnlyAtItsNextDrag) {
 TEST_F(StickTest, FireWithoutAimRepeatsTheLastAimAndTheMouseAimsFromTheScreenCentre) {
   Frame({{KeyCode::Space}});
   EXPECT_EQ(shoot->axis(), glm::vec2(0.0f, -1.0f)) << "down before any aim";
-  Frame({{}, {}, {0.0f, 0.0f}, 0.0f});
   Frame({{}, {}, {1.0f, 0.0f}});
   Frame({{}, {}, {0.0f, 0.0f}, 1.0f});
   EXPECT_EQ(shoot->axis(), glm::vec2(1.0f, 0.0f)) << "the pad's trigger fires along the last aim";
