@@ -76,6 +76,10 @@ function(quillmoor_fuzzer name)
   quillmoor_link(${name} ${ARG_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/fuzz)
+  if(NOT TARGET fuzzers)
+    add_custom_target(fuzzers)
+  endif()
+  add_dependencies(fuzzers ${name})
 endfunction()
 
 # quillmoor_bench(<name> SOURCES <files...> LIBS <libraries...>): build/bench/<name> (target bench_<name>, since
