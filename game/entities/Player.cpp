@@ -52,6 +52,8 @@ void Player::Describe(Engine::TypeBuilder<Player>& type) {
       .field("m_weaponRootObject", &Player::m_weaponRootObject)
       .field("m_powerUpsRootObject", &Player::m_powerUpsRootObject)
       .field("m_weaponHandler", &Player::m_weaponHandler)
+      .field("m_localRing", &Player::m_localRing)
+      .field("m_botRing", &Player::m_botRing)
       .field("m_sideWeaponRenderer", &Player::m_sideWeaponRenderer)
       .field("m_frontWeaponRenderer", &Player::m_frontWeaponRenderer)
       .field("m_characterRenderer", &Player::m_characterRenderer)
@@ -91,6 +93,8 @@ void Player::Spawn(Character::Id characterID, const std::string& nickname,
   isBot_ = controller_ && controller_->drivesBot();
   if (UI) UI->isLocalPlayer = !isBot_;
   if (!isBot_) localPlayer_ = this;
+  if (m_localRing) m_localRing->SetActive(!isBot_);
+  if (m_botRing) m_botRing->SetActive(isBot_);
   ShowCharacter(characterID);
   m_nickname = nickname;
   gameObject().setName(nickname);

@@ -65,6 +65,9 @@ class Player : public Engine::Behaviour {
   Engine::Ref<Engine::GameObject> m_weaponRootObject;
   Engine::Ref<Engine::GameObject> m_powerUpsRootObject;
   Engine::Ref<Engine::GameObject> m_weaponHandler;
+  // The team ring under the fighter: the local fighter's and the bots' differ by shape as well as colour.
+  Engine::Ref<Engine::GameObject> m_localRing;
+  Engine::Ref<Engine::GameObject> m_botRing;
   Engine::Ref<Engine::SpriteRenderer> m_sideWeaponRenderer;
   Engine::Ref<Engine::SpriteRenderer> m_frontWeaponRenderer;
   Engine::Ref<Engine::SpriteRenderer> m_characterRenderer;

@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/platform/Localization.h"
+#include "game/core/GameManager.h"
 #include "engine/ui/Text.h"
 #include "game/entities/Player.h"
 #include "game/entities/weapons/AWeapon.h"
@@ -69,7 +71,9 @@ void MatchScreensStandIn::ShowFighter(const Entities::Player& fighter) {
   hudText_->setText(fmt::format("{}  HP {}/{}   Score {}   Level {}   Banked {}   Carried {}   {} {}",
                                 fighter.nickname(), fighter.health(), fighter.maxHealth(), fighter.score(),
                                 fighter.level(), fighter.savedCoins(), fighter.coins(),
-                                weapon ? weapon->name() : "", ammo));
+                                weapon && GameManager::isInitialized() ? GameManager::localization().Translate(weapon->name())
+                                                                       : std::string(weapon ? weapon->name() : ""),
+                                ammo));
 }
 
 void MatchScreensStandIn::ShowResult(const Entities::Player& fighter) {
