@@ -10,7 +10,7 @@ CMAKE_FLAGS ?=
 play: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display found: running the unattended demo headless"; \
-	  ./$(BUILD_DIR)/quillmoor --demo --headless --seed 1 --frames 1500 $(ARGS); \
+	  ./$(BUILD_DIR)/quillmoor --demo --headless --seed 1 --frames 1500 --data-dir $(BUILD_DIR)/demo-data $(ARGS); \
 	else \
 	  ./$(BUILD_DIR)/quillmoor $(ARGS); \
 	fi

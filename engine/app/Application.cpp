@@ -35,6 +35,7 @@ void Application::setTargetFrameRate(int framesPerSecond) { targetFrameRate_ = s
 bool Application::Startup() {
   Time::Reset();
   if (options_.seed) Random::InitState(*options_.seed);
+  Background::setRunInline(options_.headless);
   if (!options_.assetsDir.empty()) AssetDatabase::Get().setRoot(options_.assetsDir);
   try {
     const auto project = AssetDatabase::Get().Resolve("project.json");

@@ -7,6 +7,7 @@ namespace Engine {
 
 namespace {
 std::mutex workersMutex;
+bool workRunsInline = false;
 std::vector<std::thread>& Workers() {
   static std::vector<std::thread> workers;
   return workers;
@@ -27,6 +28,10 @@ void Background::JoinAll() {
   for (auto& worker : workers)
     if (worker.joinable()) worker.join();
 }
+
+void Background::setRunInline(bool value) { workRunsInline = value; }
+
+bool Background::runInline() { return workRunsInline; }
 
 bool Background::threadsAvailable() {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)

@@ -4,8 +4,9 @@
 // Background::Run(work) starts `work` on a worker thread and answers a Task<T> at once. Game code stays
 // single-threaded: it awaits the task in a routine (`T value = co_await task;`), which resumes on the
 // main thread in the first frame after the work ended. Where threads are not available (a browser
-// build), the work runs inline and the task is already done. An exception thrown by the work is kept
-// and rethrown by the await. Background::JoinAll() waits for every worker at shutdown.
+// build), or where runs must repeat exactly (headless runs on the simulated clock: setRunInline), the work
+// runs inline and the task is already done. An exception thrown by the work is kept and rethrown by the
+// await. Background::JoinAll() waits for every worker at shutdown.
 #include <atomic>
 #include <exception>
 #include <functional>
@@ -73,7 +74,7 @@ class Background {
       }
       state->done.store(true, std::memory_order_release);
     };
-    if (threadsAvailable()) {
+    if (threadsAvailable() && !runInline()) {
       Detail::KeepWorker(std::thread(std::move(body)));
     } else {
       body();
@@ -82,6 +83,9 @@ class Background {
   }
   static void JoinAll();
   [[nodiscard]] static bool threadsAvailable();
+  // On a simulated clock a worker's finishing frame would depend on wall time: run work inline instead.
+  static void setRunInline(bool value);
+  [[nodiscard]] static bool runInline();
 };
 
 }  // namespace Engine

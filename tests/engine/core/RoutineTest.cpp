@@ -168,6 +168,7 @@ TEST_F(Routines, AwaitingARoutineRunsItAsAChild) {
 }
 
 TEST_F(Routines, BackgroundTaskResumesOnTheMainThreadWithItsResult) {
+  Engine::Background::setRunInline(false);  // the threaded path (headless runs work inline)
   Recorder* owner = MakeRecorder("o");
   const auto mainThread = std::this_thread::get_id();
   int result = 0;
@@ -187,6 +188,15 @@ TEST_F(Routines, BackgroundTaskResumesOnTheMainThreadWithItsResult) {
   });
   EXPECT_EQ(result, 42);
   EXPECT_TRUE(onMain);
+  Engine::Background::setRunInline(true);
+}
+
+TEST_F(Routines, HeadlessRunsDoBackgroundWorkInlineSoTheyRepeatExactly) {
+  ASSERT_TRUE(Engine::Background::runInline());
+  Recorder* owner = MakeRecorder("o");
+  int result = 0;
+  owner->StartRoutine([](int& out) -> Routine { out = co_await Engine::Background::Run<int>([] { return 7; }); }(result));
+  EXPECT_EQ(result, 7) << "the task was done before the routine first suspended";
 }
 
 TEST_F(Routines, AnExceptionEndsOnlyThatRoutine) {
