@@ -45,16 +45,16 @@ std::string_view PrimitiveTypeName(PrimitiveType type) {
 }
 
 TypeSpec TypeSpec::Primitive(PrimitiveType type) {
-  TypeSpec spec;
-  spec.kind = BinaryType::Primitive;
-  spec.primitive = type;
-  return spec;
+  TypeSpec made;
+  made.kind = BinaryType::Primitive;
+  made.primitive = type;
+  return made;
 }
 
 TypeSpec TypeSpec::String() {
-  TypeSpec spec;
-  spec.kind = BinaryType::String;
-  return spec;
+  TypeSpec made;
+  made.kind = BinaryType::String;
+  return made;
 }
 
 TypeSpec TypeSpec::Object() {
@@ -62,37 +62,37 @@ TypeSpec TypeSpec::Object() {
 }
 
 TypeSpec TypeSpec::SystemClass(std::string name) {
-  TypeSpec spec;
-  spec.kind = BinaryType::SystemClass;
-  spec.className = std::move(name);
-  return spec;
+  TypeSpec made;
+  made.kind = BinaryType::SystemClass;
+  made.className = std::move(name);
+  return made;
 }
 
 TypeSpec TypeSpec::Class(std::string name, std::string library) {
-  TypeSpec spec;
-  spec.kind = BinaryType::Class;
-  spec.className = std::move(name);
-  spec.library = std::move(library);
-  return spec;
+  TypeSpec made;
+  made.kind = BinaryType::Class;
+  made.className = std::move(name);
+  made.library = std::move(library);
+  return made;
 }
 
 TypeSpec TypeSpec::ObjectArray() {
-  TypeSpec spec;
-  spec.kind = BinaryType::ObjectArray;
-  return spec;
+  TypeSpec made;
+  made.kind = BinaryType::ObjectArray;
+  return made;
 }
 
 TypeSpec TypeSpec::StringArray() {
-  TypeSpec spec;
-  spec.kind = BinaryType::StringArray;
-  return spec;
+  TypeSpec made;
+  made.kind = BinaryType::StringArray;
+  return made;
 }
 
 TypeSpec TypeSpec::PrimitiveArray(PrimitiveType type) {
-  TypeSpec spec;
-  spec.kind = BinaryType::PrimitiveArray;
-  spec.primitive = type;
-  return spec;
+  TypeSpec made;
+  made.kind = BinaryType::PrimitiveArray;
+  made.primitive = type;
+  return made;
 }
 
 bool TypeSpec::operator==(const TypeSpec& other) const {

@@ -1,6 +1,6 @@
 // TypeSpec: the declared type of a class member or of array elements, as MS-NRBF class and array
 // records carry it (a BinaryType plus its additional info). Class types name their library by its
-// full name, never by a stream-local id, so a spec means the same thing in every document.
+// full name, never by a stream-local id, so a type means the same thing in every document.
 #pragma once
 
 #include <cstdint>
