@@ -39,6 +39,7 @@
 #include "game/entities/enemies/TargetDummy.h"
 #include "game/entities/weapons/bullets/Bullet.h"
 #include "game/match/GameEntities.h"
+#include "tests/game/AuthoredGameRoot.h"
 
 namespace {
 
@@ -165,16 +166,7 @@ class Arena {
 
  private:
   void MakeRoot() {
-    Engine::World& world = Engine::World::Get();
-    Engine::GameObject* root = world.NewObject("GameManager", *world.activeScene(), nullptr, false);
-    auto* manager = root->AddComponent<Game::GameManager>();
-    manager->m_gameConfig.path = "config/GameConfig.json";
-    manager->m_gameConfig.asset =
-        Engine::AssetDatabase::Get().Load<Game::RecordAsset<Game::GameConfig>>(manager->m_gameConfig.path);
-    manager->m_gameAssets.path = "catalogue/GameAssets.json";
-    manager->m_gameAssets.asset =
-        Engine::AssetDatabase::Get().Load<Game::RecordAsset<Game::GameAssets>>(manager->m_gameAssets.path);
-    world.Construct({root});
+    GameTest::MakeAuthoredGameRoot();
   }
   void MakeRegistry() {
     auto* containers = Engine::GameObject::Create("Containers");

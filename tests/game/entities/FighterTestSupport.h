@@ -23,6 +23,7 @@
 #include "game/entities/components/PlayerAnimations.h"
 #include "game/entities/components/PlayerUI.h"
 #include "game/match/GameEntities.h"
+#include "tests/game/AuthoredGameRoot.h"
 
 namespace FighterTest {
 
@@ -86,16 +87,7 @@ class FighterFixture : public ::testing::Test {
 
  private:
   void MakeRoot() {
-    Engine::World& world = Engine::World::Get();
-    Engine::GameObject* root = world.NewObject("GameManager", *world.activeScene(), nullptr, false);
-    auto* manager = root->AddComponent<Game::GameManager>();
-    manager->m_gameConfig.path = "config/GameConfig.json";
-    manager->m_gameConfig.asset =
-        Engine::AssetDatabase::Get().Load<Game::RecordAsset<Game::GameConfig>>(manager->m_gameConfig.path);
-    manager->m_gameAssets.path = "catalogue/GameAssets.json";
-    manager->m_gameAssets.asset =
-        Engine::AssetDatabase::Get().Load<Game::RecordAsset<Game::GameAssets>>(manager->m_gameAssets.path);
-    world.Construct({root});
+    GameTest::MakeAuthoredGameRoot();
     ASSERT_TRUE(Game::GameManager::isInitialized());
   }
   void MakeRegistry() {
