@@ -191,7 +191,10 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rigidbody) {
   if (index < 0) return;
   BodySlot& slot = bodies_[static_cast<std::size_t>(index)];
   // Keep the motion, so a body enabled again goes on as it was.
-  if (!slot.fastSensor) {
+  if (slot.fastSensor) {
+    std::erase(fastSensors_, index);
+    fastSensorsChanged_ = true;
+  } else {
     rigidbody.velocity_ = ToGlm(slot.body->GetLinearVelocity());
     rigidbody.angularVelocity_ = glm::degrees(slot.body->GetAngularVelocity());
   }
@@ -340,16 +343,7 @@ void PhysicsWorld::RefreshBodyMode(int index) {
   const bool continuous = rigidbody->m_collisionDetection == CollisionDetectionMode2D::Continuous;
   const bool fastSensor = continuous && allTriggers && rigidbody->m_bodyType == RigidbodyType2D::Dynamic;
   b2Body* body = slot.body;
-  if (fastSensor != slot.fastSensor) {
-    // Handing motion over between Box2D and our own integration keeps the velocity.
-    if (fastSensor) {
-      rigidbody->velocity_ = ToGlm(body->GetLinearVelocity());
-      body->SetLinearVelocity(b2Vec2_zero);
-    } else {
-      body->SetLinearVelocity(ToB2(rigidbody->velocity_));
-    }
-    slot.fastSensor = fastSensor;
-  }
+  if (fastSensor != slot.fastSensor) SetFastSensor(index, fastSensor);
   b2BodyType type = b2_dynamicBody;
   if (fastSensor || rigidbody->m_bodyType == RigidbodyType2D::Kinematic) type = b2_kinematicBody;
   if (rigidbody->m_bodyType == RigidbodyType2D::Static) type = b2_staticBody;
@@ -359,10 +353,28 @@ void PhysicsWorld::RefreshBodyMode(int index) {
   body->SetFixedRotation(rigidbody->m_fixedRotation);
   body->SetBullet(continuous && !fastSensor);
   body->SetGravityScale(0.0f);
-  if (body->IsEnabled() != rigidbody->m_simulated) body->SetEnabled(rigidbody->m_simulated);
+  const bool inBox2D = rigidbody->m_simulated && !fastSensor;
+  if (body->IsEnabled() != inBox2D) body->SetEnabled(inBox2D);
   for (int collider : slot.colliders)
     for (b2Fixture* fixture : colliders_[static_cast<std::size_t>(collider)].fixtures) fixture->Refilter();
+  if (fastSensor) fastSensorsChanged_ = true;
   ApplyMass(slot);
+}
+
+void PhysicsWorld::SetFastSensor(int index, bool fastSensor) {
+  BodySlot& slot = bodies_[static_cast<std::size_t>(index)];
+  Rigidbody2D& rigidbody = *slot.rigidbody;
+  // Handing motion over between Box2D and our own integration keeps the velocity.
+  if (fastSensor) {
+    rigidbody.velocity_ = ToGlm(slot.body->GetLinearVelocity());
+    slot.body->SetLinearVelocity(b2Vec2_zero);
+    fastSensors_.push_back(index);
+  } else {
+    slot.body->SetLinearVelocity(ToB2(rigidbody.velocity_));
+    std::erase(fastSensors_, index);
+  }
+  slot.fastSensor = fastSensor;
+  fastSensorsChanged_ = true;
 }
 
 void PhysicsWorld::ApplyMass(BodySlot& slot) {
@@ -380,6 +392,13 @@ void PhysicsWorld::ApplyMass(BodySlot& slot) {
 b2Body* PhysicsWorld::BodyOf(const Rigidbody2D& rigidbody) const {
   if (rigidbody.bodyIndex_ < 0) return nullptr;
   return bodies_[static_cast<std::size_t>(rigidbody.bodyIndex_)].body;
+}
+
+void PhysicsWorld::Teleport(const Rigidbody2D& rigidbody, glm::vec2 position, float degrees) {
+  if (rigidbody.bodyIndex_ < 0) return;
+  BodySlot& slot = bodies_[static_cast<std::size_t>(rigidbody.bodyIndex_)];
+  slot.body->SetTransform(ToB2(position), glm::radians(degrees));
+  if (slot.fastSensor) fastSensorBoundsStale_ = true;
 }
 
 bool PhysicsWorld::ColliderContains(const Collider2D& collider, glm::vec2 point) const {
@@ -405,6 +424,9 @@ void PhysicsWorld::Reset() {
   pairs_.clear();
   pairIndex_.clear();
   events_.clear();
+  fastSensors_.clear();
+  fastSensorBounds_.clear();
+  fastSensorsChanged_ = true;
   collidesWith_.fill(0xFFFFFFFFu);
   b2world_.SetContactListener(this);
 }
@@ -519,10 +541,12 @@ void PhysicsWorld::SyncTransformsToBodies() {
 }
 
 void PhysicsWorld::MoveFastSensors(float deltaTime) {
-  for (std::size_t i = 0; i < bodies_.size(); ++i) {
-    BodySlot& slot = bodies_[i];
-    if (!slot.body || !slot.fastSensor || !slot.body->IsEnabled()) continue;
+  fastSensorBoundsStale_ = true;
+  // Sweeps never add or remove fast sensors (callbacks run after the step), so the list holds still.
+  for (const int i : fastSensors_) {
+    BodySlot& slot = bodies_[static_cast<std::size_t>(i)];
     Rigidbody2D& rigidbody = *slot.rigidbody;
+    if (!rigidbody.m_simulated) continue;
     const float mass = std::max(rigidbody.m_mass, 0.0001f);
     rigidbody.velocity_ += rigidbody.pendingForce_ / mass * deltaTime;
     rigidbody.velocity_ *= 1.0f / (1.0f + deltaTime * std::max(rigidbody.m_linearDrag, 0.0f));
@@ -530,7 +554,7 @@ void PhysicsWorld::MoveFastSensors(float deltaTime) {
     const glm::vec2 from = ToGlm(slot.body->GetPosition());
     const glm::vec2 to = from + rigidbody.velocity_ * deltaTime;
     slot.body->SetTransform(ToB2(to), slot.body->GetAngle());
-    SweepFastSensor(static_cast<int>(i), from, to);
+    SweepFastSensor(i, from, to);
   }
   // Sweep pairs not found again have ended.
   for (Pair& pair : pairs_) {
@@ -557,12 +581,12 @@ void PhysicsWorld::SweepFastSensor(int body, glm::vec2 from, glm::vec2 to) {
       shape->ComputeAABB(&swept, start, 0);
       shape->ComputeAABB(&atEnd, end, 0);
       swept.Combine(atEnd);
+      // Only Box2D's tree: fast sensors (this one among them) are not in it, and never touch each other.
       FixtureCollector collector(queryScratch_);
       b2world_.QueryAABB(&collector, swept);
       for (const b2Fixture* candidate : queryScratch_) {
         const int other = SlotOf(candidate);
         const ColliderSlot& theirs = colliders_[static_cast<std::size_t>(other)];
-        if (theirs.body == body || bodies_[static_cast<std::size_t>(theirs.body)].fastSensor) continue;
         if (GetIgnoreLayerCollision(myLayer, theirs.collider->gameObject().layer())) continue;
         const b2Transform& pose = candidate->GetBody()->GetTransform();
         bool overlapsAtEnd = false;
@@ -611,7 +635,10 @@ void PhysicsWorld::WriteBackTransforms() {
     if (!slot.body || !slot.rigidbody) continue;
     Rigidbody2D& rigidbody = *slot.rigidbody;
     rigidbody.previousPosition_ = rigidbody.currentPosition_;
-    if (slot.body->GetType() == b2_staticBody || !slot.body->IsAwake() || !slot.body->IsEnabled()) continue;
+    const bool moved = slot.fastSensor ? rigidbody.m_simulated
+                                       : slot.body->GetType() != b2_staticBody && slot.body->IsAwake() &&
+                                             slot.body->IsEnabled();
+    if (!moved) continue;
     Transform& transform = slot.object->transform();
     const glm::vec2 position = ToGlm(slot.body->GetPosition());
     if (position != slot.lastPosition) transform.setPosition(position);
@@ -717,6 +744,47 @@ bool PhysicsWorld::Accepts(const Collider2D& collider, LayerMask mask, QueryTrig
   return mask.Contains(collider.gameObject().layer());
 }
 
+void PhysicsWorld::CollectCandidates(const b2AABB& box, LayerMask mask) {
+  FixtureCollector collector(queryScratch_);
+  b2world_.QueryAABB(&collector, box);
+  AppendFastSensorsIn(box, mask);
+}
+
+void PhysicsWorld::AppendFastSensorsIn(const b2AABB& box, LayerMask mask) {
+  // Most queries look for targets, never for bullets: answer those without touching the bullets' bounds.
+  if (fastSensorsChanged_) RefreshFastSensorLayers();
+  if ((mask.value & fastSensorLayers_.value) == 0) return;
+  if (fastSensorBoundsStale_) RefreshFastSensorBounds();
+  for (const FastSensorBounds& sensor : fastSensorBounds_)
+    if (b2TestOverlap(sensor.box, box)) queryScratch_.push_back(sensor.fixture);
+}
+
+void PhysicsWorld::RefreshFastSensorLayers() {
+  fastSensorLayers_ = {};
+  for (const int body : fastSensors_)
+    for (int collider : bodies_[static_cast<std::size_t>(body)].colliders)
+      fastSensorLayers_.value |=
+          LayerMask::Of(colliders_[static_cast<std::size_t>(collider)].collider->gameObject().layer()).value;
+  fastSensorsChanged_ = false;
+  fastSensorBoundsStale_ = true;
+}
+
+void PhysicsWorld::RefreshFastSensorBounds() {
+  fastSensorBounds_.clear();
+  for (const int body : fastSensors_) {
+    const BodySlot& slot = bodies_[static_cast<std::size_t>(body)];
+    if (!slot.rigidbody->m_simulated) continue;
+    for (int collider : slot.colliders) {
+      for (b2Fixture* fixture : colliders_[static_cast<std::size_t>(collider)].fixtures) {
+        FastSensorBounds& sensor = fastSensorBounds_.emplace_back();
+        sensor.fixture = fixture;
+        fixture->GetShape()->ComputeAABB(&sensor.box, slot.body->GetTransform(), 0);
+      }
+    }
+  }
+  fastSensorBoundsStale_ = false;
+}
+
 int PhysicsWorld::OverlapCircle(glm::vec2 point, float radius, LayerMask mask, QueryTriggers triggers,
                                 std::span<Collider2D*> results) {
   if (results.empty() || !(radius >= 0.0f)) return 0;
@@ -726,8 +794,7 @@ int PhysicsWorld::OverlapCircle(glm::vec2 point, float radius, LayerMask mask, Q
   b2AABB box;
   box.lowerBound = ToB2(point - glm::vec2(radius));
   box.upperBound = ToB2(point + glm::vec2(radius));
-  FixtureCollector collector(queryScratch_);
-  b2world_.QueryAABB(&collector, box);
+  CollectCandidates(box, mask);
   std::size_t count = 0;
   for (const b2Fixture* fixture : queryScratch_) {
     Collider2D* collider = colliders_[static_cast<std::size_t>(SlotOf(fixture))].collider;
@@ -757,8 +824,7 @@ Collider2D* PhysicsWorld::OverlapPoint(glm::vec2 point, LayerMask mask, QueryTri
   b2AABB box;
   box.lowerBound = ToB2(point - glm::vec2(b2_linearSlop));
   box.upperBound = ToB2(point + glm::vec2(b2_linearSlop));
-  FixtureCollector collector(queryScratch_);
-  b2world_.QueryAABB(&collector, box);
+  CollectCandidates(box, mask);
   for (const b2Fixture* fixture : queryScratch_) {
     Collider2D* collider = colliders_[static_cast<std::size_t>(SlotOf(fixture))].collider;
     if (Accepts(*collider, mask, triggers) && fixture->TestPoint(ToB2(point))) return collider;
@@ -785,7 +851,7 @@ void PhysicsWorld::RaycastHits(glm::vec2 origin, glm::vec2 direction, float dist
         return 1.0f;
       }
       if (hits_.empty()) hits_.push_back(hit);
-      else hits_.front() = hit;
+      else if (fraction < hits_.front().fraction) hits_.front() = hit;
       return fraction;
     }
 
@@ -797,7 +863,20 @@ void PhysicsWorld::RaycastHits(glm::vec2 origin, glm::vec2 direction, float dist
     float length_;
     std::vector<RaycastHit2D>& hits_;
   } collector(*this, mask, triggers, nearestOnly, length, out);
-  b2world_.RayCast(&collector, ToB2(origin), ToB2(origin + unit * length));
+  const b2RayCastInput ray{ToB2(origin), ToB2(origin + unit * length), 1.0f};
+  b2world_.RayCast(&collector, ray.p1, ray.p2);
+  b2AABB reach;
+  reach.lowerBound = b2Min(ray.p1, ray.p2);
+  reach.upperBound = b2Max(ray.p1, ray.p2);
+  queryScratch_.clear();
+  AppendFastSensorsIn(reach, mask);
+  for (b2Fixture* fixture : queryScratch_) {
+    for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+      b2RayCastOutput hit;
+      if (fixture->RayCast(&hit, ray, child))
+        collector.ReportFixture(fixture, ray.p1 + hit.fraction * (ray.p2 - ray.p1), hit.normal, hit.fraction);
+    }
+  }
   std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
   // One hit per collider (a chain or a many-piece collider is hit once, at its nearest piece).
   std::vector<RaycastHit2D> unique;
@@ -820,8 +899,7 @@ RaycastHit2D PhysicsWorld::CircleCast(glm::vec2 origin, float radius, glm::vec2 
   b2AABB box;
   box.lowerBound = ToB2(glm::min(origin, origin + translation) - glm::vec2(radius));
   box.upperBound = ToB2(glm::max(origin, origin + translation) + glm::vec2(radius));
-  FixtureCollector collector(queryScratch_);
-  b2world_.QueryAABB(&collector, box);
+  CollectCandidates(box, mask);
   best.fraction = 2.0f;
   for (const b2Fixture* fixture : queryScratch_) {
     Collider2D* collider = colliders_[static_cast<std::size_t>(SlotOf(fixture))].collider;

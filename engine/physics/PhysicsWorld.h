@@ -4,7 +4,9 @@
 //
 // An engine singleton, stepped by PhysicsModule. One Step(dt), in order:
 //   1. transforms moved since the last step teleport their bodies;
-//   2. Box2D steps; fast sensors (see Rigidbody2D) are moved by us and swept for overlaps;
+//   2. Box2D steps; fast sensors (see Rigidbody2D) are moved by us and swept for overlaps. They are kept
+//      out of Box2D's broad phase (their bodies are disabled there), so hundreds of bullets cost Box2D
+//      nothing; the queries find them by a scan of their own list;
 //   3. simulated poses are written back to the transforms;
 //   4. contact callbacks: Enter and Exit for pairs that began or ended during the step (a pair that did
 //      both gets Enter then Exit), then Stay for every pair that was already touching, asleep or not.
@@ -61,6 +63,8 @@ class PhysicsWorld : private b2ContactListener, private b2ContactFilter {
   void AddCollider(Collider2D& collider);
   void RemoveCollider(Collider2D& collider);
   [[nodiscard]] b2Body* BodyOf(const Rigidbody2D& rigidbody) const;
+  // Puts the body (if it has one) at a pose at once.
+  void Teleport(const Rigidbody2D& rigidbody, glm::vec2 position, float degrees);
   [[nodiscard]] Rigidbody2D* AttachedRigidbody(const Collider2D& collider) const;
   [[nodiscard]] bool ColliderContains(const Collider2D& collider, glm::vec2 point) const;
   // Re-applies mass, drag, type and flags after a change on the component.
@@ -124,6 +128,7 @@ class PhysicsWorld : private b2ContactListener, private b2ContactFilter {
   void CreateFixtures(ColliderSlot& slot);
   void DestroyFixtures(ColliderSlot& slot);
   void RefreshBodyMode(int body);
+  void SetFastSensor(int body, bool fastSensor);
   void ApplyMass(BodySlot& slot);
   void EndPairsOf(int collider);
 
@@ -142,6 +147,12 @@ class PhysicsWorld : private b2ContactListener, private b2ContactFilter {
   Pair& AddPair(int a, int b, PairSource source);
   void KillPair(Pair& pair);
   [[nodiscard]] bool Accepts(const Collider2D& collider, LayerMask mask, QueryTriggers triggers) const;
+  // Fills queryScratch_ with the fixtures whose bounds overlap `box`: Box2D's tree, then the fast sensors
+  // on a layer of `mask`.
+  void CollectCandidates(const b2AABB& box, LayerMask mask);
+  void AppendFastSensorsIn(const b2AABB& box, LayerMask mask);
+  void RefreshFastSensorLayers();
+  void RefreshFastSensorBounds();
   [[nodiscard]] static int SlotOf(const b2Fixture* fixture) {
     return static_cast<int>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer) - 1;
   }
@@ -160,6 +171,17 @@ class PhysicsWorld : private b2ContactListener, private b2ContactFilter {
   std::vector<ContactEvent> events_;
   std::vector<std::vector<Behaviour*>> receiverScratch_;  // one per nesting depth of deliveries
   std::vector<b2Fixture*> queryScratch_;
+  struct FastSensorBounds {
+    b2AABB box;
+    b2Fixture* fixture = nullptr;
+  };
+  std::vector<int> fastSensors_;  // body slots, in the order they became fast sensors
+  // Where the simulated fast sensors are, rebuilt when a query needs them after any of them moved
+  // (stale) or was added, removed or changed (changed: their layers must be read again too).
+  std::vector<FastSensorBounds> fastSensorBounds_;
+  LayerMask fastSensorLayers_;  // every fast sensor's layers (a superset of those simulated)
+  bool fastSensorBoundsStale_ = true;
+  bool fastSensorsChanged_ = true;
   std::array<std::uint32_t, TagsAndLayers::kLayerCount> collidesWith_{};
   int dispatchDepth_ = 0;
   bool stepping_ = false;

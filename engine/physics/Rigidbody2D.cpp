@@ -50,7 +50,7 @@ glm::vec2 Rigidbody2D::position() const {
 void Rigidbody2D::setPosition(glm::vec2 value) {
   // The next step sees the moved transform and teleports the body.
   gameObject().transform().setPosition(value);
-  if (b2Body* body = BodyOf(*this)) body->SetTransform({value.x, value.y}, body->GetAngle());
+  PhysicsWorld::Get().Teleport(*this, value, rotation());
 }
 
 float Rigidbody2D::rotation() const {
@@ -60,7 +60,7 @@ float Rigidbody2D::rotation() const {
 
 void Rigidbody2D::setRotation(float degrees) {
   gameObject().transform().setRotation(degrees);
-  if (b2Body* body = BodyOf(*this)) body->SetTransform(body->GetPosition(), glm::radians(degrees));
+  PhysicsWorld::Get().Teleport(*this, position(), degrees);
 }
 
 glm::vec2 Rigidbody2D::velocity() const {

@@ -7,6 +7,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
 namespace PhysicsTest {
@@ -100,6 +101,33 @@ TEST_F(QueryTest, RaycastAllListsEachColliderOnceNearestFirst) {
   EXPECT_EQ(NameOf(hits[0].collider), "Coin");
   EXPECT_EQ(NameOf(hits[1].collider), "Wall");
   EXPECT_EQ(NameOf(hits[2].collider), "Crate");
+}
+
+// Flying bullets live outside Box2D's tree; every query must still find them, by their layer only.
+TEST_F(QueryTest, QueriesFindAFlyingBulletOnlyThroughItsLayer) {
+  Engine::GameObject* bullet = Make("Bullet", {1, 0}, "Bullets");
+  auto* body = bullet->AddComponent<Engine::Rigidbody2D>();
+  body->setCollisionDetectionMode(Engine::CollisionDetectionMode2D::Continuous);
+  auto* shape = bullet->AddComponent<Engine::CircleCollider2D>();
+  shape->setRadius(0.2f);
+  shape->setIsTrigger(true);
+  body->setVelocity({0, 5});
+  ASSERT_TRUE(body->isFastSensor());
+  Steps(1);  // now at (1, 0.1)
+  const LayerMask bullets = Mask({"Bullets"});
+  EXPECT_EQ(Names(Physics2D::OverlapCircleAll({1, 0}, 0.5f, bullets)), std::vector<std::string>{"Bullet"});
+  EXPECT_EQ(NameOf(Physics2D::OverlapPoint({1, 0.2f}, bullets)), "Bullet");
+  const auto ray = Physics2D::Raycast({0, 0.1f}, {1, 0}, Physics2D::kInfinity, LayerMask::Everything());
+  EXPECT_EQ(NameOf(ray.collider), "Bullet");
+  EXPECT_NEAR(ray.point.x, 0.8f, 1e-3f);
+  EXPECT_EQ(Physics2D::RaycastAll({0, 0.1f}, {1, 0}).size(), 4u);
+  EXPECT_EQ(NameOf(Physics2D::CircleCast({1, 3}, 0.1f, {0, -1}, 10.0f, LayerMask::Everything()).collider), "Bullet");
+  EXPECT_TRUE(Physics2D::OverlapCircleAll({1, 0}, 0.5f, Mask({"Walls", "Pickups"})).empty());
+  EXPECT_TRUE(Physics2D::OverlapCircleAll({1, 0}, 0.5f, bullets, QueryTriggers::Ignore).empty());
+  body->setPosition({1, -5});  // found where it was put, before the next step
+  EXPECT_EQ(Names(Physics2D::OverlapCircleAll({1, -5}, 0.5f, bullets)), std::vector<std::string>{"Bullet"});
+  body->setSimulated(false);
+  EXPECT_TRUE(Physics2D::OverlapCircleAll({1, -5}, 0.5f, bullets).empty());
 }
 
 struct CastCase {
