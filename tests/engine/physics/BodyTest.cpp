@@ -84,6 +84,16 @@ TEST_F(BodyTest, FastTriggerBulletNeverTunnelsThroughAThinTarget) {
   EXPECT_TRUE(TakeLog().empty());
 }
 
+TEST_F(BodyTest, ALongFlightKeepsTheBulletsTransformMoving) {
+  auto* bullet = Ball("Bullet", {0, 0}, 0.1f, true);
+  auto* body = bullet->GetComponent<Rigidbody2D>();
+  body->setCollisionDetectionMode(Engine::CollisionDetectionMode2D::Continuous);
+  body->setVelocity({5, 0});
+  Steps(100);  // two seconds: long past the time an idle Box2D body falls asleep
+  EXPECT_NEAR(bullet->transform().position().x, 10.0f, 1e-3f);
+  EXPECT_NEAR(body->position().x, 10.0f, 1e-3f);
+}
+
 TEST_F(BodyTest, FastBulletStayingInsideGetsStayThenExit) {
   TriggerBox("Cloud", {5, 0}, {8, 2});
   auto* bullet = Ball("Bullet", {0, 0}, 0.1f, true);
