@@ -106,6 +106,11 @@ def effects():
 
 # --- projectiles -----------------------------------------------------------------------------------------
 
+# Flying shots are drawn larger than their art's native size so they read at the match camera's distance
+# (a 20-pixel bullet is barely a speck there); their colliders keep the sizes given.
+SHOT_ART_SCALE = 1.6
+
+
 def projectile(name, kind, art, radius, extra_fields=None, shadow=True, extra_objects=None, layer_fields=None):
     fields = {"m_renderer": {"ref": 2}, "m_explosionParticlePrefab": "templates/effects/Impact.json"}
     if shadow:
@@ -116,11 +121,13 @@ def projectile(name, kind, art, radius, extra_fields=None, shadow=True, extra_ob
                            m_collisionDetection="Continuous"),
                       comp("CircleCollider2D", m_isTrigger=True, m_radius=radius),
                       comp(kind, **fields)], layer="Projectile", **(layer_fields or {})),
-        obj(2, "Sprite", [sprite(f"sprites/projectiles/{art}.svg", order=4)], parent=1, position=[0, 0.25]),
+        obj(2, "Sprite", [sprite(f"sprites/projectiles/{art}.svg", order=4)], parent=1, position=[0, 0.25],
+            scale=[SHOT_ART_SCALE, SHOT_ART_SCALE]),
     ]
     if shadow:
         objects.append(obj(3, "Shadow", [sprite("sprites/projectiles/bullet_shadow.svg", order=1,
-                                                m_color=[1, 1, 1, 0.6])], parent=1))
+                                                m_color=[1, 1, 1, 0.6])], parent=1,
+                           scale=[SHOT_ART_SCALE, SHOT_ART_SCALE]))
     objects += extra_objects or []
     write(f"templates/projectiles/{name}.json", {"objects": objects})
 
