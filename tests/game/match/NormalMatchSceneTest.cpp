@@ -2,7 +2,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "game/core/GameManager.h"
 #include "game/entities/Player.h"
 #include "game/entities/weapons/AWeapon.h"
@@ -41,6 +43,15 @@ TEST_F(NormalMatchSceneTest, SetUpSpawnsTheBotsAtOnceAndTheFighterWithItsWeaponB
   EXPECT_EQ(match_->UI()->current(), AMatchScreens::Panel::HUD);
   EXPECT_TRUE(InputManager::isActive());
   EXPECT_FALSE(match_->chests().empty());
+  // The match has its music, looping on the music group that the settings' music volume drives.
+  const Engine::GameObject* music = Engine::World::Get().Find("Music");
+  ASSERT_NE(music, nullptr);
+  const auto* source = music->GetComponent<Engine::AudioSource>();
+  ASSERT_NE(source, nullptr);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_TRUE(source->loop());
+  EXPECT_EQ(source->outputAudioMixerGroup(), Engine::AudioMixerGroup::Music);
+  EXPECT_NE(source->clip(), nullptr);
 }
 
 TEST_F(NormalMatchSceneTest, ADeadBotIsReplacedAfterTheGameOverDelayAndTheMarker) {
