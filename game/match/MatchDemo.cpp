@@ -23,9 +23,9 @@ ENGINE_REGISTER_TYPE(MatchDemo, Engine::Behaviour);
 using Entities::Player;
 
 namespace {
-double ProcessCpuSeconds() {
+double GameThreadCpuSeconds() {
   timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 void Push(std::string_view horizontal, std::string_view vertical, glm::vec2 value) {
@@ -63,7 +63,7 @@ void MatchDemo::OnDestroy() {
 }
 
 void MatchDemo::Update() {
-  const double cpu = ProcessCpuSeconds();
+  const double cpu = GameThreadCpuSeconds();
   if (lastCpu_ >= 0.0) frameCosts_.push_back(cpu - lastCpu_);
   lastCpu_ = cpu;
   ++frames_;
@@ -136,7 +136,7 @@ void MatchDemo::PrintSummary() {
   const std::int32_t banked = coinsBanked_ + (midMatch ? player->savedCoins() : 0);
   std::cout << "demo: frames " << frames_ << ", matches " << matchesPlayed_ << ", fighters spawned " << spawned_
             << ", kills " << kills << ", deaths " << deaths_ << ", coins banked " << banked
-            << " | cpu per frame median " << Percentile(frameCosts_, 0.5) * 1000.0 << " ms, p99 "
+            << " | game thread cpu per frame median " << Percentile(frameCosts_, 0.5) * 1000.0 << " ms, p99 "
             << Percentile(frameCosts_, 0.99) * 1000.0 << " ms" << std::endl;
 }
 

@@ -5,7 +5,9 @@
 // stick): it walks from waypoint to neighbouring waypoint and aims at the nearest rival in range. It
 // counts fighters spawned, kills, deaths and banked coins, presses retry on the result screen until
 // m_matches matches were played, then ends the run and prints one summary line: the deterministic counts
-// first, then the measured process CPU time per frame (median and 99th percentile), which varies.
+// first, then the game thread's measured CPU time per frame (median and 99th percentile), which varies.
+// The game thread's own clock, because the whole process's also counts the software rasterizer's worker
+// threads of a headless run, whose bookkeeping arrives in bursts far larger than a frame.
 #include <cstdint>
 #include <vector>
 
