@@ -14,10 +14,30 @@ function(quillmoor_warnings target)
   target_compile_options(${target} PRIVATE ${QUILLMOOR_WARNINGS})
 endfunction()
 
+# The browser build compiles Name.web.cpp in place of Name.cpp (a platform backend behind the same
+# header); the desktop build leaves every .web.cpp out.
+function(quillmoor_platform_sources out)
+  set(sources ${ARGN})
+  set(web ${sources})
+  list(FILTER web INCLUDE REGEX "\\.web\\.cpp$")
+  if(web)
+    list(REMOVE_ITEM sources ${web})
+  endif()
+  if(EMSCRIPTEN)
+    foreach(file IN LISTS web)
+      string(REGEX REPLACE "\\.web\\.cpp$" ".cpp" replaced ${file})
+      list(REMOVE_ITEM sources ${replaced})
+    endforeach()
+    list(APPEND sources ${web})
+  endif()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
 # quillmoor_module(<name> DEPS <libraries...>): a static library from every .cpp below this folder.
 function(quillmoor_module name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  quillmoor_platform_sources(sources ${sources})
   if(NOT sources)
     return()  # a module being started; nothing to build yet
   endif()

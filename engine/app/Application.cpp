@@ -4,6 +4,10 @@
 #include <spdlog/spdlog.h>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Background.h"
 #include "engine/core/Behaviour.h"
@@ -123,6 +127,9 @@ bool Application::Step() {
 }
 
 void Application::Pace() {
+#ifdef __EMSCRIPTEN__
+  return;  // the browser calls Step once per animation frame
+#endif
   if (options_.headless || vSyncCount_ > 0) return;
   const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double>(1.0 / targetFrameRate_));
@@ -147,6 +154,22 @@ void Application::NotifyFocus(bool focused) {
   World::Get().ForEachLiveBehaviour([focused](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser owns the loop: it calls Step once per animation frame, and main() never returns while the
+// page runs (the application and everything main() holds stay alive).
+int Application::Run() {
+  if (!Startup()) return 1;
+  emscripten_set_main_loop_arg(
+      [](void* self) {
+        auto& application = *static_cast<Application*>(self);
+        if (application.Step()) return;
+        application.Shutdown();
+        emscripten_cancel_main_loop();
+      },
+      this, 0, true);
+  return exitCode_;
+}
+#else
 int Application::Run() {
   if (!Startup()) return 1;
   while (Step()) {
@@ -154,6 +177,7 @@ int Application::Run() {
   Shutdown();
   return exitCode_;
 }
+#endif
 
 void Application::Shutdown() {
   if (!started_) return;

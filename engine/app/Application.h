@@ -54,7 +54,8 @@ class Application {
   bool Startup();
   // One loop iteration; false once the application should stop.
   bool Step();
-  // Startup, Step until done, Shutdown; answers the exit code.
+  // Startup, Step until done, Shutdown; answers the exit code. In the browser the page calls Step once per
+  // animation frame instead, and Run does not return while the page runs.
   int Run();
   void Shutdown();
 

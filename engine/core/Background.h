@@ -6,7 +6,8 @@
 // main thread in the first frame after the work ended. Where threads are not available (a browser
 // build), or where runs must repeat exactly (headless runs on the simulated clock: setRunInline), the work
 // runs inline and the task is already done. An exception thrown by the work is kept and rethrown by the
-// await. Background::JoinAll() waits for every worker at shutdown.
+// await. Background::JoinAll() waits for every worker at shutdown. A task can also be completed by hand
+// (Complete), for asynchronous platform calls that need no worker.
 #include <atomic>
 #include <exception>
 #include <functional>
@@ -31,7 +32,14 @@ class Task {
   };
 
  public:
+  // A default-made task is pending until Complete(): for work that a platform callback finishes (the
+  // browser's fetch answers on the main thread, in a later event).
   [[nodiscard]] bool isDone() const { return state_->done.load(std::memory_order_acquire); }
+  // Once only, from the thread that owns the task's result until then.
+  void Complete(T value) const {
+    state_->value.emplace(std::move(value));
+    state_->done.store(true, std::memory_order_release);
+  }
   // Only after isDone(); rethrows what the work threw.
   T& result() const {
     if (state_->error) std::rethrow_exception(state_->error);

@@ -47,17 +47,6 @@ const std::vector<Culture>& Culture::SpecificCultures() {
   return cultures;
 }
 
-std::optional<Culture> Culture::FindByLanguageName(std::string_view languageName) {
-  for (const Culture& culture : SpecificCultures()) {
-    if (culture.englishName_.find(languageName) != std::string::npos) return culture;
-  }
-  return std::nullopt;
-}
-
-Culture Culture::Invariant() {
-  return Culture("", "Invariant Language (Invariant Country)");
-}
-
 std::string Culture::LanguageOfLocaleName(std::string_view localeName) {
   // Drop the codeset and modifier: "fr_FR.UTF-8@euro" -> "fr_FR".
   const std::string base(localeName.substr(0, localeName.find_first_of(".@")));

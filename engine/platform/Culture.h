@@ -1,5 +1,6 @@
 #pragma once
-// Engine::Culture: a culture's identity and number format, backed by ICU.
+// Engine::Culture: a culture's identity and number format, backed by ICU on the desktop and by the
+// browser's Intl API (its own ICU data) in the browser build (Culture.web.cpp).
 //
 // SpecificCultures() lists every culture with a region ("fr_FR", "en_US") in ICU's order, which is sorted
 // by identifier and stable for a given ICU build; each has its English display name ("French (France)").
@@ -19,8 +20,12 @@ class Culture {
  public:
   [[nodiscard]] static const std::vector<Culture>& SpecificCultures();
   // The first specific culture whose English name contains languageName (case-sensitive), or nullopt.
-  [[nodiscard]] static std::optional<Culture> FindByLanguageName(std::string_view languageName);
-  [[nodiscard]] static Culture Invariant();
+  [[nodiscard]] static std::optional<Culture> FindByLanguageName(std::string_view languageName) {
+    for (const Culture& culture : SpecificCultures())
+      if (culture.englishName_.find(languageName) != std::string::npos) return culture;
+    return std::nullopt;
+  }
+  [[nodiscard]] static Culture Invariant() { return Culture("", "Invariant Language (Invariant Country)"); }
 
   // The English name of the language of a POSIX locale name ("fr_FR.UTF-8@euro" -> "French"); empty for
   // "C", "POSIX", an empty name or a language ICU does not know.

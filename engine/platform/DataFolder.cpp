@@ -10,9 +10,25 @@
 #include <system_error>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// In the browser the folder lives in memory and is copied to IndexedDB by the page (web/quillmoor-pre.js).
+EM_JS(void, quillmoor_persist_data_folder, (), {
+  if (Module.quillmoorPersist) Module.quillmoorPersist();
+});
+#endif
+
 namespace Engine {
 
 namespace {
+
+// Called after every change to a data folder, so a browser tab closed right after a save keeps it.
+void KeepChanges() {
+#ifdef __EMSCRIPTEN__
+  quillmoor_persist_data_folder();
+#endif
+}
 
 bool Fail(std::string* error, std::string message) {
   if (error) *error = std::move(message);
@@ -183,6 +199,7 @@ bool DataFolder::ReplaceAtomically(std::string_view name, std::string_view conte
   // Make the rename itself durable; a failure here cannot undo it, so it is not reported.
   FileDescriptor folder(::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() >= 0) ::fsync(folder.get());
+  KeepChanges();
   return true;
 }
 
@@ -194,6 +211,7 @@ bool DataFolder::Append(std::string_view name, std::string_view contents, std::s
   out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
   out.flush();
   if (!out) return Fail(error, "cannot append to " + path->string());
+  KeepChanges();
   return true;
 }
 
@@ -203,6 +221,7 @@ bool DataFolder::Delete(std::string_view name, std::string* error) const {
   std::error_code code;
   std::filesystem::remove(*path, code);
   if (code) return Fail(error, "cannot delete " + path->string() + ": " + code.message());
+  KeepChanges();
   return true;
 }
 
@@ -213,6 +232,7 @@ bool DataFolder::MoveAside(std::string_view name, std::string_view suffix, std::
   std::error_code code;
   std::filesystem::rename(*from, *to, code);
   if (code) return Fail(error, "cannot move " + from->string() + " aside: " + code.message());
+  KeepChanges();
   return true;
 }
 

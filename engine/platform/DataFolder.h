@@ -13,6 +13,10 @@
 // unless SetPersistentRoot() (the --data-dir flag) chose another one at start-up. That is a documented
 // engine singleton, set on the main thread before anything reads or writes data; tests make their own
 // DataFolder on a temporary folder instead.
+//
+// In the browser the folder is an IndexedDB file system: every successful ReplaceAtomically, Append,
+// Delete and MoveAside asks the page to copy it to the browser's storage. Streams from Create() are not
+// followed; writers that must persist use ReplaceAtomically.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

@@ -3,6 +3,9 @@
 #include <httplib.h>
 
 #include <exception>
+#include <utility>
+
+#include "engine/core/Background.h"
 
 namespace Engine {
 
@@ -63,6 +66,13 @@ HttpClient::Response HttpClient::Get(std::string_view url, const Options& option
   }
   if (!response.received()) response.body.clear();
   return response;
+}
+
+void HttpClient::GetAsync(std::string url, Options options, std::function<void(Response)> done) {
+  (void)Background::Run<bool>([url = std::move(url), options = std::move(options), done = std::move(done)] {
+    done(Get(url, options));
+    return true;
+  });
 }
 
 }  // namespace Engine

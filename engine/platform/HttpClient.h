@@ -5,8 +5,14 @@
 // or caFile when set). The whole exchange is bounded: a connect timeout, a read timeout, and a body
 // size limit past which the request is abandoned. Get() never throws; a transport failure answers
 // status 0 with error set. It blocks, so the engine runs it on its worker thread.
+//
+// GetAsync() never blocks: on the desktop it runs Get() on an engine worker (inline where background work
+// runs inline) and calls `done` there; in the browser it is the page's fetch, with the same bounds, and
+// `done` is called on the main thread in a later event. The browser has no blocking Get(): there it
+// answers an error at once. In the browser the page's own certificate checks apply and caFile is unused.
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +37,7 @@ class HttpClient {
   // url: "http://host[:port]/path?query" or "https://...".
   [[nodiscard]] static Response Get(std::string_view url, const Options& options);
   [[nodiscard]] static Response Get(std::string_view url) { return Get(url, Options{}); }
+  static void GetAsync(std::string url, Options options, std::function<void(Response)> done);
 };
 
 }  // namespace Engine

@@ -85,20 +85,46 @@ std::optional<RemoteSettings::Records> RemoteSettings::ParseDocument(std::string
 std::optional<std::string> RemoteSettings::Fetch(std::string_view source, const HttpClient::Options& http,
                                                  std::string* error) const {
   if (!IsUrl(source)) return ReadLocalFile(source, error);
-  HttpClient::Options options = http;
-  options.maxBodyBytes = kMaxDocumentBytes;
-  HttpClient::Response response = HttpClient::Get(source, options);
+  return BodyOf(HttpClient::Get(source, Bounded(http)), error);
+}
+
+HttpClient::Options RemoteSettings::Bounded(HttpClient::Options http) {
+  http.maxBodyBytes = kMaxDocumentBytes;
+  return http;
+}
+
+std::optional<std::string> RemoteSettings::BodyOf(HttpClient::Response response, std::string* error) {
   if (response.ok()) return std::move(response.body);
   if (error) *error = response.received() ? "status " + std::to_string(response.status) : response.error;
   return std::nullopt;
 }
 
 RemoteSettings::Origin RemoteSettings::Load(std::string_view source, const HttpClient::Options& http) {
+  std::string error;
+  std::optional<std::string> text;
+  if (!source.empty()) text = Fetch(source, http, &error);
+  return Accept(source, text, error);
+}
+
+Task<RemoteSettings::Origin> RemoteSettings::LoadAsync(std::string source, const HttpClient::Options& http) {
+  Task<Origin> task;
+  if (!IsUrl(source)) {
+    task.Complete(Load(source, http));
+    return task;
+  }
+  HttpClient::GetAsync(source, Bounded(http), [this, source, task](HttpClient::Response response) {
+    std::string error;
+    const auto text = BodyOf(std::move(response), &error);
+    task.Complete(Accept(source, text, error));
+  });
+  return task;
+}
+
+RemoteSettings::Origin RemoteSettings::Accept(std::string_view source, const std::optional<std::string>& text,
+                                              std::string error) {
   records_.clear();
   origin_ = Origin::None;
   if (!source.empty()) {
-    std::string error;
-    const auto text = Fetch(source, http, &error);
     auto records = text ? ParseDocument(*text, &error) : std::nullopt;
     if (records) {
       records_ = std::move(*records);

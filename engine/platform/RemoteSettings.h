@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Background.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/HttpClient.h"
 
@@ -37,6 +38,10 @@ class RemoteSettings {
 
   // source: "http://...", "https://...", a file path, or empty for none. Replaces the records.
   Origin Load(std::string_view source, const HttpClient::Options& http = {});
+  // Load without blocking the caller: a URL goes through HttpClient::GetAsync (a worker on the desktop,
+  // the page's fetch in the browser) and the task completes once the records are replaced; other
+  // sources load at once. The settings must outlive the task.
+  [[nodiscard]] Task<Origin> LoadAsync(std::string source, const HttpClient::Options& http = {});
 
   [[nodiscard]] Origin origin() const { return origin_; }
   [[nodiscard]] bool HasKey(std::string_view key) const { return records_.find(key) != records_.end(); }
@@ -54,6 +59,10 @@ class RemoteSettings {
   [[nodiscard]] std::optional<std::string> Fetch(std::string_view source, const HttpClient::Options& http,
                                                  std::string* error) const;
   [[nodiscard]] bool LoadCache();
+  // Replaces the records from a fetched document (or its failure, in error), else from the cache.
+  Origin Accept(std::string_view source, const std::optional<std::string>& text, std::string error);
+  [[nodiscard]] static HttpClient::Options Bounded(HttpClient::Options http);
+  [[nodiscard]] static std::optional<std::string> BodyOf(HttpClient::Response response, std::string* error);
 
   const DataFolder& folder_;
   std::string cacheName_;

@@ -1,6 +1,6 @@
 #include "engine/render/Material.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>

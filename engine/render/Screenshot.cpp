@@ -1,6 +1,6 @@
 #include "engine/render/Screenshot.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 #include <spdlog/spdlog.h>
 
 #include "engine/core/LoadError.h"

@@ -1,7 +1,7 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 #include <spdlog/spdlog.h>
 
 #include <stdexcept>
@@ -21,9 +21,16 @@ Window::Window(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start SDL video");
     if (SDL_GL_LoadLibrary(nullptr) != 0) spdlog::warn("cannot preload the OpenGL library: {}", SDL_GetError());
   }
+#ifdef __EMSCRIPTEN__
+  // OpenGL ES 3.0 is WebGL 2 in the page.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
   Uint32 flags = SDL_WINDOW_OPENGL;
@@ -37,7 +44,7 @@ Window::Window(const WindowOptions& options) {
   glContext_ = SDL_GL_CreateContext(window_);
   if (!glContext_) {
     SDL_DestroyWindow(window_);
-    Fail("cannot create an OpenGL 3.3 core context");
+    Fail("cannot create an OpenGL context");
   }
   fullscreen_ = options.fullscreen && !options.headless;
   context_ = ++contextCount_;

@@ -1,5 +1,6 @@
 #pragma once
-// Engine::Window: the SDL window and its OpenGL 3.3 core context (through libepoxy).
+// Engine::Window: the SDL window and its OpenGL context: 3.3 core through libepoxy on the desktop, OpenGL ES
+// 3.0 (WebGL 2) in the browser.
 //
 // Headless runs use SDL's "offscreen" video driver (set SDL_VIDEODRIVER=offscreen before creating the
 // window), which gives a real GL context on Mesa's software renderer, so drawing and screenshots follow

@@ -1,6 +1,6 @@
 #include "engine/render/WorldRenderer.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/GlApi.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -135,10 +135,7 @@ void GameManager::StartRemoteSettings(const nlohmann::json& settings) {
   remote_ = std::make_unique<Engine::RemoteSettings>(Engine::DataFolder::Persistent());
   if (source.starts_with("http://") || source.starts_with("https://")) {
     // A network request never blocks the frame loop; the start scene waits for it.
-    Engine::RemoteSettings* remote = remote_.get();
-    remoteLoad_ = Engine::Background::Run<bool>([remote, source] {
-      return remote->Load(source) != Engine::RemoteSettings::Origin::None;
-    });
+    remoteLoad_ = remote_->LoadAsync(source);
     spdlog::info("GameManager: remote settings requested from {}", source);
     return;
   }

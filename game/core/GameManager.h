@@ -24,6 +24,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/Culture.h"
+#include "engine/platform/RemoteSettings.h"
 #include "game/core/ASceneManager.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameConfig.h"
@@ -35,7 +36,6 @@ class AnalyticsSink;
 class DataFolder;
 class Localization;
 class Preferences;
-class RemoteSettings;
 class UtcClock;
 }  // namespace Engine
 
@@ -133,7 +133,7 @@ class GameManager : public Engine::Behaviour {
   std::unique_ptr<Engine::UtcClock> clock_;
   std::unique_ptr<Engine::AnalyticsSink> analytics_;
   std::unique_ptr<Engine::RemoteSettings> remote_;
-  std::optional<Engine::Task<bool>> remoteLoad_;
+  std::optional<Engine::Task<Engine::RemoteSettings::Origin>> remoteLoad_;
   std::unique_ptr<AudioMixerParameters> mixer_;
   std::unique_ptr<GameDatas::SaveFile> saveFile_;
   std::unique_ptr<GameConfig> config_;

@@ -1,6 +1,10 @@
 #include "engine/platform/Md5.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+
+#include <cstdint>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -24,6 +28,34 @@ TEST(Md5, KnownVectors) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
     EXPECT_EQ(Md5::HexDigest(c.input), c.digest);
+  }
+}
+
+std::string OpenSslHexDigest(std::string_view bytes) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1)
+    return "OpenSSL failed";
+  std::string hex;
+  for (unsigned int i = 0; i < length; ++i) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    hex.push_back(kHex[digest[i] >> 4]);
+    hex.push_back(kHex[digest[i] & 0x0F]);
+  }
+  return hex;
+}
+
+TEST(Md5, AgreesWithOpenSslAcrossBlockBoundaries) {
+  // Every length up to three blocks covers the padding cases: the length field in the same block as the
+  // data (up to 55 bytes), pushed to one more block (56 to 63), and exact multiples of 64. Bytes of every
+  // value, high bit included.
+  std::string bytes;
+  std::uint32_t seed = 12345;
+  for (int length = 0; length <= 3 * 64 + 1; ++length) {
+    SCOPED_TRACE(length);
+    EXPECT_EQ(Md5::HexDigest(bytes), OpenSslHexDigest(bytes));
+    seed = seed * 1664525u + 1013904223u;
+    bytes.push_back(static_cast<char>(seed >> 24));
   }
 }
 

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Background.h"
 #include "tests/engine/platform/LoopbackServer.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 
@@ -99,6 +103,39 @@ TEST_F(RemoteSettingsTest, AnOfflineStartUsesTheCache) {
   EXPECT_EQ(broken.Load(server.url()), RemoteSettings::Origin::Cache);
   EXPECT_EQ(folder.Read(std::string(RemoteSettings::kDefaultCacheName)), kDocument);
   EXPECT_EQ(log.lines().size(), 2u);
+}
+
+// The answer of a task finished on a worker, or None after five seconds (the test then fails on it).
+RemoteSettings::Origin Await(const Task<RemoteSettings::Origin>& task) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!task.isDone() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  Background::JoinAll();
+  return task.isDone() ? task.result() : RemoteSettings::Origin::None;
+}
+
+TEST_F(RemoteSettingsTest, LoadAsyncAnswersLikeLoadWithoutBlocking) {
+  SettingsServer server;
+  RemoteSettings settings(folder);
+  EXPECT_EQ(Await(settings.LoadAsync(server.url())), RemoteSettings::Origin::Source);
+  EXPECT_TRUE(settings.HasKey("ShopConfig"));
+
+  // A failing source falls back to the cache the first load wrote, as Load does.
+  server.status = 404;
+  LogCapture log;
+  RemoteSettings offline(folder);
+  EXPECT_EQ(Await(offline.LoadAsync(server.url())), RemoteSettings::Origin::Cache);
+  EXPECT_TRUE(offline.HasKey("GameConfig"));
+  EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("status 404")));
+
+  // Where background work runs inline (headless runs), the task is done on return.
+  server.status = 200;
+  Background::setRunInline(true);
+  RemoteSettings inlined(folder);
+  const auto task = inlined.LoadAsync(server.url());
+  Background::setRunInline(false);
+  ASSERT_TRUE(task.isDone());
+  EXPECT_EQ(task.result(), RemoteSettings::Origin::Source);
 }
 
 TEST_F(RemoteSettingsTest, NoSourceAndNoCacheMeansNoSettings) {
