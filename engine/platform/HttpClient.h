@@ -7,9 +7,10 @@
 // status 0 with error set. It blocks, so the engine runs it on its worker thread.
 //
 // GetAsync() never blocks: on the desktop it runs Get() on an engine worker (inline where background work
-// runs inline) and calls `done` there; in the browser it is the page's fetch, with the same bounds, and
-// `done` is called on the main thread in a later event. The browser has no blocking Get(): there it
-// answers an error at once. In the browser the page's own certificate checks apply and caFile is unused.
+// runs inline) and calls `done` there; in the browser it is the page's fetch and `done` is called on the
+// main thread in a later event. There the body limit holds as well (a larger body is refused when it has
+// arrived), the timeout covers the whole exchange (twice `timeout`), the browser's own certificate
+// checks apply and caFile is unused; the blocking Get() answers an error at once.
 #include <chrono>
 #include <cstddef>
 #include <functional>
