@@ -84,7 +84,9 @@ function(quillmoor_web_app target)
     "SHELL:--pre-js ${web}/quillmoor-pre.js"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
     "SHELL:--preload-file ${font}@${font}")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/quillmoor-pre.js)
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web}/index.html ${PROJECT_BINARY_DIR}/index.html)
+  # The packaged assets are made at link time: a changed asset relinks.
+  file(GLOB_RECURSE assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/quillmoor-pre.js ${assets})
+  # Copied when CMake runs, which it does again whenever the page changes.
+  configure_file(${web}/index.html ${PROJECT_BINARY_DIR}/index.html COPYONLY)
 endfunction()
