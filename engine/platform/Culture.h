@@ -6,7 +6,9 @@
 // by identifier and stable for a given ICU build; each has its English display name ("French (France)").
 // FormatN0() writes an integer with the culture's group separators and no decimals, as ICU's data give
 // them (French groups with U+202F NARROW NO-BREAK SPACE). Invariant() is the culture-neutral fallback:
-// "," groups of three. Cultures are cheap to copy and immutable.
+// "," groups of three. Cultures are cheap to copy and immutable. The browser cannot list its locales:
+// there SpecificCultures() is a fixed list of 40 common cultures, in the same order, and DeviceLanguage()
+// is the language of the browser's navigator.language.
 #include <cstdint>
 #include <memory>
 #include <optional>
