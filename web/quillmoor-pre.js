@@ -33,3 +33,18 @@ Module.preRun = (Module.preRun || []).concat([function () {
     });
   };
 })();
+// A tab going out of sight (switched away from, or closing) pauses the game at once, which saves it; the
+// loop itself stops getting animation frames while the tab is hidden.
+(function () {
+  var ready = false;  // the game's code can be called once the runtime is up
+  var initialized = Module.onRuntimeInitialized;
+  Module.onRuntimeInitialized = function () {
+    ready = true;
+    if (initialized) initialized();
+  };
+  function report(visible) {
+    if (ready) Module._quillmoor_page_visible(visible ? 1 : 0);
+  }
+  document.addEventListener('visibilitychange', function () { report(document.visibilityState === 'visible'); });
+  window.addEventListener('pagehide', function () { report(false); });
+})();

@@ -147,6 +147,8 @@ void Application::Quit(int exitCode) {
 }
 
 void Application::NotifyPause(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
   World::Get().ForEachLiveBehaviour([paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
 }
 
@@ -155,6 +157,12 @@ void Application::NotifyFocus(bool focused) {
 }
 
 #ifdef __EMSCRIPTEN__
+// The page reports its visibility at once (web/quillmoor-pre.js): a hidden tab gets no more animation
+// frames, so the window event queued for the next Step would come too late to save before a close.
+extern "C" EMSCRIPTEN_KEEPALIVE void quillmoor_page_visible(int visible) {
+  if (Application* application = Application::current()) application->NotifyPause(visible == 0);
+}
+
 // The browser owns the loop: it calls Step once per animation frame, and main() never returns while the
 // page runs (the application and everything main() holds stay alive).
 int Application::Run() {

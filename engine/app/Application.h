@@ -64,7 +64,9 @@ class Application {
   [[nodiscard]] bool quitRequested() const { return quitRequested_; }
   [[nodiscard]] int exitCode() const { return exitCode_; }
 
-  // Sends OnApplicationPause / OnApplicationFocus to every live behaviour (window focus changes).
+  // Sends OnApplicationPause / OnApplicationFocus to every live behaviour. Pause means the game went out of
+  // sight (window hidden or minimized, a phone's app sent to the background, a browser tab hidden or
+  // closing); a pause already reported is not sent again.
   void NotifyPause(bool paused);
   void NotifyFocus(bool focused);
 
@@ -90,6 +92,7 @@ class Application {
   Subscription startSceneLoaded_;
   bool started_ = false;
   bool quitRequested_ = false;
+  bool paused_ = false;
   int exitCode_ = 0;
   double fixedAccumulator_ = 0.0;
   std::chrono::steady_clock::time_point lastFrame_;

@@ -172,12 +172,23 @@ void InputModule::HandleEvent(const SDL_Event& event) {
       if (axis != ControllerAxis::None) state.SetControllerAxis(event.caxis.which, axis, value);
       break;
     }
-    case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+    case SDL_WINDOWEVENT: {
+      const Uint8 change = event.window.event;
+      if (change == SDL_WINDOWEVENT_SIZE_CHANGED)
         state.SetScreenSize({static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)});
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE && application_) application_->Quit(0);
-      if (application_ && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) application_->NotifyFocus(true);
-      if (application_ && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) application_->NotifyFocus(false);
+      if (!application_) break;
+      if (change == SDL_WINDOWEVENT_CLOSE) application_->Quit(0);
+      if (change == SDL_WINDOWEVENT_FOCUS_GAINED) application_->NotifyFocus(true);
+      if (change == SDL_WINDOWEVENT_FOCUS_LOST) application_->NotifyFocus(false);
+      if (change == SDL_WINDOWEVENT_HIDDEN || change == SDL_WINDOWEVENT_MINIMIZED) application_->NotifyPause(true);
+      if (change == SDL_WINDOWEVENT_SHOWN || change == SDL_WINDOWEVENT_RESTORED) application_->NotifyPause(false);
+      break;
+    }
+    case SDL_APP_WILLENTERBACKGROUND:
+      if (application_) application_->NotifyPause(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      if (application_) application_->NotifyPause(false);
       break;
     case SDL_QUIT:
       if (application_) application_->Quit(0);

@@ -176,6 +176,13 @@ void GameManager::OnDestroy() {
   singleton_ = nullptr;
 }
 
+void GameManager::OnApplicationPause(bool paused) {
+  if (singleton_ != this || !paused) return;
+  spdlog::info("GameManager: the game went out of sight; saving");
+  SaveGameDatas();
+  AnalyticsManager::Flush();
+}
+
 void GameManager::OnApplicationQuit() {
   if (singleton_ != this) return;
   SaveGameDatas();

@@ -112,6 +112,8 @@ class GameManager : public Engine::Behaviour {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  // Going out of sight saves: a phone may end a background app, and a browser tab may be closing.
+  void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
  private:

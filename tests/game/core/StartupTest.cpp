@@ -121,6 +121,26 @@ TEST_F(Startup, QuitSavesChangedSettingsAndEndsWithCodeZero) {
   EXPECT_EQ(stored.GetInt(Game::GameDatas::PlayerPrefKey::FixedSticks), 1);
 }
 
+TEST_F(Startup, GoingOutOfSightSavesChangedSettingsOnceAndComingBackDoesNot) {
+  Run(5);
+  const auto storedFixedSticks = [this] {
+    Engine::DataFolder data{folder.path()};
+    Engine::Preferences stored{data};
+    stored.Load();
+    return stored.GetInt(Game::GameDatas::PlayerPrefKey::FixedSticks);
+  };
+  GameManager::datas().setFixedSticks(true);
+  application->NotifyPause(true);
+  EXPECT_EQ(storedFixedSticks(), 1);
+  // Only a change of state is reported: a second hide, and the return, write nothing.
+  GameManager::datas().setFixedSticks(false);
+  application->NotifyPause(true);
+  application->NotifyPause(false);
+  EXPECT_EQ(storedFixedSticks(), 1);
+  application->NotifyPause(true);
+  EXPECT_EQ(storedFixedSticks(), 0);
+}
+
 TEST(CultureDefault, DeviceLanguageFindsTheFirstCultureNamingIt) {
   const auto french = GameManager::GetCultureDefault("French");
   ASSERT_TRUE(french);
