@@ -508,8 +508,6 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
   const ColliderSlot& a = colliders_[static_cast<std::size_t>(SlotOf(fixtureA))];
   const ColliderSlot& b = colliders_[static_cast<std::size_t>(SlotOf(fixtureB))];
   if (!a.collider || !b.collider) return false;
-  if (bodies_[static_cast<std::size_t>(a.body)].fastSensor || bodies_[static_cast<std::size_t>(b.body)].fastSensor)
-    return false;  // swept by us instead
   return !GetIgnoreLayerCollision(a.collider->gameObject().layer(), b.collider->gameObject().layer());
 }
 
