@@ -1,8 +1,9 @@
-// quillmoor: starts the engine with the game. Exit codes: 0 success, 2 bad arguments or data, 1 other failure.
+// quillmoor: starts the engine with the game. Exit codes: 0 success, 2 bad arguments or data, 1 other
+// failure.
+#include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <utility>
-#include <spdlog/spdlog.h>
 
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
@@ -12,9 +13,9 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
-#include "engine/platform/DataFolder.h"
 #include "game/core/CloudDatasFile.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveInspector.h"
@@ -25,8 +26,9 @@ int main(int argc, char** argv) {
   cli.set_version_flag("--version", std::string("quillmoor ") + QUILLMOOR_VERSION);
   Engine::AddEngineOptions(cli, options);
   Game::GameManager::LaunchOptions game;
-  cli.add_option("--remote-settings", game.remoteSettingsSource,
-                 "Remote settings document: an http(s) URL or a file (default: the data folder's settings.json)");
+  cli.add_option(
+      "--remote-settings", game.remoteSettingsSource,
+      "Remote settings document: an http(s) URL or a file (default: the data folder's settings.json)");
   cli.add_flag("--demo", game.demo, "Play an unattended match and print a summary at the end");
   std::string saveToDump;
   CLI::App* save = cli.add_subcommand("save", "Inspect or back up the progress file")->require_subcommand(1);

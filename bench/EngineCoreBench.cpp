@@ -59,7 +59,8 @@ struct Harness {
   }
   std::vector<Engine::Behaviour*> Spawn(int count) {
     std::vector<Engine::Behaviour*> spawned;
-    for (int i = 0; i < count; ++i) spawned.push_back(Engine::GameObject::Create("t")->AddComponent<Ticker>());
+    for (int i = 0; i < count; ++i)
+      spawned.push_back(Engine::GameObject::Create("t")->AddComponent<Ticker>());
     application->Step();  // Start runs
     return spawned;
   }

@@ -30,7 +30,9 @@ class Counter : public Engine::Behaviour {
   inline static long contacts = 0;
 };
 
-float Wrap(float v) { return v > kHalfArena ? v - 2 * kHalfArena : (v < -kHalfArena ? v + 2 * kHalfArena : v); }
+float Wrap(float v) {
+  return v > kHalfArena ? v - 2 * kHalfArena : (v < -kHalfArena ? v + 2 * kHalfArena : v);
+}
 
 struct Arena {
   std::vector<Engine::GameObject*> bullets;
@@ -38,10 +40,13 @@ struct Arena {
   Arena() {
     Engine::World::Get().CreateScene("Bench", -1);
     std::mt19937 random(7);
-    std::uniform_real_distribution<float> place(-kHalfArena + 2, kHalfArena - 2), speed(-5, 5), angle(0, 6.283f);
+    std::uniform_real_distribution<float> place(-kHalfArena + 2, kHalfArena - 2), speed(-5, 5),
+        angle(0, 6.283f);
     auto* walls = Engine::GameObject::Create("Walls");
-    walls->AddComponent<Engine::EdgeCollider2D>()->setPoints(
-        {{-kHalfArena, -kHalfArena}, {kHalfArena, -kHalfArena}, {kHalfArena, kHalfArena}, {-kHalfArena, kHalfArena}});
+    walls->AddComponent<Engine::EdgeCollider2D>()->setPoints({{-kHalfArena, -kHalfArena},
+                                                              {kHalfArena, -kHalfArena},
+                                                              {kHalfArena, kHalfArena},
+                                                              {-kHalfArena, kHalfArena}});
     walls->GetComponent<Engine::EdgeCollider2D>()->m_loop = true;
     walls->GetComponent<Engine::EdgeCollider2D>()->Refresh();
     for (int i = 0; i < kFighters; ++i) {
@@ -77,7 +82,8 @@ struct Arena {
     Engine::PhysicsWorld::Get().Step(kStep);
     for (auto* bullet : bullets) {
       const glm::vec2 p = bullet->transform().position();
-      if (std::abs(p.x) > kHalfArena || std::abs(p.y) > kHalfArena) bullet->transform().setPosition({Wrap(p.x), Wrap(p.y)});
+      if (std::abs(p.x) > kHalfArena || std::abs(p.y) > kHalfArena)
+        bullet->transform().setPosition({Wrap(p.x), Wrap(p.y)});
     }
   }
 };
@@ -89,10 +95,14 @@ struct BareArena {
 
   BareArena() {
     std::mt19937 random(7);
-    std::uniform_real_distribution<float> place(-kHalfArena + 2, kHalfArena - 2), speed(-5, 5), angle(0, 6.283f);
+    std::uniform_real_distribution<float> place(-kHalfArena + 2, kHalfArena - 2), speed(-5, 5),
+        angle(0, 6.283f);
     b2BodyDef wallDef;
     b2Body* walls = world.CreateBody(&wallDef);
-    const b2Vec2 corners[] = {{-kHalfArena, -kHalfArena}, {kHalfArena, -kHalfArena}, {kHalfArena, kHalfArena}, {-kHalfArena, kHalfArena}};
+    const b2Vec2 corners[] = {{-kHalfArena, -kHalfArena},
+                              {kHalfArena, -kHalfArena},
+                              {kHalfArena, kHalfArena},
+                              {-kHalfArena, kHalfArena}};
     for (int i = 0; i < 4; ++i) {
       b2EdgeShape edge;
       edge.SetTwoSided(corners[i], corners[(i + 1) % 4]);
@@ -138,7 +148,8 @@ struct BareArena {
     world.Step(kStep, 8, 3);
     for (b2Body* bullet : bullets) {
       const b2Vec2 p = bullet->GetPosition();
-      if (std::abs(p.x) > kHalfArena || std::abs(p.y) > kHalfArena) bullet->SetTransform({Wrap(p.x), Wrap(p.y)}, 0);
+      if (std::abs(p.x) > kHalfArena || std::abs(p.y) > kHalfArena)
+        bullet->SetTransform({Wrap(p.x), Wrap(p.y)}, 0);
     }
   }
 };
@@ -183,7 +194,8 @@ void BM_OverlapCircleAll(benchmark::State& state) {
   }
   state.counters["perQuery"] = benchmark::Counter(static_cast<double>(state.iterations() * centres.size()),
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["foundPerQuery"] = static_cast<double>(found) / static_cast<double>(state.iterations() * centres.size());
+  state.counters["foundPerQuery"] =
+      static_cast<double>(found) / static_cast<double>(state.iterations() * centres.size());
   Engine::World::Get().Reset();
   Engine::PhysicsWorld::Get().Reset();
 }

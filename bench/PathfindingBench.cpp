@@ -24,7 +24,8 @@ using Game::Pathfinding::PathResolver;
 // The baseline: Dijkstra with a binary heap, stopping when the target is settled.
 class Dijkstra {
  public:
-  explicit Dijkstra(const NavGraph& graph) : graph_(graph), distance_(static_cast<std::size_t>(graph.size())) {}
+  explicit Dijkstra(const NavGraph& graph)
+      : graph_(graph), distance_(static_cast<std::size_t>(graph.size())) {}
 
   float Search(std::int32_t start, std::int32_t end) {
     std::fill(distance_.begin(), distance_.end(), std::numeric_limits<float>::infinity());
@@ -64,7 +65,8 @@ NavGraph Grid(int side) {
   const auto id = [side](int x, int y) { return static_cast<std::int32_t>(y * side + x); };
   for (int y = 0; y < side; ++y)
     for (int x = 0; x < side; ++x)
-      for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}}) {
+      for (const auto& [dx, dy] :
+           {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}}) {
         const int nx = x + dx, ny = y + dy;
         if (nx >= 0 && ny >= 0 && nx < side && ny < side) graph.AddLink(id(x, y), id(nx, ny));
       }
@@ -79,7 +81,8 @@ NavGraph ArenaA() {
 std::vector<std::pair<std::int32_t, std::int32_t>> Queries(const NavGraph& graph, int count) {
   Engine::Random::InitState(42);
   std::vector<std::pair<std::int32_t, std::int32_t>> queries;
-  for (int i = 0; i < count; ++i) queries.emplace_back(Engine::Random::Range(0, graph.size()), Engine::Random::Range(0, graph.size()));
+  for (int i = 0; i < count; ++i)
+    queries.emplace_back(Engine::Random::Range(0, graph.size()), Engine::Random::Range(0, graph.size()));
   return queries;
 }
 
@@ -105,13 +108,15 @@ void Measure(benchmark::State& state, const NavGraph& graph) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   };
   double dijkstraExpanded = 0;
-  const double ours = time([&](std::int32_t s, std::int32_t e) { benchmark::DoNotOptimize(resolver.FindPath(s, e)); });
+  const double ours =
+      time([&](std::int32_t s, std::int32_t e) { benchmark::DoNotOptimize(resolver.FindPath(s, e)); });
   const double baseline = time([&](std::int32_t s, std::int32_t e) {
     benchmark::DoNotOptimize(dijkstra.Search(s, e));
     dijkstraExpanded += static_cast<double>(dijkstra.expandedCount());
   });
   state.counters["ratio"] = ours / baseline;
-  state.counters["dijkstra_expanded_per_query"] = dijkstraExpanded / (4.0 * static_cast<double>(queries.size()));
+  state.counters["dijkstra_expanded_per_query"] =
+      dijkstraExpanded / (4.0 * static_cast<double>(queries.size()));
   state.counters["nodes"] = graph.size();
 }
 

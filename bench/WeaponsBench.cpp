@@ -6,15 +6,15 @@
 // the added step cost per projectile over the bare physics step's cost per body, both from the same run.
 #include <benchmark/benchmark.h>
 
+#include <spdlog/spdlog.h>
+#include <unistd.h>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <random>
-#include <spdlog/spdlog.h>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/core/AssetDatabase.h"
@@ -66,9 +66,13 @@ constexpr std::array<Kind, 6> kKinds{{{"Bullet", 14.0f},
                                       {"Missile", 7.0f},
                                       {"BoxDestroyer", 12.0f}}};
 
-int Layer(const char* name) { return Engine::TagsAndLayers::NameToLayer(name); }
+int Layer(const char* name) {
+  return Engine::TagsAndLayers::NameToLayer(name);
+}
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(Clock::duration d) {
+  return std::chrono::duration<double>(d).count();
+}
 
 // A wandering body: it keeps moving so the physics world never puts it to sleep, turning back at the walls.
 struct Walker {
@@ -78,8 +82,10 @@ struct Walker {
   void Push() {
     if (!body) return;
     const glm::vec2 p = body->position();
-    if (std::abs(p.x) > kHalfArena - 1.5f) velocity.x = p.x > 0 ? -std::abs(velocity.x) : std::abs(velocity.x);
-    if (std::abs(p.y) > kHalfArena - 1.5f) velocity.y = p.y > 0 ? -std::abs(velocity.y) : std::abs(velocity.y);
+    if (std::abs(p.x) > kHalfArena - 1.5f)
+      velocity.x = p.x > 0 ? -std::abs(velocity.x) : std::abs(velocity.x);
+    if (std::abs(p.y) > kHalfArena - 1.5f)
+      velocity.y = p.y > 0 ? -std::abs(velocity.y) : std::abs(velocity.y);
     body->setVelocity(velocity);
   }
 };
@@ -107,7 +113,8 @@ class Arena {
     Engine::Time::state().time = 100.0;
     Engine::Time::state().fixedTime = 100.0;
     std::uniform_real_distribution<float> place(-kHalfArena + 2.0f, kHalfArena - 2.0f), pace(-3.0f, 3.0f);
-    for (int i = 0; i < kFighters; ++i) AddFighter({place(random_), place(random_)}, {pace(random_), pace(random_)});
+    for (int i = 0; i < kFighters; ++i)
+      AddFighter({place(random_), place(random_)}, {pace(random_), pace(random_)});
     for (int i = 0; i < kBugs; ++i) AddBug({place(random_), place(random_)}, {pace(random_), pace(random_)});
   }
   Arena(const Arena&) = delete;
@@ -165,9 +172,7 @@ class Arena {
   [[nodiscard]] std::size_t projectiles() const { return projectiles_.size(); }
 
  private:
-  void MakeRoot() {
-    GameTest::MakeAuthoredGameRoot();
-  }
+  void MakeRoot() { GameTest::MakeAuthoredGameRoot(); }
   void MakeRegistry() {
     auto* containers = Engine::GameObject::Create("Containers");
     Engine::World& world = Engine::World::Get();
@@ -231,7 +236,8 @@ class Arena {
   // A projectile of the next kind from a random point, fired by a fighter in a random direction.
   void Fire() {
     const Kind& kind = kKinds[projectiles_.size() % kKinds.size()];
-    std::uniform_real_distribution<float> place(-kHalfArena + 1.0f, kHalfArena - 1.0f), turn(0.0f, 6.2831853f);
+    std::uniform_real_distribution<float> place(-kHalfArena + 1.0f, kHalfArena - 1.0f),
+        turn(0.0f, 6.2831853f);
     const glm::vec2 position{place(random_), place(random_)};
     const float angle = turn(random_);
     auto* object = Engine::Instantiate(*Engine::AssetDatabase::Get().Load<Engine::Template>(

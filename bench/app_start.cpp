@@ -4,15 +4,15 @@
 // is game time over baseline time (target: 3 or less).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <spawn.h>
-#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 extern char** environ;
@@ -40,12 +40,13 @@ double RunSeconds(std::vector<std::string> arguments) {
 void AppStart(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const auto data = std::filesystem::temp_directory_path() / ("quillmoor-app-start-" + std::to_string(::getpid()));
+  const auto data =
+      std::filesystem::temp_directory_path() / ("quillmoor-app-start-" + std::to_string(::getpid()));
   std::filesystem::create_directories(data);
   std::ofstream(data / "preferences.json") << R"({"TutorialDone": 1})";
   // Frame 1 runs the start scene, frame 2 loads the menu, frame 3 is the menu's first full frame.
-  const std::vector<std::string> game = {QUILLMOOR_EXE, "--headless", "--frames", "3", "--data-dir", data.string(),
-                                         "--log-level", "warn"};
+  const std::vector<std::string> game = {QUILLMOOR_EXE, "--headless",  "--frames",    "3",
+                                         "--data-dir",  data.string(), "--log-level", "warn"};
   double gameTotal = 0.0;
   double baselineTotal = 0.0;
   for (auto _ : state) {

@@ -44,13 +44,16 @@ struct Scene {
                  std::make_shared<Engine::Material>("Sprites/Extended")};
     std::vector<std::shared_ptr<Engine::Sprite>> sprites;
     for (int t = 0; t < kTextures; ++t) {
-      auto texture = std::make_shared<Engine::Texture>(Engine::Image::Solid(16, 0x404040FFu + (static_cast<unsigned>(t) << 24)));
-      sprites.push_back(std::make_shared<Engine::Sprite>(texture, Engine::PixelRect{0, 0, 16, 16}, glm::vec2{0.5f, 0.5f}, 32.0f));
+      auto texture = std::make_shared<Engine::Texture>(
+          Engine::Image::Solid(16, 0x404040FFu + (static_cast<unsigned>(t) << 24)));
+      sprites.push_back(std::make_shared<Engine::Sprite>(texture, Engine::PixelRect{0, 0, 16, 16},
+                                                         glm::vec2{0.5f, 0.5f}, 32.0f));
     }
     Engine::Random::InitState(1);
     for (int i = 0; i < kSprites; ++i) {
       auto* object = Engine::GameObject::Create("Sprite");
-      object->transform().setPosition({Engine::Random::Range(-8.0f, 8.0f), Engine::Random::Range(-4.5f, 4.5f)});
+      object->transform().setPosition(
+          {Engine::Random::Range(-8.0f, 8.0f), Engine::Random::Range(-4.5f, 4.5f)});
       auto* sprite = object->AddComponent<Engine::SpriteRenderer>();
       const int texture = Engine::Random::Range(0, kTextures);
       const int material = Engine::Random::Range(0, 2);

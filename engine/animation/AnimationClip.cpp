@@ -14,8 +14,8 @@
 namespace Engine {
 
 namespace {
-constexpr std::array<std::string_view, 5> kTransformFields = {"position.x", "position.y", "rotation", "scale.x",
-                                                               "scale.y"};
+constexpr std::array<std::string_view, 5> kTransformFields = {"position.x", "position.y", "rotation",
+                                                              "scale.x", "scale.y"};
 constexpr std::size_t kMaxKeys = 100000;
 
 GameObject* FindTarget(GameObject& root, const std::string& path) {
@@ -60,7 +60,8 @@ void SetTransformValue(Transform& place, std::string_view field, float value) {
 const FieldDescriptor* CheckBinding(const AnimationClip::Binding& binding, const LoadContext& context,
                                     bool numeric, bool color) {
   if (binding.component == "Transform") {
-    if (!numeric || std::find(kTransformFields.begin(), kTransformFields.end(), binding.field) == kTransformFields.end())
+    if (!numeric ||
+        std::find(kTransformFields.begin(), kTransformFields.end(), binding.field) == kTransformFields.end())
       context.Fail("Transform has no animatable value \"" + binding.field + "\"");
     return nullptr;
   }
@@ -69,8 +70,10 @@ const FieldDescriptor* CheckBinding(const AnimationClip::Binding& binding, const
   const TypeDescriptor* declaring = nullptr;
   const FieldDescriptor* field = type->FindField(binding.field, &declaring);
   if (!field) context.Fail(binding.component + " has no field \"" + binding.field + "\"");
-  if (numeric && !field->setNumber) context.Fail(binding.component + "." + binding.field + " is not a number");
-  if (color && field->kind != FieldKind::Color) context.Fail(binding.component + "." + binding.field + " is not a colour");
+  if (numeric && !field->setNumber)
+    context.Fail(binding.component + "." + binding.field + " is not a number");
+  if (color && field->kind != FieldKind::Color)
+    context.Fail(binding.component + "." + binding.field + " is not a colour");
   return field;
 }
 
@@ -78,7 +81,8 @@ AnimationClip::Binding ReadBinding(const nlohmann::json& track, const LoadContex
   if (!track.is_object()) context.Fail("a track must be an object");
   AnimationClip::Binding binding;
   if (track.contains("path")) FieldCodec<std::string>::Read(track["path"], binding.path, context);
-  if (!track.contains("component") || !track.contains("field")) context.Fail("a track needs \"component\" and \"field\"");
+  if (!track.contains("component") || !track.contains("field"))
+    context.Fail("a track needs \"component\" and \"field\"");
   FieldCodec<std::string>::Read(track["component"], binding.component, context);
   FieldCodec<std::string>::Read(track["field"], binding.field, context);
   return binding;
@@ -100,7 +104,8 @@ float KeyTime(const nlohmann::json& key, const LoadContext& context) {
 
 AnimationCurve ReadCurve(const nlohmann::json& track, const LoadContext& context, bool& stepped) {
   std::string interpolation = "linear";
-  if (track.contains("interpolation")) FieldCodec<std::string>::Read(track["interpolation"], interpolation, context);
+  if (track.contains("interpolation"))
+    FieldCodec<std::string>::Read(track["interpolation"], interpolation, context);
   if (interpolation != "linear" && interpolation != "constant" && interpolation != "smooth")
     context.Fail("unknown interpolation \"" + interpolation + "\"");
   stepped = interpolation == "constant";
@@ -181,7 +186,8 @@ std::shared_ptr<AnimationClip> AnimationClip::Load(const std::filesystem::path& 
       for (std::size_t i = 0; i < frames.size(); ++i)
         discrete.keys.emplace_back(static_cast<float>(i) / frameRate, frames[i]);
     }
-    for (const auto& key : List(track, "keys", context)) discrete.keys.emplace_back(KeyTime(key, context), key[1]);
+    for (const auto& key : List(track, "keys", context))
+      discrete.keys.emplace_back(KeyTime(key, context), key[1]);
     std::stable_sort(discrete.keys.begin(), discrete.keys.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     clip->discrete_.push_back(std::move(discrete));
@@ -192,7 +198,8 @@ std::shared_ptr<AnimationClip> AnimationClip::Load(const std::filesystem::path& 
     if (entry.contains("time")) FieldCodec<float>::Read(entry["time"], event.time, context);
     FieldCodec<std::string>::Read(entry["function"], event.function, context);
     if (entry.contains("argument")) event.argument = Detail::ParseMessageArg(entry["argument"], context);
-    if (event.time < 0.0f || event.time > clip->length_) context.Fail("event \"" + event.function + "\" is outside the clip");
+    if (event.time < 0.0f || event.time > clip->length_)
+      context.Fail("event \"" + event.function + "\" is outside the clip");
     clip->events_.push_back(std::move(event));
   }
   std::stable_sort(clip->events_.begin(), clip->events_.end(),
@@ -232,8 +239,9 @@ void AnimationClip::Sample(GameObject& root, float time, float weight) const {
     }
   };
   for (const ColorTrack& track : colors_)
-    write(track.target, nlohmann::json::array({track.channels[0].Evaluate(time), track.channels[1].Evaluate(time),
-                                               track.channels[2].Evaluate(time), track.channels[3].Evaluate(time)}));
+    write(track.target,
+          nlohmann::json::array({track.channels[0].Evaluate(time), track.channels[1].Evaluate(time),
+                                 track.channels[2].Evaluate(time), track.channels[3].Evaluate(time)}));
   for (const DiscreteTrack& track : discrete_) {
     const nlohmann::json* value = nullptr;
     for (const auto& [keyTime, keyValue] : track.keys)
@@ -245,10 +253,11 @@ void AnimationClip::Sample(GameObject& root, float time, float weight) const {
 void AnimationClip::Fire(const AnimationEvent& event, GameObject& target) const {
   bool handled = false;
   for (const auto& component : target.components())
-    if (component->type() && component->type()->Invoke(*component, event.function, event.argument)) handled = true;
+    if (component->type() && component->type()->Invoke(*component, event.function, event.argument))
+      handled = true;
   if (!handled && reportedEvents_.insert(event.function).second)
-    spdlog::warn("animation {}: no behaviour on \"{}\" has the event function \"{}\"", assetPath(), target.name(),
-                 event.function);
+    spdlog::warn("animation {}: no behaviour on \"{}\" has the event function \"{}\"", assetPath(),
+                 target.name(), event.function);
 }
 
 }  // namespace Engine

@@ -16,7 +16,9 @@ constexpr int kMaxLoopsPerFrame = 1000;  // events of a tiny clip in a huge fram
 const std::string kNoState;
 }  // namespace
 
-void Animator::Awake() { Reset(); }
+void Animator::Awake() {
+  Reset();
+}
 
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
   m_controller.path = controller ? controller->assetPath() : std::string();
@@ -133,12 +135,24 @@ bool Animator::ConditionsHold(const AnimatorController::Transition& transition) 
     const float value = values_[condition.parameter];
     bool holds = false;
     switch (condition.mode) {
-      case ConditionMode::If: holds = value != 0.0f; break;
-      case ConditionMode::IfNot: holds = value == 0.0f; break;
-      case ConditionMode::Greater: holds = value > condition.threshold; break;
-      case ConditionMode::Less: holds = value < condition.threshold; break;
-      case ConditionMode::Equals: holds = static_cast<int>(value) == static_cast<int>(condition.threshold); break;
-      case ConditionMode::NotEqual: holds = static_cast<int>(value) != static_cast<int>(condition.threshold); break;
+      case ConditionMode::If:
+        holds = value != 0.0f;
+        break;
+      case ConditionMode::IfNot:
+        holds = value == 0.0f;
+        break;
+      case ConditionMode::Greater:
+        holds = value > condition.threshold;
+        break;
+      case ConditionMode::Less:
+        holds = value < condition.threshold;
+        break;
+      case ConditionMode::Equals:
+        holds = static_cast<int>(value) == static_cast<int>(condition.threshold);
+        break;
+      case ConditionMode::NotEqual:
+        holds = static_cast<int>(value) != static_cast<int>(condition.threshold);
+        break;
     }
     if (!holds) return false;
   }
@@ -153,7 +167,8 @@ bool Animator::ExitTimeReached(const AnimatorController::Transition& transition)
   const double exit = transition.exitTime;
   if (now < exit) return false;
   // A looping state with an exit time inside the loop offers the transition once per loop.
-  if (clip && clip->loop() && exit < 1.0) return before < exit || std::floor(now - exit) > std::floor(before - exit);
+  if (clip && clip->loop() && exit < 1.0)
+    return before < exit || std::floor(now - exit) > std::floor(before - exit);
   return true;
 }
 
@@ -208,7 +223,8 @@ void Animator::Advance(float deltaTime) {
   const auto& states = controller()->states();
   if (states[current_].clip) states[current_].clip->Sample(gameObject(), ClipTime(current_, time_));
   if (next_ >= 0 && states[next_].clip)
-    states[next_].clip->Sample(gameObject(), ClipTime(next_, nextTime_), std::min(fadeElapsed_ / fadeDuration_, 1.0f));
+    states[next_].clip->Sample(gameObject(), ClipTime(next_, nextTime_),
+                               std::min(fadeElapsed_ / fadeDuration_, 1.0f));
   onValuesWritten.Raise(*this);
   gameObject().SendMessage("OnDidApplyAnimationProperties");
 }

@@ -28,8 +28,8 @@ enum class AnimatorUpdateMode : std::int32_t { Normal = 0, UnscaledTime = 1 };
 
 template <>
 struct EnumNames<AnimatorUpdateMode> {
-  static constexpr EnumEntry<AnimatorUpdateMode> entries[] = {{AnimatorUpdateMode::Normal, "Normal"},
-                                                              {AnimatorUpdateMode::UnscaledTime, "UnscaledTime"}};
+  static constexpr EnumEntry<AnimatorUpdateMode> entries[] = {
+      {AnimatorUpdateMode::Normal, "Normal"}, {AnimatorUpdateMode::UnscaledTime, "UnscaledTime"}};
 };
 
 class Animator : public Behaviour {

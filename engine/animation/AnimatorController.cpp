@@ -59,7 +59,8 @@ ConditionMode Mode(const std::string& mode, AnimatorParameterType type, const st
   if (flag) context.Fail("mode " + mode + " does not apply to the bool or trigger \"" + parameter + "\"");
   if (mode == "Greater") return ConditionMode::Greater;
   if (mode == "Less") return ConditionMode::Less;
-  if (type != AnimatorParameterType::Int) context.Fail("mode " + mode + " needs an int, \"" + parameter + "\" is not one");
+  if (type != AnimatorParameterType::Int)
+    context.Fail("mode " + mode + " needs an int, \"" + parameter + "\" is not one");
   if (mode == "Equals") return ConditionMode::Equals;
   if (mode == "NotEqual") return ConditionMode::NotEqual;
   context.Fail("unknown condition mode \"" + mode + "\"");
@@ -85,11 +86,14 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(const std::filesyst
   if (!document.is_object()) context.Fail("not a JSON object");
   auto controller = std::make_shared<AnimatorController>();
   for (const auto& entry : List(document, "parameters", context)) {
-    Parameter parameter{Name(entry, "name", context), ParameterType(Name(entry, "type", context), context), 0.0f};
-    if (controller->ParameterIndex(parameter.name) >= 0) context.Fail("parameter \"" + parameter.name + "\" declared twice");
+    Parameter parameter{Name(entry, "name", context), ParameterType(Name(entry, "type", context), context),
+                        0.0f};
+    if (controller->ParameterIndex(parameter.name) >= 0)
+      context.Fail("parameter \"" + parameter.name + "\" declared twice");
     if (entry.contains("default")) {
       const auto& value = entry["default"];
-      if (!value.is_number() && !value.is_boolean()) context.Fail("parameter \"" + parameter.name + "\": bad default");
+      if (!value.is_number() && !value.is_boolean())
+        context.Fail("parameter \"" + parameter.name + "\": bad default");
       parameter.defaultValue = value.is_boolean() ? (value.get<bool>() ? 1.0f : 0.0f) : value.get<float>();
     }
     controller->parameters_.push_back(std::move(parameter));
@@ -109,7 +113,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(const std::filesyst
         context.Fail(error.what());
       }
     }
-    if (entry.contains("speedParameter")) state.speedParameter = parameterIndex(Name(entry, "speedParameter", context));
+    if (entry.contains("speedParameter"))
+      state.speedParameter = parameterIndex(Name(entry, "speedParameter", context));
     controller->states_.push_back(std::move(state));
   }
   if (controller->states_.empty()) context.Fail("a controller needs at least one state");
@@ -118,25 +123,29 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(const std::filesyst
     if (index < 0) context.Fail("unknown state \"" + name + "\"");
     return index;
   };
-  if (document.contains("defaultState")) controller->defaultState_ = stateIndex(Name(document, "defaultState", context));
+  if (document.contains("defaultState"))
+    controller->defaultState_ = stateIndex(Name(document, "defaultState", context));
   for (const auto& entry : List(document, "transitions", context)) {
     Transition transition;
     const std::string from = Name(entry, "from", context);
     transition.from = from == "Any" ? kAnyState : stateIndex(from);
     transition.to = stateIndex(Name(entry, "to", context));
-    if (entry.contains("hasExitTime")) FieldCodec<bool>::Read(entry["hasExitTime"], transition.hasExitTime, context);
+    if (entry.contains("hasExitTime"))
+      FieldCodec<bool>::Read(entry["hasExitTime"], transition.hasExitTime, context);
     if (entry.contains("canTransitionToSelf"))
       FieldCodec<bool>::Read(entry["canTransitionToSelf"], transition.canTransitionToSelf, context);
     transition.exitTime = Number(entry, "exitTime", 1.0f, context);
     transition.duration = Number(entry, "duration", 0.0f, context);
-    if (transition.duration < 0.0f || transition.exitTime < 0.0f) context.Fail("negative exit time or duration");
+    if (transition.duration < 0.0f || transition.exitTime < 0.0f)
+      context.Fail("negative exit time or duration");
     for (const auto& condition : List(entry, "conditions", context)) {
       const std::string name = Name(condition, "parameter", context);
       const int parameter = parameterIndex(name);
       std::string mode = "If";
       if (condition.contains("mode")) FieldCodec<std::string>::Read(condition["mode"], mode, context);
-      transition.conditions.push_back(
-          {parameter, Mode(mode, controller->parameters_[parameter].type, name, context), Number(condition, "threshold", 0.0f, context)});
+      transition.conditions.push_back({parameter,
+                                       Mode(mode, controller->parameters_[parameter].type, name, context),
+                                       Number(condition, "threshold", 0.0f, context)});
     }
     controller->transitions_.push_back(std::move(transition));
   }

@@ -7,13 +7,13 @@
 namespace Engine {
 
 struct AppOptions {
-  bool headless = false;         // no window: offscreen drawing, dummy audio, simulated clock
-  std::int64_t frames = -1;      // quit after this many frames (-1: run until asked to quit)
+  bool headless = false;     // no window: offscreen drawing, dummy audio, simulated clock
+  std::int64_t frames = -1;  // quit after this many frames (-1: run until asked to quit)
   std::optional<std::uint64_t> seed;
-  std::string dataDir;           // empty: the platform's data folder
-  std::string assetsDir;         // empty: the built-in assets folder
-  std::string startScene;        // empty: build index 0
-  std::string scriptPath;        // scripted input timeline
+  std::string dataDir;     // empty: the platform's data folder
+  std::string assetsDir;   // empty: the built-in assets folder
+  std::string startScene;  // empty: build index 0
+  std::string scriptPath;  // scripted input timeline
   std::string screenshotDir;
   int screenshotEvery = 0;
   int windowWidth = 1280;

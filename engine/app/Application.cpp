@@ -1,7 +1,7 @@
 #include "engine/app/Application.h"
 
-#include <algorithm>
 #include <spdlog/spdlog.h>
+#include <algorithm>
 #include <thread>
 
 #ifdef __EMSCRIPTEN__
@@ -21,7 +21,8 @@
 namespace Engine {
 
 namespace {
-constexpr int kMaxFixedSteps = static_cast<int>(Application::kMaximumDeltaTime / Time::kFixedDeltaTime + 0.5f);
+constexpr int kMaxFixedSteps =
+    static_cast<int>(Application::kMaximumDeltaTime / Time::kFixedDeltaTime + 0.5f);
 }
 
 Application::Application(AppOptions options) : options_(std::move(options)) {
@@ -34,7 +35,9 @@ Application::~Application() {
   if (current_ == this) current_ = nullptr;
 }
 
-void Application::setTargetFrameRate(int framesPerSecond) { targetFrameRate_ = std::clamp(framesPerSecond, 1, 1000); }
+void Application::setTargetFrameRate(int framesPerSecond) {
+  targetFrameRate_ = std::clamp(framesPerSecond, 1, 1000);
+}
 
 bool Application::Startup() {
   Time::Reset();
@@ -87,7 +90,8 @@ void Application::RunFixedSteps(float scaledDelta) {
     routines.Resume(RoutineWait::Phase::FixedStep);
   }
   // After a stall, drop what could not be caught up rather than spiralling.
-  if (steps == kMaxFixedSteps) fixedAccumulator_ = std::min(fixedAccumulator_, static_cast<double>(Time::kFixedDeltaTime));
+  if (steps == kMaxFixedSteps)
+    fixedAccumulator_ = std::min(fixedAccumulator_, static_cast<double>(Time::kFixedDeltaTime));
   clock.fixedInterpolation = static_cast<float>(fixedAccumulator_ / Time::kFixedDeltaTime);
 }
 
@@ -153,7 +157,8 @@ void Application::NotifyPause(bool paused) {
 }
 
 void Application::NotifyFocus(bool focused) {
-  World::Get().ForEachLiveBehaviour([focused](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
+  World::Get().ForEachLiveBehaviour(
+      [focused](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
 }
 
 #ifdef __EMSCRIPTEN__

@@ -74,7 +74,10 @@ class Application {
   [[nodiscard]] int targetFrameRate() const { return targetFrameRate_; }
   void setTargetFrameRate(int framesPerSecond);
   [[nodiscard]] int vSyncCount() const { return vSyncCount_; }
-  void setVSyncCount(int count) { vSyncCount_ = count; onVSyncChanged.Raise(count); }
+  void setVSyncCount(int count) {
+    vSyncCount_ = count;
+    onVSyncChanged.Raise(count);
+  }
   Event<int> onVSyncChanged;
 
   static constexpr float kMaximumDeltaTime = 0.1f;

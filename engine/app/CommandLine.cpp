@@ -17,23 +17,28 @@ void AddEngineOptions(CLI::App& cli, AppOptions& options) {
   cli.add_option("--frames", options.frames, "Quit after this many frames")->check(kNotNegative);
   cli.add_option("--seed", options.seed, "Seed of the random source, for a repeatable run");
   cli.add_option("--data-dir", options.dataDir, "Folder for the save file, preferences and logs");
-  cli.add_option("--assets-dir", options.assetsDir, "Folder of the game's assets")->check(CLI::ExistingDirectory);
+  cli.add_option("--assets-dir", options.assetsDir, "Folder of the game's assets")
+      ->check(CLI::ExistingDirectory);
   cli.add_option("--scene", options.startScene, "Start in this scene instead of the start scene");
   cli.add_option("--script", options.scriptPath, "Scripted input timeline (JSON)")->check(CLI::ExistingFile);
   cli.add_option("--screenshot-dir", options.screenshotDir, "Folder for screenshots");
-  cli.add_option("--screenshot-every", options.screenshotEvery, "Take a screenshot every N frames")->check(kNotNegative);
-  cli.add_option("--window", [&options](const CLI::results_t& values) {
-       const std::string& text = values.front();
-       const auto x = text.find('x');
-       if (x == std::string::npos) return false;
-       try {
-         options.windowWidth = std::stoi(text.substr(0, x));
-         options.windowHeight = std::stoi(text.substr(x + 1));
-       } catch (const std::exception&) {
-         return false;
-       }
-       return options.windowWidth > 0 && options.windowHeight > 0;
-     }, "Window size, WIDTHxHEIGHT")
+  cli.add_option("--screenshot-every", options.screenshotEvery, "Take a screenshot every N frames")
+      ->check(kNotNegative);
+  cli.add_option(
+         "--window",
+         [&options](const CLI::results_t& values) {
+           const std::string& text = values.front();
+           const auto x = text.find('x');
+           if (x == std::string::npos) return false;
+           try {
+             options.windowWidth = std::stoi(text.substr(0, x));
+             options.windowHeight = std::stoi(text.substr(x + 1));
+           } catch (const std::exception&) {
+             return false;
+           }
+           return options.windowWidth > 0 && options.windowHeight > 0;
+         },
+         "Window size, WIDTHxHEIGHT")
       ->type_name("WxH");
   cli.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen");
   cli.add_option("--fps", options.targetFrameRate, "Target frame rate")->check(CLI::Range(1, 1000));

@@ -27,7 +27,8 @@ void AudioModule::Startup(Application& application) {
   AssetDatabase::Get().RegisterLoader<AudioClip>(&AudioClip::Decode);
   Mix_Init(MIX_INIT_OGG);
   // A headless run never needs a real device: unless a driver was named, use the silent one.
-  if (application.options().headless && !SDL_getenv("SDL_AUDIODRIVER")) SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (application.options().headless && !SDL_getenv("SDL_AUDIODRIVER"))
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   open_ = OpenDevice();
   if (!open_) {
     spdlog::warn("Audio: no sound device ({}); using the silent driver", SDL_GetError());

@@ -13,7 +13,9 @@ namespace {
 // The source that owns the music stream now; music belongs to one source at a time.
 const AudioSource* gMusicOwner = nullptr;
 
-int MixerVolume(float linear) { return std::clamp(static_cast<int>(std::lround(linear * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
+int MixerVolume(float linear) {
+  return std::clamp(static_cast<int>(std::lround(linear * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+}
 bool DeviceOpen() {
   int frequency = 0;
   Uint16 format = 0;
@@ -27,7 +29,9 @@ std::vector<AudioSource*>& AudioSource::Registry() {
   return sources;
 }
 
-const std::vector<AudioSource*>& AudioSource::enabledSources() { return Registry(); }
+const std::vector<AudioSource*>& AudioSource::enabledSources() {
+  return Registry();
+}
 
 AudioSource::~AudioSource() {
   Stop();
@@ -81,7 +85,8 @@ void AudioSource::StartMusic(int fadeInMilliseconds) {
   Mix_Music* music = clip_ ? clip_->music() : nullptr;
   if (!music) return;
   const int loops = m_loop ? -1 : 1;
-  const int started = fadeInMilliseconds > 0 ? Mix_FadeInMusic(music, loops, fadeInMilliseconds) : Mix_PlayMusic(music, loops);
+  const int started = fadeInMilliseconds > 0 ? Mix_FadeInMusic(music, loops, fadeInMilliseconds)
+                                             : Mix_PlayMusic(music, loops);
   if (started != 0) return;
   gMusicOwner = this;
   ownsMusic_ = true;
@@ -123,7 +128,8 @@ void AudioSource::Stop() {
 bool AudioSource::isPlaying() const {
   if (!DeviceOpen()) return false;
   if (ownsMusic_ && gMusicOwner == this) return Mix_PlayingMusic() != 0;
-  return std::any_of(voices_.begin(), voices_.end(), [this](const Voice& voice) { return VoicePlaying(voice); });
+  return std::any_of(voices_.begin(), voices_.end(),
+                     [this](const Voice& voice) { return VoicePlaying(voice); });
 }
 
 bool AudioSource::VoicePlaying(const Voice& voice) const {
@@ -155,7 +161,8 @@ void AudioSource::ApplyLevels() {
   if (!DeviceOpen()) return;
   std::erase_if(voices_, [this](const Voice& voice) { return !VoicePlaying(voice); });
   for (const Voice& voice : voices_) ApplyVoice(voice);
-  if (ownsMusic_ && gMusicOwner == this) Mix_VolumeMusic(MixerVolume(m_volume * AudioMixer::Get().GainOf(m_outputGroup)));
+  if (ownsMusic_ && gMusicOwner == this)
+    Mix_VolumeMusic(MixerVolume(m_volume * AudioMixer::Get().GainOf(m_outputGroup)));
 }
 
 }  // namespace Engine

@@ -13,7 +13,9 @@ AssetDatabase& AssetDatabase::Get() {
   return database;
 }
 
-std::filesystem::path AssetDatabase::DefaultRoot() { return QUILLMOOR_ASSET_DIR; }
+std::filesystem::path AssetDatabase::DefaultRoot() {
+  return QUILLMOOR_ASSET_DIR;
+}
 
 AssetDatabase::AssetDatabase() : root_(DefaultRoot()) {
   RegisterLoader<Template>([](const std::filesystem::path& file) {
@@ -28,9 +30,11 @@ void AssetDatabase::setRoot(std::filesystem::path root) {
 
 std::filesystem::path AssetDatabase::Resolve(std::string_view assetPath) const {
   const std::filesystem::path relative(assetPath);
-  const bool escapes = assetPath.empty() || relative.is_absolute() || assetPath.find('\\') != std::string_view::npos ||
-                       std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
-  if (escapes) throw LoadError("asset path \"" + std::string(assetPath) + "\" is not a path inside the assets folder");
+  const bool escapes =
+      assetPath.empty() || relative.is_absolute() || assetPath.find('\\') != std::string_view::npos ||
+      std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
+  if (escapes)
+    throw LoadError("asset path \"" + std::string(assetPath) + "\" is not a path inside the assets folder");
   return root_ / relative;
 }
 
@@ -49,7 +53,8 @@ std::shared_ptr<const Asset> AssetDatabase::LoadErased(std::type_index type, std
   if (loader == loaders_.end())
     throw LoadError("asset \"" + std::string(assetPath) + "\": no loader for this kind of asset");
   const std::filesystem::path file = Resolve(assetPath);
-  if (!std::filesystem::is_regular_file(file)) throw LoadError("asset \"" + std::string(assetPath) + "\" not found");
+  if (!std::filesystem::is_regular_file(file))
+    throw LoadError("asset \"" + std::string(assetPath) + "\" not found");
   std::shared_ptr<Asset> asset = loader->second(file);
   if (!asset) throw LoadError("asset \"" + std::string(assetPath) + "\" could not be loaded");
   asset->assetPath_ = std::string(assetPath);

@@ -29,9 +29,13 @@ void Background::JoinAll() {
     if (worker.joinable()) worker.join();
 }
 
-void Background::setRunInline(bool value) { workRunsInline = value; }
+void Background::setRunInline(bool value) {
+  workRunsInline = value;
+}
 
-bool Background::runInline() { return workRunsInline; }
+bool Background::runInline() {
+  return workRunsInline;
+}
 
 bool Background::threadsAvailable() {
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)

@@ -19,8 +19,12 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
   return RoutineScheduler::Get().Start(*this, std::move(routine));
 }
 
-void Behaviour::StopRoutine(RoutineHandle handle) { RoutineScheduler::Get().Stop(handle); }
+void Behaviour::StopRoutine(RoutineHandle handle) {
+  RoutineScheduler::Get().Stop(handle);
+}
 
-void Behaviour::StopAllRoutines() { RoutineScheduler::Get().StopAll(*this); }
+void Behaviour::StopAllRoutines() {
+  RoutineScheduler::Get().StopAll(*this);
+}
 
 }  // namespace Engine

@@ -61,7 +61,7 @@ class Behaviour : public Component {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
-  bool live_ = false;         // OnEnable called, OnDisable not yet
+  bool live_ = false;          // OnEnable called, OnDisable not yet
   bool pendingStart_ = false;  // queued for Start
   std::int32_t updateIndex_ = -1;
 };

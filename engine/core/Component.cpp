@@ -9,12 +9,20 @@ ENGINE_REGISTER_TYPE(Component, void);
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
 
-const std::string& Component::tag() const { return gameObject_->tag(); }
+const std::string& Component::tag() const {
+  return gameObject_->tag();
+}
 
-bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+bool Component::CompareTag(std::string_view tag) const {
+  return gameObject_->CompareTag(tag);
+}
 
-bool Component::destroyRequested() const { return destroyRequested_ || gameObject_->destroyRequested(); }
+bool Component::destroyRequested() const {
+  return destroyRequested_ || gameObject_->destroyRequested();
+}
 
 }  // namespace Engine

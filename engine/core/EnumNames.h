@@ -23,7 +23,9 @@ template <typename E>
 struct EnumNames;  // specialised per enumeration
 
 template <typename E>
-concept NamedEnum = std::is_enum_v<E> && requires { EnumNames<E>::entries; };
+concept NamedEnum = std::is_enum_v<E> && requires {
+  EnumNames<E>::entries;
+};
 
 template <NamedEnum E>
 [[nodiscard]] std::string EnumToString(E value) {

@@ -8,7 +8,8 @@ namespace {
 float HexChannel(std::string_view text, std::size_t at, const LoadContext& context) {
   unsigned value = 0;
   auto [end, error] = std::from_chars(text.data() + at, text.data() + at + 2, value, 16);
-  if (error != std::errc() || end != text.data() + at + 2) context.Fail("bad colour \"" + std::string(text) + "\"");
+  if (error != std::errc() || end != text.data() + at + 2)
+    context.Fail("bad colour \"" + std::string(text) + "\"");
   return static_cast<float>(value) / 255.0f;
 }
 }  // namespace
@@ -16,12 +17,15 @@ float HexChannel(std::string_view text, std::size_t at, const LoadContext& conte
 Color ParseColor(const nlohmann::json& value, const LoadContext& context) {
   if (value.is_string()) {
     const std::string text = value.get<std::string>();
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#') context.Fail("expected a colour \"#RRGGBB(AA)\"");
-    Color color{HexChannel(text, 1, context), HexChannel(text, 3, context), HexChannel(text, 5, context), 1.0f};
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
+      context.Fail("expected a colour \"#RRGGBB(AA)\"");
+    Color color{HexChannel(text, 1, context), HexChannel(text, 3, context), HexChannel(text, 5, context),
+                1.0f};
     if (text.size() == 9) color.a = HexChannel(text, 7, context);
     return color;
   }
-  if (!value.is_array() || value.size() < 3 || value.size() > 4) context.Fail("expected a colour [r, g, b(, a)]");
+  if (!value.is_array() || value.size() < 3 || value.size() > 4)
+    context.Fail("expected a colour [r, g, b(, a)]");
   for (const auto& channel : value)
     if (!channel.is_number()) context.Fail("colour channels must be numbers");
   return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
@@ -32,7 +36,8 @@ AnimationCurve ParseCurve(const nlohmann::json& value, const LoadContext& contex
   if (!value.is_array()) context.Fail("expected a curve: a list of [time, value(, inTangent, outTangent)]");
   std::vector<Keyframe> keys;
   for (const auto& key : value) {
-    if (!key.is_array() || (key.size() != 2 && key.size() != 4)) context.Fail("a curve key is [time, value(, in, out)]");
+    if (!key.is_array() || (key.size() != 2 && key.size() != 4))
+      context.Fail("a curve key is [time, value(, in, out)]");
     for (const auto& number : key)
       if (!number.is_number()) context.Fail("curve keys hold numbers");
     Keyframe frame{key[0].get<float>(), key[1].get<float>(), 0, 0};
@@ -92,7 +97,8 @@ void ApplyFieldList(const std::vector<FieldDescriptor>& fields, void* owner, con
 
 namespace Engine {
 
-void FieldCodec<EventBinding>::Read(const nlohmann::json& value, EventBinding& out, const LoadContext& context) {
+void FieldCodec<EventBinding>::Read(const nlohmann::json& value, EventBinding& out,
+                                    const LoadContext& context) {
   if (!value.is_object()) context.Fail("expected a binding {\"target\": {\"ref\": id}, \"method\": name}");
   EventBinding binding;
   if (auto target = value.find("target"); target != value.end() && !target->is_null())

@@ -51,13 +51,15 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     if (!value.is_number_integer()) context.Fail("expected a whole number");
     if (value.is_number_unsigned()) {
       const auto n = value.get<unsigned long long>();
-      if (n > static_cast<unsigned long long>(std::numeric_limits<T>::max())) context.Fail("number out of range");
+      if (n > static_cast<unsigned long long>(std::numeric_limits<T>::max()))
+        context.Fail("number out of range");
       out = static_cast<T>(n);
       return;
     }
     const auto n = value.get<long long>();
     if (n < static_cast<long long>(std::numeric_limits<T>::min()) ||
-        (n > 0 && static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<T>::max())))
+        (n > 0 &&
+         static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<T>::max())))
       context.Fail("number out of range");
     out = static_cast<T>(n);
   }
@@ -177,7 +179,8 @@ struct FieldCodec<Ref<T>> {
       out = object;
     } else {
       T* component = object->GetComponent<T>();
-      if (!component) context.Fail("the referenced object \"" + object->name() + "\" has no component of the field's type");
+      if (!component)
+        context.Fail("the referenced object \"" + object->name() + "\" has no component of the field's type");
       out = component;
     }
   }
@@ -201,7 +204,9 @@ struct FieldCodec<std::vector<T>> {
 };
 
 template <typename S>
-  requires requires(FieldList<S>& list) { S::DescribeFields(list); }
+requires requires(FieldList<S>& list) {
+  S::DescribeFields(list);
+}
 struct FieldCodec<S> {
   static constexpr FieldKind kind = FieldKind::Struct;
   static void Read(const nlohmann::json& value, S& out, const LoadContext& context);
@@ -245,7 +250,9 @@ class FieldList {
 };
 
 template <typename S>
-  requires requires(FieldList<S>& list) { S::DescribeFields(list); }
+requires requires(FieldList<S>& list) {
+  S::DescribeFields(list);
+}
 void FieldCodec<S>::Read(const nlohmann::json& value, S& out, const LoadContext& context) {
   static const std::vector<FieldDescriptor> fields = [] {
     std::vector<FieldDescriptor> list;

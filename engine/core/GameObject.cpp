@@ -9,7 +9,8 @@
 
 namespace Engine {
 
-GameObject::GameObject(std::string name, Scene& scene) : name_(std::move(name)), scene_(&scene), transform_(*this) {}
+GameObject::GameObject(std::string name, Scene& scene)
+    : name_(std::move(name)), scene_(&scene), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 

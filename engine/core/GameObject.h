@@ -117,7 +117,8 @@ class GameObject final : public Object {
   template <typename T>
   static T* Match(Component* component) {
     const TypeDescriptor* wanted = TypeOf<T>::descriptor;
-    if (wanted && component->type()) return component->type()->IsA(*wanted) ? static_cast<T*>(component) : nullptr;
+    if (wanted && component->type())
+      return component->type()->IsA(*wanted) ? static_cast<T*>(component) : nullptr;
     return dynamic_cast<T*>(component);
   }
   void Attach(std::unique_ptr<Component> component, const TypeDescriptor* type);

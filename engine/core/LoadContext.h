@@ -15,8 +15,15 @@ class LoadContext {
  public:
   explicit LoadContext(std::string file) : file_(std::move(file)) {}
 
-  void setObject(std::string name) { object_ = std::move(name); component_.clear(); field_.clear(); }
-  void setComponent(std::string name) { component_ = std::move(name); field_.clear(); }
+  void setObject(std::string name) {
+    object_ = std::move(name);
+    component_.clear();
+    field_.clear();
+  }
+  void setComponent(std::string name) {
+    component_ = std::move(name);
+    field_.clear();
+  }
   void setField(std::string name) { field_ = std::move(name); }
   [[nodiscard]] const std::string& file() const { return file_; }
 

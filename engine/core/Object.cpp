@@ -17,7 +17,9 @@ std::vector<std::uint32_t>& ObjectTable::FreeSlots() {
   return free;
 }
 
-std::size_t ObjectTable::liveCount() { return liveObjects; }
+std::size_t ObjectTable::liveCount() {
+  return liveObjects;
+}
 
 Object::Object() : instanceId_(nextInstanceId++) {
   auto& entries = ObjectTable::Entries();

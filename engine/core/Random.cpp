@@ -12,7 +12,9 @@ std::uint64_t SplitMix(std::uint64_t& x) {
   return z ^ (z >> 31);
 }
 
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 std::array<std::uint64_t, 4>& Random::State() {
@@ -29,7 +31,9 @@ void Random::InitState(std::uint64_t seed) {
   State() = {SplitMix(x), SplitMix(x), SplitMix(x), SplitMix(x)};
 }
 
-std::uint64_t Random::seed() { return currentSeed; }
+std::uint64_t Random::seed() {
+  return currentSeed;
+}
 
 std::uint64_t Random::NextBits() {
   auto& s = State();
@@ -46,7 +50,8 @@ std::uint64_t Random::NextBits() {
 
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
-  const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+  const std::uint64_t span =
+      static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
   // Rejection keeps every value equally likely.
   const std::uint64_t limit = UINT64_MAX - UINT64_MAX % span;
   std::uint64_t bits = NextBits();

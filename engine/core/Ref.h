@@ -25,8 +25,8 @@ class Ref {
     }
   }
   template <typename U>
-    requires std::is_base_of_v<T, U>
-  Ref(const Ref<U>& other) : slot_(other.slot_), generation_(other.generation_) {}  // NOLINT: upcast
+  requires std::is_base_of_v<T, U> Ref(const Ref<U>& other)
+      : slot_(other.slot_), generation_(other.generation_) {}  // NOLINT: upcast
 
   [[nodiscard]] T* get() const {
     if (generation_ == 0) return nullptr;

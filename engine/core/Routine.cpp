@@ -1,7 +1,7 @@
 #include "engine/core/Routine.h"
 
-#include <algorithm>
 #include <spdlog/spdlog.h>
+#include <algorithm>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"

@@ -6,9 +6,10 @@
 // The body runs at once, up to its first co_await. It is then resumed on the main thread by the engine
 // loop at the point the awaited wait names (see Wait.h), and belongs to the behaviour that started it:
 // it stops (its frame is destroyed, locals included) when that behaviour is disabled or destroyed or its
-// object deactivated (and is not resumed once Destroy was asked for its owner), or on StopRoutine/StopAllRoutines. A routine stopped while it runs finishes its
-// current step and is destroyed at its next co_await. Awaiting another Routine runs it as a child: the
-// parent resumes as soon as the child ends. An exception escaping a routine is logged and ends it.
+// object deactivated (and is not resumed once Destroy was asked for its owner), or on
+// StopRoutine/StopAllRoutines. A routine stopped while it runs finishes its current step and is destroyed at
+// its next co_await. Awaiting another Routine runs it as a child: the parent resumes as soon as the child
+// ends. An exception escaping a routine is logged and ends it.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -87,7 +88,9 @@ struct Routine::ChildAwaiter {
   void await_resume() const noexcept {}
 };
 
-inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
+inline Routine::ChildAwaiter Routine::operator co_await() && {
+  return ChildAwaiter{std::move(*this)};
+}
 
 // Identifies a started routine, for StopRoutine. Default-constructed: none.
 struct RoutineHandle {

@@ -16,9 +16,9 @@ namespace {
 using nlohmann::json;
 
 constexpr int kMaxTemplateDepth = 8;
-const std::set<std::string, std::less<>> kObjectKeys{"id",    "name",     "parent",     "active",    "tag", "layer",
-                                                     "position", "rotation", "scale", "components", "template",
-                                                     "overrides"};
+const std::set<std::string, std::less<>> kObjectKeys{"id",    "name",       "parent",   "active",
+                                                     "tag",   "layer",      "position", "rotation",
+                                                     "scale", "components", "template", "overrides"};
 const std::set<std::string, std::less<>> kComponentKeys{"type", "enabled", "fields"};
 
 struct Entry {
@@ -28,7 +28,8 @@ struct Entry {
 
 class Builder {
  public:
-  Builder(std::string file, Scene& scene, int depth) : context_(std::move(file)), scene_(scene), depth_(depth) {}
+  Builder(std::string file, Scene& scene, int depth)
+      : context_(std::move(file)), scene_(scene), depth_(depth) {}
 
   std::vector<GameObject*> Build(const json& document, Transform* parent) {
     try {
@@ -65,7 +66,8 @@ class Builder {
     if (auto found = data.find("template"); found != data.end()) {
       root = BuildTemplate(*found);
       if (data.contains("name")) root->setName(name);
-      if (data.contains("components")) context_.Fail("a template copy takes \"overrides\", not \"components\"");
+      if (data.contains("components"))
+        context_.Fail("a template copy takes \"overrides\", not \"components\"");
     } else {
       if (data.contains("overrides")) context_.Fail("\"overrides\" applies to template copies only");
       root = World::Get().NewObject(name, scene_, nullptr, false);
@@ -80,7 +82,8 @@ class Builder {
 
   GameObject* BuildTemplate(const json& path) {
     if (!path.is_string()) context_.Fail("\"template\" must be an asset path");
-    if (depth_ >= kMaxTemplateDepth) context_.Fail("templates nest too deeply (a template that contains itself?)");
+    if (depth_ >= kMaxTemplateDepth)
+      context_.Fail("templates nest too deeply (a template that contains itself?)");
     std::shared_ptr<const Template> original;
     try {
       original = AssetDatabase::Get().Load<Template>(path.get<std::string>());
@@ -198,8 +201,8 @@ class Builder {
 };
 }  // namespace
 
-std::vector<GameObject*> SceneLoader::Build(const nlohmann::json& document, const std::string& file, Scene& scene,
-                                            Transform* parent) {
+std::vector<GameObject*> SceneLoader::Build(const nlohmann::json& document, const std::string& file,
+                                            Scene& scene, Transform* parent) {
   Builder builder(file, scene, 0);
   return builder.Build(document, parent);
 }

@@ -1,11 +1,11 @@
 #include "engine/core/SceneManager.h"
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/AssetDatabase.h"
-#include "engine/core/SceneLoader.h"
 #include "engine/core/LoadError.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
 
 namespace Engine {
@@ -24,7 +24,9 @@ std::vector<Request>& Requests() {
   return requests;
 }
 
-std::string ScenePath(std::string_view name) { return "scenes/" + std::string(name) + ".json"; }
+std::string ScenePath(std::string_view name) {
+  return "scenes/" + std::string(name) + ".json";
+}
 
 std::vector<std::string> BuildList() {
   try {
@@ -133,11 +135,17 @@ bool SceneManager::ProcessRequests() {
   return !requests.empty();
 }
 
-bool SceneManager::hasPendingRequests() { return !Requests().empty(); }
+bool SceneManager::hasPendingRequests() {
+  return !Requests().empty();
+}
 
-void SceneManager::Reset() { Requests().clear(); }
+void SceneManager::Reset() {
+  Requests().clear();
+}
 
-Scene* SceneManager::GetActiveScene() { return World::Get().activeScene(); }
+Scene* SceneManager::GetActiveScene() {
+  return World::Get().activeScene();
+}
 
 bool SceneManager::SetActiveScene(Scene* scene) {
   if (!scene || !scene->isLoaded() || scene->name() == "DontDestroyOnLoad") return false;
@@ -145,7 +153,9 @@ bool SceneManager::SetActiveScene(Scene* scene) {
   return true;
 }
 
-Scene* SceneManager::GetSceneByName(std::string_view name) { return World::Get().FindScene(name); }
+Scene* SceneManager::GetSceneByName(std::string_view name) {
+  return World::Get().FindScene(name);
+}
 
 std::vector<Scene*> SceneManager::loadedScenes() {
   std::vector<Scene*> scenes;
@@ -156,7 +166,8 @@ std::vector<Scene*> SceneManager::loadedScenes() {
 void SceneManager::MoveGameObjectToScene(GameObject* object, Scene* scene) {
   if (!object || !scene) return;
   if (object->transform().parent()) {
-    spdlog::error("SceneManager: only root objects move between scenes (\"{}\" has a parent)", object->name());
+    spdlog::error("SceneManager: only root objects move between scenes (\"{}\" has a parent)",
+                  object->name());
     return;
   }
   World::Get().MoveToScene(*object, *scene);
@@ -175,6 +186,8 @@ std::string SceneManager::NameOfBuildIndex(int buildIndex) {
   return list[static_cast<std::size_t>(buildIndex)];
 }
 
-bool SceneManager::SceneExists(std::string_view name) { return AssetDatabase::Get().Exists(ScenePath(name)); }
+bool SceneManager::SceneExists(std::string_view name) {
+  return AssetDatabase::Get().Exists(ScenePath(name));
+}
 
 }  // namespace Engine

@@ -19,7 +19,9 @@ State& Get() {
 }
 }  // namespace
 
-void TagsAndLayers::SetDefaults() { Get() = State{}; }
+void TagsAndLayers::SetDefaults() {
+  Get() = State{};
+}
 
 void TagsAndLayers::Load(const std::filesystem::path& projectFile) {
   const std::string file = projectFile.string();
@@ -31,9 +33,11 @@ void TagsAndLayers::Load(const std::filesystem::path& projectFile) {
   if (auto tags = doc.find("tags"); tags != doc.end()) {
     if (!tags->is_array()) throw LoadError(file + ": \"tags\" must be an array of names");
     for (const auto& tag : *tags) {
-      if (!tag.is_string() || tag.get<std::string>().empty()) throw LoadError(file + ": a tag must be a non-empty name");
+      if (!tag.is_string() || tag.get<std::string>().empty())
+        throw LoadError(file + ": a tag must be a non-empty name");
       const std::string name = tag.get<std::string>();
-      if (std::find(state.tags.begin(), state.tags.end(), name) == state.tags.end()) state.tags.push_back(name);
+      if (std::find(state.tags.begin(), state.tags.end(), name) == state.tags.end())
+        state.tags.push_back(name);
     }
   }
   if (auto layers = doc.find("layers"); layers != doc.end()) {
@@ -41,7 +45,8 @@ void TagsAndLayers::Load(const std::filesystem::path& projectFile) {
       throw LoadError(file + ": \"layers\" must be an array of at most 32 names");
     for (std::size_t i = 0; i < layers->size(); ++i) {
       const auto& name = (*layers)[i];
-      if (!name.is_string()) throw LoadError(file + ": layer " + std::to_string(i) + " must be a name (\"\" for none)");
+      if (!name.is_string())
+        throw LoadError(file + ": layer " + std::to_string(i) + " must be a name (\"\" for none)");
       state.layers[i] = name.get<std::string>();
     }
     if (state.layers[0].empty()) state.layers[0] = "Default";
@@ -54,7 +59,9 @@ bool TagsAndLayers::IsTag(std::string_view tag) {
   return std::find(tags.begin(), tags.end(), tag) != tags.end();
 }
 
-const std::vector<std::string>& TagsAndLayers::tags() { return Get().tags; }
+const std::vector<std::string>& TagsAndLayers::tags() {
+  return Get().tags;
+}
 
 int TagsAndLayers::NameToLayer(std::string_view name) {
   if (name.empty()) return -1;

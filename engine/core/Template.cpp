@@ -1,7 +1,7 @@
 #include "engine/core/Template.h"
 
-#include "engine/core/SceneLoader.h"
 #include "engine/core/LoadError.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
 
 namespace Engine {
@@ -10,7 +10,8 @@ GameObject* Instantiate(const Template& original, Transform* parent, glm::vec2 p
   World& world = World::Get();
   Scene* scene = parent ? &parent->gameObject().scene() : world.activeScene();
   if (!scene) scene = &world.CreateScene("Untitled", -1);
-  std::vector<GameObject*> objects = SceneLoader::Build(original.document(), original.assetPath(), *scene, parent);
+  std::vector<GameObject*> objects =
+      SceneLoader::Build(original.document(), original.assetPath(), *scene, parent);
   GameObject* root = nullptr;
   for (GameObject* object : objects)
     if (object->transform().parent() == parent) {

@@ -25,6 +25,7 @@ class Template : public Asset {
 // Builds a copy of the template; answers its root. A template that fails to build throws LoadError and
 // leaves nothing behind.
 GameObject* Instantiate(const Template& original, Transform* parent = nullptr, glm::vec2 position = {0, 0});
-GameObject* Instantiate(const AssetRef<Template>& original, Transform* parent = nullptr, glm::vec2 position = {0, 0});
+GameObject* Instantiate(const AssetRef<Template>& original, Transform* parent = nullptr,
+                        glm::vec2 position = {0, 0});
 
 }  // namespace Engine

@@ -7,8 +7,12 @@ Time::State& Time::state() {
   return clock;
 }
 
-float Time::deltaTime() { return state().inFixedStep ? kFixedDeltaTime : state().deltaTime; }
+float Time::deltaTime() {
+  return state().inFixedStep ? kFixedDeltaTime : state().deltaTime;
+}
 
-double Time::time() { return state().inFixedStep ? state().fixedTime : state().time; }
+double Time::time() {
+  return state().inFixedStep ? state().fixedTime : state().time;
+}
 
 }  // namespace Engine

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/trigonometric.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -136,7 +136,9 @@ glm::mat3 Transform::localToWorldMatrix() const {
   return localToWorld_;
 }
 
-glm::mat3 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat3 Transform::worldToLocalMatrix() const {
+  return glm::inverse(localToWorldMatrix());
+}
 
 glm::vec2 Transform::position() const {
   if (!parent_) return localPosition_;
@@ -148,14 +150,18 @@ void Transform::setPosition(glm::vec2 value) {
   MarkChanged();
 }
 
-float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
+float Transform::rotation() const {
+  return parent_ ? parent_->rotation() + localRotation_ : localRotation_;
+}
 
 void Transform::setRotation(float degrees) {
   localRotation_ = parent_ ? degrees - parent_->rotation() : degrees;
   MarkChanged();
 }
 
-glm::vec2 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+glm::vec2 Transform::lossyScale() const {
+  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
 glm::vec2 Transform::TransformPoint(glm::vec2 local) const {
   const glm::vec3 world = localToWorldMatrix() * glm::vec3(local, 1.0f);
@@ -174,8 +180,12 @@ glm::vec2 Transform::TransformDirection(glm::vec2 local) const {
   return {c * local.x - s * local.y, s * local.x + c * local.y};
 }
 
-glm::vec2 Transform::right() const { return TransformDirection({1.0f, 0.0f}); }
+glm::vec2 Transform::right() const {
+  return TransformDirection({1.0f, 0.0f});
+}
 
-glm::vec2 Transform::up() const { return TransformDirection({0.0f, 1.0f}); }
+glm::vec2 Transform::up() const {
+  return TransformDirection({0.0f, 1.0f});
+}
 
 }  // namespace Engine

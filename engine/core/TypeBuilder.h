@@ -42,8 +42,9 @@ class TypeBuilder {
   }
 
   TypeBuilder& message(std::string name, void (T::*operation)()) {
-    descriptor_.messages.push_back(
-        {std::move(name), [operation](void* owner, const MessageArg&) { (static_cast<T*>(owner)->*operation)(); }});
+    descriptor_.messages.push_back({std::move(name), [operation](void* owner, const MessageArg&) {
+                                      (static_cast<T*>(owner)->*operation)();
+                                    }});
     return *this;
   }
 
@@ -72,7 +73,7 @@ struct TypeRegistration {
       descriptor.factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     }
     descriptor.owner = [](Component* component) { return static_cast<void*>(static_cast<T*>(component)); };
-    if constexpr (requires(TypeBuilder<T>& builder) { T::Describe(builder); }) {
+    if constexpr (requires(TypeBuilder<T> & builder) { T::Describe(builder); }) {
       TypeBuilder<T> builder(descriptor);
       T::Describe(builder);
     }
@@ -82,5 +83,7 @@ struct TypeRegistration {
 
 }  // namespace Engine
 
-#define ENGINE_REGISTER_TYPE(Type, Base) \
-  [[maybe_unused]] static const ::Engine::TypeRegistration<Type, Base> engineTypeRegistration##Type{#Type}
+#define ENGINE_REGISTER_TYPE(Type, Base)                                                              \
+  [[maybe_unused]] static const ::Engine::TypeRegistration<Type, Base> engineTypeRegistration##Type { \
+#Type                                                                                             \
+  }

@@ -16,7 +16,8 @@ bool TypeDescriptor::IsA(const TypeDescriptor& other) const {
   return false;
 }
 
-const FieldDescriptor* TypeDescriptor::FindField(std::string_view fieldName, const TypeDescriptor** declaring) const {
+const FieldDescriptor* TypeDescriptor::FindField(std::string_view fieldName,
+                                                 const TypeDescriptor** declaring) const {
   for (const TypeDescriptor* type = this; type; type = type->base()) {
     for (const auto& field : type->fields) {
       if (field.name != fieldName) continue;
@@ -39,7 +40,8 @@ const MessageDescriptor* TypeDescriptor::FindMessage(std::string_view messageNam
   return nullptr;
 }
 
-void TypeDescriptor::ApplyFields(Component& component, const nlohmann::json& values, LoadContext& context) const {
+void TypeDescriptor::ApplyFields(Component& component, const nlohmann::json& values,
+                                 LoadContext& context) const {
   if (!values.is_object()) context.Fail("\"fields\" must be an object");
   for (const auto& [fieldName, value] : values.items()) {
     context.setField(fieldName);
@@ -59,7 +61,8 @@ bool TypeDescriptor::SetNumber(Component& component, std::string_view fieldName,
   return true;
 }
 
-bool TypeDescriptor::Invoke(Component& component, std::string_view messageName, const MessageArg& argument) const {
+bool TypeDescriptor::Invoke(Component& component, std::string_view messageName,
+                            const MessageArg& argument) const {
   const TypeDescriptor* declaring = nullptr;
   const MessageDescriptor* message = FindMessage(messageName, &declaring);
   if (!message) return false;

@@ -70,7 +70,8 @@ class TypeDescriptor {
   [[nodiscard]] const TypeDescriptor* base() const { return baseGetter ? baseGetter() : nullptr; }
   [[nodiscard]] bool IsA(const TypeDescriptor& other) const;
   // Searches this type, then its bases. The descriptor returned is the one that declares the field.
-  [[nodiscard]] const FieldDescriptor* FindField(std::string_view fieldName, const TypeDescriptor** declaring) const;
+  [[nodiscard]] const FieldDescriptor* FindField(std::string_view fieldName,
+                                                 const TypeDescriptor** declaring) const;
   [[nodiscard]] const MessageDescriptor* FindMessage(std::string_view messageName,
                                                      const TypeDescriptor** declaring) const;
 

@@ -15,12 +15,15 @@ void Guarded(Behaviour& behaviour, const char* what, Call call) {
   try {
     call();
   } catch (const std::exception& error) {
-    spdlog::error("{} of {} on \"{}\" failed: {}", what, behaviour.type() ? behaviour.type()->name : "a behaviour",
-                  behaviour.gameObject().name(), error.what());
+    spdlog::error("{} of {} on \"{}\" failed: {}", what,
+                  behaviour.type() ? behaviour.type()->name : "a behaviour", behaviour.gameObject().name(),
+                  error.what());
   }
 }
 
-Behaviour* AsBehaviour(Component* component) { return dynamic_cast<Behaviour*>(component); }
+Behaviour* AsBehaviour(Component* component) {
+  return dynamic_cast<Behaviour*>(component);
+}
 }  // namespace
 
 World& World::Get() {
@@ -148,7 +151,8 @@ void World::RequestDestroy(Component& component, float delaySeconds) {
 GameObject* World::Find(std::string_view name) const {
   for (const auto& scene : scenes_)
     for (const auto& object : scene->objects_)
-      if (object && object->constructed_ && object->name() == name && object->activeInHierarchy()) return object.get();
+      if (object && object->constructed_ && object->name() == name && object->activeInHierarchy())
+        return object.get();
   return nullptr;
 }
 

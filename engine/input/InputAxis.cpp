@@ -12,9 +12,12 @@ constexpr std::size_t kMaxAxes = 1024;
 
 ControllerAxis ControllerAxisFromName(const std::string& name) {
   static constexpr std::pair<const char*, ControllerAxis> kNames[] = {
-      {"LeftX", ControllerAxis::LeftX},       {"LeftY", ControllerAxis::LeftY},
-      {"RightX", ControllerAxis::RightX},     {"RightY", ControllerAxis::RightY},
-      {"TriggerLeft", ControllerAxis::TriggerLeft}, {"TriggerRight", ControllerAxis::TriggerRight}};
+      {"LeftX", ControllerAxis::LeftX},
+      {"LeftY", ControllerAxis::LeftY},
+      {"RightX", ControllerAxis::RightX},
+      {"RightY", ControllerAxis::RightY},
+      {"TriggerLeft", ControllerAxis::TriggerLeft},
+      {"TriggerRight", ControllerAxis::TriggerRight}};
   for (const auto& [text, axis] : kNames)
     if (name == text) return axis;
   return ControllerAxis::None;
@@ -81,7 +84,8 @@ std::vector<InputAxis> InputAxis::ParseList(const nlohmann::json& document, cons
     axis.altPositive = read.Key("altPositive");
     if (const std::string stick = read.Text("controllerAxis"); !stick.empty()) {
       axis.controllerAxis = ControllerAxisFromName(stick);
-      if (axis.controllerAxis == ControllerAxis::None) read.Fail("controllerAxis", "unknown axis \"" + stick + "\"");
+      if (axis.controllerAxis == ControllerAxis::None)
+        read.Fail("controllerAxis", "unknown axis \"" + stick + "\"");
     }
     axis.gravity = read.Number("gravity", axis.gravity);
     axis.sensitivity = read.Number("sensitivity", axis.sensitivity);

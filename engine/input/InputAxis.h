@@ -14,7 +14,15 @@
 
 namespace Engine {
 
-enum class ControllerAxis : std::uint8_t { None = 0, LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight };
+enum class ControllerAxis : std::uint8_t {
+  None = 0,
+  LeftX,
+  LeftY,
+  RightX,
+  RightY,
+  TriggerLeft,
+  TriggerRight
+};
 
 struct InputAxis {
   std::string name;

@@ -2,10 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <spdlog/spdlog.h>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
 
 #include "engine/app/Application.h"
 #include "engine/core/AssetDatabase.h"
@@ -25,42 +25,73 @@ KeyCode FromScancode(SDL_Scancode code) {
   if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
     return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (code - SDL_SCANCODE_1));
   switch (code) {
-    case SDL_SCANCODE_0: return KeyCode::Alpha0;
-    case SDL_SCANCODE_UP: return KeyCode::UpArrow;
-    case SDL_SCANCODE_DOWN: return KeyCode::DownArrow;
-    case SDL_SCANCODE_LEFT: return KeyCode::LeftArrow;
-    case SDL_SCANCODE_RIGHT: return KeyCode::RightArrow;
-    case SDL_SCANCODE_SPACE: return KeyCode::Space;
-    case SDL_SCANCODE_RETURN: return KeyCode::Return;
-    case SDL_SCANCODE_ESCAPE: return KeyCode::Escape;
-    case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
-    case SDL_SCANCODE_TAB: return KeyCode::Tab;
-    case SDL_SCANCODE_LSHIFT: return KeyCode::LeftShift;
-    case SDL_SCANCODE_RSHIFT: return KeyCode::RightShift;
-    case SDL_SCANCODE_LCTRL: return KeyCode::LeftControl;
-    case SDL_SCANCODE_RCTRL: return KeyCode::RightControl;
-    case SDL_SCANCODE_AC_BACK: return KeyCode::AppBack;
-    default: return KeyCode::None;
+    case SDL_SCANCODE_0:
+      return KeyCode::Alpha0;
+    case SDL_SCANCODE_UP:
+      return KeyCode::UpArrow;
+    case SDL_SCANCODE_DOWN:
+      return KeyCode::DownArrow;
+    case SDL_SCANCODE_LEFT:
+      return KeyCode::LeftArrow;
+    case SDL_SCANCODE_RIGHT:
+      return KeyCode::RightArrow;
+    case SDL_SCANCODE_SPACE:
+      return KeyCode::Space;
+    case SDL_SCANCODE_RETURN:
+      return KeyCode::Return;
+    case SDL_SCANCODE_ESCAPE:
+      return KeyCode::Escape;
+    case SDL_SCANCODE_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDL_SCANCODE_TAB:
+      return KeyCode::Tab;
+    case SDL_SCANCODE_LSHIFT:
+      return KeyCode::LeftShift;
+    case SDL_SCANCODE_RSHIFT:
+      return KeyCode::RightShift;
+    case SDL_SCANCODE_LCTRL:
+      return KeyCode::LeftControl;
+    case SDL_SCANCODE_RCTRL:
+      return KeyCode::RightControl;
+    case SDL_SCANCODE_AC_BACK:
+      return KeyCode::AppBack;
+    default:
+      return KeyCode::None;
   }
 }
 
 KeyCode FromControllerButton(std::uint8_t button) {
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return KeyCode::JoystickA;
-    case SDL_CONTROLLER_BUTTON_B: return KeyCode::JoystickB;
-    case SDL_CONTROLLER_BUTTON_X: return KeyCode::JoystickX;
-    case SDL_CONTROLLER_BUTTON_Y: return KeyCode::JoystickY;
-    case SDL_CONTROLLER_BUTTON_BACK: return KeyCode::JoystickBack;
-    case SDL_CONTROLLER_BUTTON_START: return KeyCode::JoystickStart;
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return KeyCode::JoystickLeftShoulder;
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return KeyCode::JoystickRightShoulder;
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return KeyCode::JoystickLeftStick;
-    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return KeyCode::JoystickRightStick;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::JoystickDpadUp;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::JoystickDpadDown;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::JoystickDpadLeft;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::JoystickDpadRight;
-    default: return KeyCode::None;
+    case SDL_CONTROLLER_BUTTON_A:
+      return KeyCode::JoystickA;
+    case SDL_CONTROLLER_BUTTON_B:
+      return KeyCode::JoystickB;
+    case SDL_CONTROLLER_BUTTON_X:
+      return KeyCode::JoystickX;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return KeyCode::JoystickY;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return KeyCode::JoystickBack;
+    case SDL_CONTROLLER_BUTTON_START:
+      return KeyCode::JoystickStart;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return KeyCode::JoystickLeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return KeyCode::JoystickRightShoulder;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+      return KeyCode::JoystickLeftStick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+      return KeyCode::JoystickRightStick;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return KeyCode::JoystickDpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return KeyCode::JoystickDpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return KeyCode::JoystickDpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return KeyCode::JoystickDpadRight;
+    default:
+      return KeyCode::None;
   }
 }
 
@@ -68,22 +99,33 @@ KeyCode FromControllerButton(std::uint8_t button) {
 std::pair<ControllerAxis, float> FromControllerAxis(std::uint8_t axis, std::int16_t raw) {
   const float value = raw >= 0 ? static_cast<float>(raw) / 32767.0f : static_cast<float>(raw) / 32768.0f;
   switch (axis) {
-    case SDL_CONTROLLER_AXIS_LEFTX: return {ControllerAxis::LeftX, value};
-    case SDL_CONTROLLER_AXIS_LEFTY: return {ControllerAxis::LeftY, -value};
-    case SDL_CONTROLLER_AXIS_RIGHTX: return {ControllerAxis::RightX, value};
-    case SDL_CONTROLLER_AXIS_RIGHTY: return {ControllerAxis::RightY, -value};
-    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return {ControllerAxis::TriggerLeft, value};
-    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return {ControllerAxis::TriggerRight, value};
-    default: return {ControllerAxis::None, 0.0f};
+    case SDL_CONTROLLER_AXIS_LEFTX:
+      return {ControllerAxis::LeftX, value};
+    case SDL_CONTROLLER_AXIS_LEFTY:
+      return {ControllerAxis::LeftY, -value};
+    case SDL_CONTROLLER_AXIS_RIGHTX:
+      return {ControllerAxis::RightX, value};
+    case SDL_CONTROLLER_AXIS_RIGHTY:
+      return {ControllerAxis::RightY, -value};
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+      return {ControllerAxis::TriggerLeft, value};
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+      return {ControllerAxis::TriggerRight, value};
+    default:
+      return {ControllerAxis::None, 0.0f};
   }
 }
 
 KeyCode FromMouseButton(std::uint8_t button) {
   switch (button) {
-    case SDL_BUTTON_LEFT: return KeyCode::Mouse0;
-    case SDL_BUTTON_RIGHT: return KeyCode::Mouse1;
-    case SDL_BUTTON_MIDDLE: return KeyCode::Mouse2;
-    default: return KeyCode::None;
+    case SDL_BUTTON_LEFT:
+      return KeyCode::Mouse0;
+    case SDL_BUTTON_RIGHT:
+      return KeyCode::Mouse1;
+    case SDL_BUTTON_MIDDLE:
+      return KeyCode::Mouse2;
+    default:
+      return KeyCode::None;
   }
 }
 
@@ -94,7 +136,9 @@ struct InputModule::Controllers {
 };
 
 InputModule::InputModule() : controllers_(std::make_unique<Controllers>()) {}
-InputModule::~InputModule() { Shutdown(); }
+InputModule::~InputModule() {
+  Shutdown();
+}
 
 void InputModule::Startup(Application& application) {
   application_ = &application;
@@ -111,13 +155,15 @@ void InputModule::Startup(Application& application) {
   AssetDatabase& assets = AssetDatabase::Get();
   if (assets.Exists("input/gamecontrollerdb.txt")) {
     const std::string db = assets.Resolve("input/gamecontrollerdb.txt").string();
-    if (SDL_GameControllerAddMappingsFromFile(db.c_str()) < 0) spdlog::warn("Input: {}: {}", db, SDL_GetError());
+    if (SDL_GameControllerAddMappingsFromFile(db.c_str()) < 0)
+      spdlog::warn("Input: {}: {}", db, SDL_GetError());
   }
   if (assets.Exists("input/axes.json")) {
     const std::string file = assets.Resolve("input/axes.json").string();
     state.SetAxes(InputAxis::ParseList(SceneLoader::ReadDocument(file), file));
   }
-  if (!application.options().scriptPath.empty()) script_ = ScriptedInput::Load(application.options().scriptPath);
+  if (!application.options().scriptPath.empty())
+    script_ = ScriptedInput::Load(application.options().scriptPath);
 }
 
 void InputModule::BeginFrame() {
@@ -141,18 +187,20 @@ void InputModule::HandleEvent(const SDL_Event& event) {
       if (!event.key.repeat) state.SetKey(FromScancode(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
       break;
     case SDL_MOUSEMOTION:
-      state.SetMousePosition({static_cast<float>(event.motion.x), screen.y - static_cast<float>(event.motion.y)});
+      state.SetMousePosition(
+          {static_cast<float>(event.motion.x), screen.y - static_cast<float>(event.motion.y)});
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID) break;  // touches arrive as touches too
-      state.SetMousePosition({static_cast<float>(event.button.x), screen.y - static_cast<float>(event.button.y)});
+      state.SetMousePosition(
+          {static_cast<float>(event.button.x), screen.y - static_cast<float>(event.button.y)});
       state.SetKey(FromMouseButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      const TouchPhase phase = event.type == SDL_FINGERDOWN   ? TouchPhase::Began
+      const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
                                : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                                             : TouchPhase::Moved;
       // Finger ids are per device and may be large; fold them into a small int for game code.
@@ -160,8 +208,12 @@ void InputModule::HandleEvent(const SDL_Event& event) {
       state.SetTouch(finger, phase, {event.tfinger.x * screen.x, (1.0f - event.tfinger.y) * screen.y});
       break;
     }
-    case SDL_CONTROLLERDEVICEADDED: OpenController(event.cdevice.which); break;
-    case SDL_CONTROLLERDEVICEREMOVED: CloseController(event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEADDED:
+      OpenController(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      CloseController(event.cdevice.which);
+      break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       state.SetControllerButton(event.cbutton.which, FromControllerButton(event.cbutton.button),
@@ -180,8 +232,10 @@ void InputModule::HandleEvent(const SDL_Event& event) {
       if (change == SDL_WINDOWEVENT_CLOSE) application_->Quit(0);
       if (change == SDL_WINDOWEVENT_FOCUS_GAINED) application_->NotifyFocus(true);
       if (change == SDL_WINDOWEVENT_FOCUS_LOST) application_->NotifyFocus(false);
-      if (change == SDL_WINDOWEVENT_HIDDEN || change == SDL_WINDOWEVENT_MINIMIZED) application_->NotifyPause(true);
-      if (change == SDL_WINDOWEVENT_SHOWN || change == SDL_WINDOWEVENT_RESTORED) application_->NotifyPause(false);
+      if (change == SDL_WINDOWEVENT_HIDDEN || change == SDL_WINDOWEVENT_MINIMIZED)
+        application_->NotifyPause(true);
+      if (change == SDL_WINDOWEVENT_SHOWN || change == SDL_WINDOWEVENT_RESTORED)
+        application_->NotifyPause(false);
       break;
     }
     case SDL_APP_WILLENTERBACKGROUND:
@@ -193,7 +247,8 @@ void InputModule::HandleEvent(const SDL_Event& event) {
     case SDL_QUIT:
       if (application_) application_->Quit(0);
       break;
-    default: break;
+    default:
+      break;
   }
   PlatformEvents::Get().onEvent.Raise(event);
 }

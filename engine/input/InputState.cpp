@@ -1,8 +1,8 @@
 #include "engine/input/InputState.h"
 
+#include <spdlog/spdlog.h>
 #include <algorithm>
 #include <cmath>
-#include <spdlog/spdlog.h>
 
 namespace Engine {
 
@@ -11,7 +11,9 @@ float MoveTowards(float current, float target, float maxStep) {
   if (std::abs(target - current) <= maxStep) return target;
   return current + (target > current ? maxStep : -maxStep);
 }
-float Larger(float a, float b) { return std::abs(b) > std::abs(a) ? b : a; }
+float Larger(float a, float b) {
+  return std::abs(b) > std::abs(a) ? b : a;
+}
 }  // namespace
 
 InputState& InputState::Get() {
@@ -25,7 +27,8 @@ void InputState::SetAxes(std::vector<InputAxis> axes) {
   // Names keep their ids across reloads, so AxisIds held by game code stay right.
   for (NamedAxis& named : named_) named.sources.clear();
   for (std::size_t i = 0; i < axes_.size(); ++i) {
-    auto found = std::find_if(named_.begin(), named_.end(), [&](const NamedAxis& n) { return n.name == axes_[i].name; });
+    auto found = std::find_if(named_.begin(), named_.end(),
+                              [&](const NamedAxis& n) { return n.name == axes_[i].name; });
     if (found == named_.end()) {
       named_.push_back({axes_[i].name, {}, std::nullopt});
       found = named_.end() - 1;
@@ -37,7 +40,8 @@ void InputState::SetAxes(std::vector<InputAxis> axes) {
 AxisId InputState::FindAxis(std::string_view name) {
   for (std::size_t i = 0; i < named_.size(); ++i)
     if (named_[i].name == name && !named_[i].sources.empty()) return {static_cast<int>(i)};
-  if (reportedUnknown_.insert(std::string(name)).second) spdlog::error("Input: no axis is named \"{}\"", name);
+  if (reportedUnknown_.insert(std::string(name)).second)
+    spdlog::error("Input: no axis is named \"{}\"", name);
   return {};
 }
 
@@ -58,7 +62,9 @@ void InputState::Reset() {
 
 void InputState::BeginFrame() {
   pressedByEvent_ = {};
-  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(touches_, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  });
   for (Touch& touch : touches_) {
     touch.phase = TouchPhase::Stationary;
     touch.deltaPosition = {0.0f, 0.0f};
@@ -72,7 +78,8 @@ void InputState::SetKey(KeyCode key, bool down) {
 }
 
 void InputState::SetTouch(int fingerId, TouchPhase phase, glm::vec2 position) {
-  auto found = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+  auto found =
+      std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
   if (found == touches_.end()) {
     if (phase != TouchPhase::Began) return;  // a finger we never saw go down
     touches_.push_back({fingerId, position, {0.0f, 0.0f}, TouchPhase::Began});
@@ -169,11 +176,15 @@ void InputState::UpdateAxes(float deltaTime) {
 }
 
 float InputState::axis(AxisId id) const {
-  return id.valid() && static_cast<std::size_t>(id.index) < named_.size() ? named_[static_cast<std::size_t>(id.index)].value : 0.0f;
+  return id.valid() && static_cast<std::size_t>(id.index) < named_.size()
+             ? named_[static_cast<std::size_t>(id.index)].value
+             : 0.0f;
 }
 
 float InputState::axisRaw(AxisId id) const {
-  return id.valid() && static_cast<std::size_t>(id.index) < named_.size() ? named_[static_cast<std::size_t>(id.index)].raw : 0.0f;
+  return id.valid() && static_cast<std::size_t>(id.index) < named_.size()
+             ? named_[static_cast<std::size_t>(id.index)].raw
+             : 0.0f;
 }
 
 float InputState::previousAxisRaw(AxisId id) const {
@@ -182,7 +193,9 @@ float InputState::previousAxisRaw(AxisId id) const {
              : 0.0f;
 }
 
-bool InputState::anyPressed() const { return std::any_of(pressed_.begin() + 1, pressed_.end(), [](bool b) { return b; }); }
+bool InputState::anyPressed() const {
+  return std::any_of(pressed_.begin() + 1, pressed_.end(), [](bool b) { return b; });
+}
 
 std::vector<std::string> InputState::controllerNames() const {
   std::vector<std::string> names;

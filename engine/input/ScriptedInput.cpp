@@ -16,17 +16,21 @@ namespace {
 constexpr std::int64_t kMaxFrame = 1'000'000'000;
 constexpr float kMaxCoordinate = 100000.0f;
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw LoadError(where + ": " + what); }
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+  throw LoadError(where + ": " + what);
+}
 
 float FiniteNumber(const nlohmann::json& value, float limit, const std::string& where, const char* field) {
   if (!value.is_number() || !std::isfinite(value.get<double>()) || std::abs(value.get<double>()) > limit)
-    Fail(where, std::string("\"") + field + "\" must be a number within ±" + std::to_string(static_cast<int>(limit)));
+    Fail(where, std::string("\"") + field + "\" must be a number within ±" +
+                    std::to_string(static_cast<int>(limit)));
   return value.get<float>();
 }
 
 glm::vec2 Position(const nlohmann::json& value, const std::string& where, const char* field) {
   if (!value.is_array() || value.size() != 2) Fail(where, std::string("\"") + field + "\" must be [x, y]");
-  return {FiniteNumber(value[0], kMaxCoordinate, where, field), FiniteNumber(value[1], kMaxCoordinate, where, field)};
+  return {FiniteNumber(value[0], kMaxCoordinate, where, field),
+          FiniteNumber(value[1], kMaxCoordinate, where, field)};
 }
 
 TouchPhase PhaseFromName(const nlohmann::json& value, const std::string& where) {
@@ -125,11 +129,21 @@ bool ScriptedInput::Apply(std::int64_t frame, InputState& state) {
   while (next_ < events_.size() && events_[next_].frame <= frame) {
     const Entry& entry = events_[next_++];
     switch (entry.kind) {
-      case Kind::Axis: state.SetScriptedAxis(entry.axis, entry.value); break;
-      case Kind::Key: state.SetKey(entry.key, entry.down); break;
-      case Kind::Touch: state.SetTouch(entry.finger, entry.phase, entry.position); break;
-      case Kind::Mouse: state.SetMousePosition(entry.position); break;
-      case Kind::Quit: quit = true; break;
+      case Kind::Axis:
+        state.SetScriptedAxis(entry.axis, entry.value);
+        break;
+      case Kind::Key:
+        state.SetKey(entry.key, entry.down);
+        break;
+      case Kind::Touch:
+        state.SetTouch(entry.finger, entry.phase, entry.position);
+        break;
+      case Kind::Mouse:
+        state.SetMousePosition(entry.position);
+        break;
+      case Kind::Quit:
+        quit = true;
+        break;
     }
   }
   return quit;

@@ -10,7 +10,9 @@ class CircleCollider2D : public Collider2D {
   void setRadius(float value);
   void BuildShapes(std::vector<ColliderShape>& out) const override;
 
-  static void Describe(TypeBuilder<CircleCollider2D>& type) { type.field("m_radius", &CircleCollider2D::m_radius); }
+  static void Describe(TypeBuilder<CircleCollider2D>& type) {
+    type.field("m_radius", &CircleCollider2D::m_radius);
+  }
   float m_radius = 0.5f;
 };
 

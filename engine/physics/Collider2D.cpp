@@ -6,13 +6,16 @@ namespace Engine {
 
 ENGINE_REGISTER_TYPE(Collider2D, Engine::Behaviour);
 
-
 Collider2D::~Collider2D() {
   if (colliderIndex_ >= 0) PhysicsWorld::Get().RemoveCollider(*this);
 }
 
-void Collider2D::OnEnable() { PhysicsWorld::Get().AddCollider(*this); }
-void Collider2D::OnDisable() { PhysicsWorld::Get().RemoveCollider(*this); }
+void Collider2D::OnEnable() {
+  PhysicsWorld::Get().AddCollider(*this);
+}
+void Collider2D::OnDisable() {
+  PhysicsWorld::Get().RemoveCollider(*this);
+}
 
 void Collider2D::Refresh() {
   if (colliderIndex_ < 0) return;
@@ -35,8 +38,12 @@ void Collider2D::setSharedMaterial(const PhysicsMaterial2D& material) {
   Refresh();
 }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return PhysicsWorld::Get().AttachedRigidbody(*this); }
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+  return PhysicsWorld::Get().AttachedRigidbody(*this);
+}
 
-bool Collider2D::OverlapPoint(glm::vec2 point) const { return PhysicsWorld::Get().ColliderContains(*this, point); }
+bool Collider2D::OverlapPoint(glm::vec2 point) const {
+  return PhysicsWorld::Get().ColliderContains(*this, point);
+}
 
 }  // namespace Engine

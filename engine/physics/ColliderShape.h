@@ -11,8 +11,8 @@ namespace Engine {
 struct ColliderShape {
   enum class Kind : std::uint8_t { Circle, Polygon, Chain };
   Kind kind = Kind::Circle;
-  glm::vec2 center{0.0f, 0.0f};  // circles
-  float radius = 0.0f;           // circles
+  glm::vec2 center{0.0f, 0.0f};   // circles
+  float radius = 0.0f;            // circles
   std::vector<glm::vec2> points;  // polygons (convex, 3 to 8 points) and chains
   bool loop = false;              // chains: closed
 };

@@ -19,9 +19,9 @@ struct ContactPoint2D {
 struct Collision2D {
   Collider2D* collider = nullptr;
   Collider2D* otherCollider = nullptr;
-  Rigidbody2D* rigidbody = nullptr;       // the receiver's body, or null
-  Rigidbody2D* otherRigidbody = nullptr;  // the other's body, or null
-  GameObject* gameObject = nullptr;       // the other collider's object
+  Rigidbody2D* rigidbody = nullptr;        // the receiver's body, or null
+  Rigidbody2D* otherRigidbody = nullptr;   // the other's body, or null
+  GameObject* gameObject = nullptr;        // the other collider's object
   glm::vec2 relativeVelocity{0.0f, 0.0f};  // the other's velocity minus the receiver's
   ContactPoint2D contacts[2];
   int contactCount = 0;

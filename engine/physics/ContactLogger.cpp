@@ -11,8 +11,12 @@ namespace Engine {
 
 ENGINE_REGISTER_TYPE(ContactLogger, Engine::Behaviour);
 
-void ContactLogger::OnCollisionEnter2D(const Collision2D& collision) { Log("OnCollisionEnter2D", *collision.otherCollider); }
-void ContactLogger::OnCollisionExit2D(const Collision2D& collision) { Log("OnCollisionExit2D", *collision.otherCollider); }
+void ContactLogger::OnCollisionEnter2D(const Collision2D& collision) {
+  Log("OnCollisionEnter2D", *collision.otherCollider);
+}
+void ContactLogger::OnCollisionExit2D(const Collision2D& collision) {
+  Log("OnCollisionExit2D", *collision.otherCollider);
+}
 
 void ContactLogger::Log(const char* call, const Collider2D& other) {
   ++count_;

@@ -5,7 +5,9 @@
 
 namespace Engine {
 
-Rigidbody2D* RaycastHit2D::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+Rigidbody2D* RaycastHit2D::rigidbody() const {
+  return collider ? collider->attachedRigidbody() : nullptr;
+}
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(glm::vec2 point, float radius, LayerMask layerMask,
                                                      QueryTriggers triggers) {
@@ -17,9 +19,11 @@ int Physics2D::OverlapCircleNonAlloc(glm::vec2 point, float radius, std::span<Co
   return PhysicsWorld::Get().OverlapCircle(point, radius, layerMask, triggers, results);
 }
 
-Collider2D* Physics2D::OverlapCircle(glm::vec2 point, float radius, LayerMask layerMask, QueryTriggers triggers) {
+Collider2D* Physics2D::OverlapCircle(glm::vec2 point, float radius, LayerMask layerMask,
+                                     QueryTriggers triggers) {
   Collider2D* found[1] = {nullptr};
-  return PhysicsWorld::Get().OverlapCircle(point, radius, layerMask, triggers, found) > 0 ? found[0] : nullptr;
+  return PhysicsWorld::Get().OverlapCircle(point, radius, layerMask, triggers, found) > 0 ? found[0]
+                                                                                          : nullptr;
 }
 
 Collider2D* Physics2D::OverlapPoint(glm::vec2 point, LayerMask layerMask, QueryTriggers triggers) {

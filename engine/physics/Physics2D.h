@@ -23,9 +23,9 @@ class Physics2D {
  public:
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-  [[nodiscard]] static std::vector<Collider2D*> OverlapCircleAll(glm::vec2 point, float radius,
-                                                                 LayerMask layerMask = LayerMask::Everything(),
-                                                                 QueryTriggers triggers = QueryTriggers::Include);
+  [[nodiscard]] static std::vector<Collider2D*> OverlapCircleAll(
+      glm::vec2 point, float radius, LayerMask layerMask = LayerMask::Everything(),
+      QueryTriggers triggers = QueryTriggers::Include);
   // Fills `results` with at most results.size() colliders; answers how many.
   static int OverlapCircleNonAlloc(glm::vec2 point, float radius, std::span<Collider2D*> results,
                                    LayerMask layerMask = LayerMask::Everything(),
@@ -35,7 +35,8 @@ class Physics2D {
                                                  LayerMask layerMask = LayerMask::Everything(),
                                                  QueryTriggers triggers = QueryTriggers::Include);
   // A collider containing the point, or null.
-  [[nodiscard]] static Collider2D* OverlapPoint(glm::vec2 point, LayerMask layerMask = LayerMask::Everything(),
+  [[nodiscard]] static Collider2D* OverlapPoint(glm::vec2 point,
+                                                LayerMask layerMask = LayerMask::Everything(),
                                                 QueryTriggers triggers = QueryTriggers::Include);
 
   // The nearest hit along the ray (direction need not be unit length; a zero direction hits nothing).

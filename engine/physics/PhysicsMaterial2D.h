@@ -10,7 +10,8 @@ struct PhysicsMaterial2D {
   float bounciness = 0.0f;
 
   static void DescribeFields(FieldList<PhysicsMaterial2D>& fields) {
-    fields.field("friction", &PhysicsMaterial2D::friction).field("bounciness", &PhysicsMaterial2D::bounciness);
+    fields.field("friction", &PhysicsMaterial2D::friction)
+        .field("bounciness", &PhysicsMaterial2D::bounciness);
   }
 };
 

@@ -14,8 +14,12 @@ void PhysicsModule::Startup(Application& /*application*/) {
   if (std::filesystem::exists(project)) world.LoadCollisionMatrix(project);
 }
 
-void PhysicsModule::FixedStep(float deltaTime) { PhysicsWorld::Get().Step(deltaTime); }
+void PhysicsModule::FixedStep(float deltaTime) {
+  PhysicsWorld::Get().Step(deltaTime);
+}
 
-void PhysicsModule::Shutdown() { PhysicsWorld::Get().Reset(); }
+void PhysicsModule::Shutdown() {
+  PhysicsWorld::Get().Reset();
+}
 
 }  // namespace Engine

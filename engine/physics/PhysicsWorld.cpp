@@ -1,12 +1,12 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <spdlog/spdlog.h>
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 #include <nlohmann/json.hpp>
-#include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/LoadError.h"
@@ -17,8 +17,12 @@ namespace Engine {
 
 namespace {
 
-b2Vec2 ToB2(glm::vec2 v) { return {v.x, v.y}; }
-glm::vec2 ToGlm(const b2Vec2& v) { return {v.x, v.y}; }
+b2Vec2 ToB2(glm::vec2 v) {
+  return {v.x, v.y};
+}
+glm::vec2 ToGlm(const b2Vec2& v) {
+  return {v.x, v.y};
+}
 
 b2Transform PoseOf(const Transform& transform) {
   return b2Transform(ToB2(transform.position()), b2Rot(glm::radians(transform.rotation())));
@@ -56,7 +60,8 @@ class FixtureCollector final : public b2QueryCallback {
 
 // A receiver whose object is being deactivated or destroyed hears nothing more, whatever its own order.
 bool Live(const Behaviour& behaviour) {
-  return behaviour.isActiveAndEnabled() && !behaviour.destroyRequested() && behaviour.gameObject().activeInHierarchy();
+  return behaviour.isActiveAndEnabled() && !behaviour.destroyRequested() &&
+         behaviour.gameObject().activeInHierarchy();
 }
 
 }  // namespace
@@ -104,7 +109,8 @@ void PhysicsWorld::LoadCollisionMatrix(const nlohmann::json& project, const std:
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
-  if (layerA < 0 || layerB < 0 || layerA >= TagsAndLayers::kLayerCount || layerB >= TagsAndLayers::kLayerCount) {
+  if (layerA < 0 || layerB < 0 || layerA >= TagsAndLayers::kLayerCount ||
+      layerB >= TagsAndLayers::kLayerCount) {
     spdlog::error("Physics2D: no layer {} or {}", layerA, layerB);
     return;
   }
@@ -117,7 +123,8 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
-  if (layerA < 0 || layerB < 0 || layerA >= TagsAndLayers::kLayerCount || layerB >= TagsAndLayers::kLayerCount)
+  if (layerA < 0 || layerB < 0 || layerA >= TagsAndLayers::kLayerCount ||
+      layerB >= TagsAndLayers::kLayerCount)
     return false;
   return (collidesWith_[static_cast<std::size_t>(layerA)] & (1u << static_cast<unsigned>(layerB))) == 0;
 }
@@ -172,7 +179,8 @@ void PhysicsWorld::AddBody(Rigidbody2D& rigidbody) {
   rigidbody.bodyIndex_ = index;
   rigidbody.previousPosition_ = rigidbody.currentPosition_ = slot.lastPosition;
   ApplyBodySettings(rigidbody);
-  if (rigidbody.pendingForce_ != glm::vec2(0.0f)) slot.body->ApplyForceToCenter(ToB2(rigidbody.pendingForce_), true);
+  if (rigidbody.pendingForce_ != glm::vec2(0.0f))
+    slot.body->ApplyForceToCenter(ToB2(rigidbody.pendingForce_), true);
   rigidbody.pendingForce_ = {0.0f, 0.0f};
 
   // Colliders below that were static (or on a farther body) now belong to this body.
@@ -199,7 +207,8 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rigidbody) {
     rigidbody.angularVelocity_ = glm::degrees(slot.body->GetAngularVelocity());
   }
   std::vector<Collider2D*> attached;
-  for (int collider : slot.colliders) attached.push_back(colliders_[static_cast<std::size_t>(collider)].collider);
+  for (int collider : slot.colliders)
+    attached.push_back(colliders_[static_cast<std::size_t>(collider)].collider);
   for (Collider2D* collider : attached) RemoveCollider(*collider);
   b2world_.DestroyBody(bodies_[static_cast<std::size_t>(index)].body);
   bodies_[static_cast<std::size_t>(index)] = BodySlot{};
@@ -455,7 +464,9 @@ void PhysicsWorld::KillPair(Pair& pair) {
   pairIndex_.erase(PairKey(pair.a, pair.b));
 }
 
-std::size_t PhysicsWorld::touchingPairCount() const { return pairIndex_.size(); }
+std::size_t PhysicsWorld::touchingPairCount() const {
+  return pairIndex_.size();
+}
 
 void PhysicsWorld::EndPairsOf(int collider) {
   // Events not yet delivered: an Exit still goes out (both sides are alive now), an Enter never will.
@@ -591,7 +602,8 @@ void PhysicsWorld::SweepFastSensor(int body, glm::vec2 from, glm::vec2 to) {
         bool touched = false;
         for (int32 child = 0; child < candidate->GetShape()->GetChildCount() && !overlapsAtEnd; ++child) {
           overlapsAtEnd = b2TestOverlap(shape, 0, candidate->GetShape(), child, end, pose);
-          touched = touched || overlapsAtEnd || b2TestOverlap(shape, 0, candidate->GetShape(), child, start, pose) ||
+          touched = touched || overlapsAtEnd ||
+                    b2TestOverlap(shape, 0, candidate->GetShape(), child, start, pose) ||
                     SweepHits(*shape, start, to - from, *candidate->GetShape(), child, pose);
         }
         if (touched) RecordSweepContact(self, other, overlapsAtEnd, to);
@@ -677,7 +689,8 @@ void PhysicsWorld::DispatchContacts() {
   if (dispatchDepth_ == 0) Compact();
 }
 
-void PhysicsWorld::Deliver(ContactEventKind kind, int self, int other, const ContactPoint2D& contact, bool stay) {
+void PhysicsWorld::Deliver(ContactEventKind kind, int self, int other, const ContactPoint2D& contact,
+                           bool stay) {
   Collider2D* mine = colliders_[static_cast<std::size_t>(self)].collider;
   Collider2D* theirs = colliders_[static_cast<std::size_t>(other)].collider;
   if (!mine || !theirs) return;
@@ -687,7 +700,8 @@ void PhysicsWorld::Deliver(ContactEventKind kind, int self, int other, const Con
   receivers.clear();
   mine->gameObject().GetComponents<Behaviour>(receivers);
   Rigidbody2D* myBody = AttachedRigidbody(*mine);
-  if (myBody && &myBody->gameObject() != &mine->gameObject()) myBody->gameObject().GetComponents<Behaviour>(receivers);
+  if (myBody && &myBody->gameObject() != &mine->gameObject())
+    myBody->gameObject().GetComponents<Behaviour>(receivers);
 
   const bool trigger = mine->isTrigger() || theirs->isTrigger();
   Collision2D collision;
@@ -698,7 +712,8 @@ void PhysicsWorld::Deliver(ContactEventKind kind, int self, int other, const Con
     collision.otherRigidbody = AttachedRigidbody(*theirs);
     collision.gameObject = &theirs->gameObject();
     const glm::vec2 mineVelocity = myBody ? myBody->velocity() : glm::vec2(0.0f);
-    const glm::vec2 theirVelocity = collision.otherRigidbody ? collision.otherRigidbody->velocity() : glm::vec2(0.0f);
+    const glm::vec2 theirVelocity =
+        collision.otherRigidbody ? collision.otherRigidbody->velocity() : glm::vec2(0.0f);
     collision.relativeVelocity = theirVelocity - mineVelocity;
     const bool fromA = self < other;
     collision.contacts[0] = {contact.point, fromA ? contact.normal : -contact.normal};
@@ -709,18 +724,25 @@ void PhysicsWorld::Deliver(ContactEventKind kind, int self, int other, const Con
   for (Behaviour* receiver : receivers) {
     // A receiver's earlier call may have ended this pair (disabled or destroyed either side).
     if (colliders_[static_cast<std::size_t>(other)].collider != theirs ||
-        colliders_[static_cast<std::size_t>(self)].collider != mine || mine->handleGeneration() != myGeneration)
+        colliders_[static_cast<std::size_t>(self)].collider != mine ||
+        mine->handleGeneration() != myGeneration)
       break;
     if (!Live(*receiver)) continue;
     try {
       if (trigger) {
-        if (stay) receiver->OnTriggerStay2D(*theirs);
-        else if (kind == ContactEventKind::Enter) receiver->OnTriggerEnter2D(*theirs);
-        else receiver->OnTriggerExit2D(*theirs);
+        if (stay)
+          receiver->OnTriggerStay2D(*theirs);
+        else if (kind == ContactEventKind::Enter)
+          receiver->OnTriggerEnter2D(*theirs);
+        else
+          receiver->OnTriggerExit2D(*theirs);
       } else {
-        if (stay) receiver->OnCollisionStay2D(collision);
-        else if (kind == ContactEventKind::Enter) receiver->OnCollisionEnter2D(collision);
-        else receiver->OnCollisionExit2D(collision);
+        if (stay)
+          receiver->OnCollisionStay2D(collision);
+        else if (kind == ContactEventKind::Enter)
+          receiver->OnCollisionEnter2D(collision);
+        else
+          receiver->OnCollisionExit2D(collision);
       }
     } catch (const std::exception& error) {
       spdlog::error("contact callback on \"{}\" failed: {}", receiver->gameObject().name(), error.what());
@@ -838,9 +860,11 @@ void PhysicsWorld::RaycastHits(glm::vec2 origin, glm::vec2 direction, float dist
   const glm::vec2 unit = glm::normalize(direction);
   class Collector final : public b2RayCastCallback {
    public:
-    Collector(PhysicsWorld& world, LayerMask m, QueryTriggers t, bool nearest, float len, std::vector<RaycastHit2D>& hits)
+    Collector(PhysicsWorld& world, LayerMask m, QueryTriggers t, bool nearest, float len,
+              std::vector<RaycastHit2D>& hits)
         : world_(world), mask_(m), triggers_(t), nearest_(nearest), length_(len), hits_(hits) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
       Collider2D* collider = world_.colliders_[static_cast<std::size_t>(SlotOf(fixture))].collider;
       if (!world_.Accepts(*collider, mask_, triggers_)) return -1.0f;
       RaycastHit2D hit{collider, ToGlm(point), ToGlm(normal), ToGlm(point), fraction * length_, fraction};
@@ -848,8 +872,10 @@ void PhysicsWorld::RaycastHits(glm::vec2 origin, glm::vec2 direction, float dist
         hits_.push_back(hit);
         return 1.0f;
       }
-      if (hits_.empty()) hits_.push_back(hit);
-      else if (fraction < hits_.front().fraction) hits_.front() = hit;
+      if (hits_.empty())
+        hits_.push_back(hit);
+      else if (fraction < hits_.front().fraction)
+        hits_.front() = hit;
       return fraction;
     }
 
@@ -875,7 +901,8 @@ void PhysicsWorld::RaycastHits(glm::vec2 origin, glm::vec2 direction, float dist
         collector.ReportFixture(fixture, ray.p1 + hit.fraction * (ray.p2 - ray.p1), hit.normal, hit.fraction);
     }
   }
-  std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
   // One hit per collider (a chain or a many-piece collider is hit once, at its nearest piece).
   std::vector<RaycastHit2D> unique;
   for (const RaycastHit2D& hit : out)
@@ -924,7 +951,8 @@ RaycastHit2D PhysicsWorld::CircleCast(glm::vec2 origin, float radius, glm::vec2 
       const glm::vec2 outward = glm::normalize(centre - ToGlm(output.point));
       // Box2D reports the point on the skin it keeps around polygons and edges; move it onto the outline.
       const float skin = shape->GetType() == b2Shape::e_circle ? 0.0f : b2_polygonRadius;
-      best = {collider, ToGlm(output.point) - outward * skin, outward, centre, output.lambda * length, output.lambda};
+      best = {collider,     ToGlm(output.point) - outward * skin, outward, centre, output.lambda * length,
+              output.lambda};
     }
   }
   if (!best.collider) return {};

@@ -73,10 +73,11 @@ class PhysicsWorld : private b2ContactListener, private b2ContactFilter {
   // Queries (Physics2D) ------------------------------------------------------------------------------
   int OverlapCircle(glm::vec2 point, float radius, LayerMask mask, QueryTriggers triggers,
                     std::span<Collider2D*> results);
-  std::vector<Collider2D*> OverlapCircleAll(glm::vec2 point, float radius, LayerMask mask, QueryTriggers triggers);
+  std::vector<Collider2D*> OverlapCircleAll(glm::vec2 point, float radius, LayerMask mask,
+                                            QueryTriggers triggers);
   Collider2D* OverlapPoint(glm::vec2 point, LayerMask mask, QueryTriggers triggers);
-  void RaycastHits(glm::vec2 origin, glm::vec2 direction, float distance, LayerMask mask, QueryTriggers triggers,
-                   bool nearestOnly, std::vector<RaycastHit2D>& out);
+  void RaycastHits(glm::vec2 origin, glm::vec2 direction, float distance, LayerMask mask,
+                   QueryTriggers triggers, bool nearestOnly, std::vector<RaycastHit2D>& out);
   RaycastHit2D CircleCast(glm::vec2 origin, float radius, glm::vec2 direction, float distance, LayerMask mask,
                           QueryTriggers triggers);
 
@@ -104,7 +105,7 @@ class PhysicsWorld : private b2ContactListener, private b2ContactFilter {
     int touching = 0;  // Box2D contacts touching (a chain or several pieces may touch more than once)
     PairSource source = PairSource::Box2D;
     bool alive = true;
-    bool isNew = true;  // began during this step: no Stay yet
+    bool isNew = true;     // began during this step: no Stay yet
     bool seen = false;     // sweep pairs: found again this step
     bool entered = false;  // its Enter was delivered, so its end owes an Exit
     ContactPoint2D contact;
@@ -135,8 +136,8 @@ class PhysicsWorld : private b2ContactListener, private b2ContactFilter {
   void SyncTransformsToBodies();
   void MoveFastSensors(float deltaTime);
   void SweepFastSensor(int body, glm::vec2 from, glm::vec2 to);
-  static bool SweepHits(const b2Shape& moving, const b2Transform& start, glm::vec2 translation, const b2Shape& still,
-                        int child, const b2Transform& stillPose);
+  static bool SweepHits(const b2Shape& moving, const b2Transform& start, glm::vec2 translation,
+                        const b2Shape& still, int child, const b2Transform& stillPose);
   void RecordSweepContact(int self, int other, bool overlapsAtEnd, glm::vec2 where);
   void WriteBackTransforms();
   void DispatchContacts();

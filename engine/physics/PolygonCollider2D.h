@@ -11,7 +11,9 @@ class PolygonCollider2D : public Collider2D {
   void setPoints(std::vector<glm::vec2> points);
   void BuildShapes(std::vector<ColliderShape>& out) const override;
 
-  static void Describe(TypeBuilder<PolygonCollider2D>& type) { type.field("m_points", &PolygonCollider2D::m_points); }
+  static void Describe(TypeBuilder<PolygonCollider2D>& type) {
+    type.field("m_points", &PolygonCollider2D::m_points);
+  }
   std::vector<glm::vec2> m_points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.0f, 0.5f}};
 };
 

@@ -12,7 +12,9 @@ namespace Engine {
 ENGINE_REGISTER_TYPE(Rigidbody2D, Engine::Behaviour);
 
 namespace {
-b2Body* BodyOf(const Rigidbody2D& rigidbody) { return PhysicsWorld::Get().BodyOf(rigidbody); }
+b2Body* BodyOf(const Rigidbody2D& rigidbody) {
+  return PhysicsWorld::Get().BodyOf(rigidbody);
+}
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() {
@@ -20,11 +22,16 @@ Rigidbody2D::~Rigidbody2D() {
   if (bodyIndex_ >= 0) PhysicsWorld::Get().RemoveBody(*this);
 }
 
-void Rigidbody2D::OnEnable() { PhysicsWorld::Get().AddBody(*this); }
-void Rigidbody2D::OnDisable() { PhysicsWorld::Get().RemoveBody(*this); }
+void Rigidbody2D::OnEnable() {
+  PhysicsWorld::Get().AddBody(*this);
+}
+void Rigidbody2D::OnDisable() {
+  PhysicsWorld::Get().RemoveBody(*this);
+}
 
 bool Rigidbody2D::isFastSensor() const {
-  return bodyIndex_ >= 0 && BodyOf(*this)->GetType() == b2_kinematicBody && m_bodyType == RigidbodyType2D::Dynamic;
+  return bodyIndex_ >= 0 && BodyOf(*this)->GetType() == b2_kinematicBody &&
+         m_bodyType == RigidbodyType2D::Dynamic;
 }
 
 void Rigidbody2D::setBodyType(RigidbodyType2D type) {

@@ -21,13 +21,14 @@ enum class CollisionDetectionMode2D : std::uint8_t { Discrete = 0, Continuous = 
 
 template <>
 struct EnumNames<RigidbodyType2D> {
-  static constexpr EnumEntry<RigidbodyType2D> entries[] = {
-      {RigidbodyType2D::Dynamic, "Dynamic"}, {RigidbodyType2D::Kinematic, "Kinematic"}, {RigidbodyType2D::Static, "Static"}};
+  static constexpr EnumEntry<RigidbodyType2D> entries[] = {{RigidbodyType2D::Dynamic, "Dynamic"},
+                                                           {RigidbodyType2D::Kinematic, "Kinematic"},
+                                                           {RigidbodyType2D::Static, "Static"}};
 };
 template <>
 struct EnumNames<CollisionDetectionMode2D> {
-  static constexpr EnumEntry<CollisionDetectionMode2D> entries[] = {{CollisionDetectionMode2D::Discrete, "Discrete"},
-                                                                    {CollisionDetectionMode2D::Continuous, "Continuous"}};
+  static constexpr EnumEntry<CollisionDetectionMode2D> entries[] = {
+      {CollisionDetectionMode2D::Discrete, "Discrete"}, {CollisionDetectionMode2D::Continuous, "Continuous"}};
 };
 
 class PhysicsWorld;

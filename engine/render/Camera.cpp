@@ -16,12 +16,20 @@ Camera* Camera::main() {
   return enabled_.empty() ? nullptr : enabled_.front();
 }
 
-void Camera::OnEnable() { enabled_.push_back(this); }
-void Camera::OnDisable() { std::erase(enabled_, this); }
+void Camera::OnEnable() {
+  enabled_.push_back(this);
+}
+void Camera::OnDisable() {
+  std::erase(enabled_, this);
+}
 
-float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
+float Camera::aspect() const {
+  return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+}
 
-glm::vec2 Camera::halfExtent() const { return {m_orthographicSize * aspect(), m_orthographicSize}; }
+glm::vec2 Camera::halfExtent() const {
+  return {m_orthographicSize * aspect(), m_orthographicSize};
+}
 
 glm::mat4 Camera::viewProjection() const {
   const glm::vec2 center = transform().position();

@@ -44,7 +44,8 @@ class Camera : public Behaviour {
   void OnDisable() override;
 
   static void Describe(TypeBuilder<Camera>& type) {
-    type.field("m_orthographicSize", &Camera::m_orthographicSize).field("m_backgroundColor", &Camera::m_backgroundColor);
+    type.field("m_orthographicSize", &Camera::m_orthographicSize)
+        .field("m_backgroundColor", &Camera::m_backgroundColor);
   }
 
  private:

@@ -22,7 +22,11 @@ std::u32string Font::DecodeUtf8(std::string_view utf8) {
   std::u32string out;
   for (std::size_t i = 0; i < utf8.size();) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    const int length = lead < 0x80         ? 1
+                       : (lead >> 5) == 6  ? 2
+                       : (lead >> 4) == 14 ? 3
+                       : (lead >> 3) == 30 ? 4
+                                           : 0;
     if (length == 0 || i + static_cast<std::size_t>(length) > utf8.size()) {
       out.push_back(U'\uFFFD');  // malformed: one replacement, then resynchronise
       ++i;
@@ -52,8 +56,9 @@ const Font::Glyph* Font::Find(char32_t character) {
     if (rgba && rgba->w > 0 && rgba->h > 0) {
       Image image(rgba->w, rgba->h);
       for (int y = 0; y < rgba->h; ++y)
-        std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    rgba->w * 4, image.at(0, y));
+        std::copy_n(
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+            rgba->w * 4, image.at(0, y));
       glyph.region = atlas_.Add(image);
       glyph.visible = true;
       // The rendered surface spans the whole line height from the ascent down.
@@ -91,7 +96,9 @@ void Font::Draw(SpriteBatch& batch, std::string_view utf8, glm::vec2 origin, flo
     float width = 0.0f;
     for (const char32_t character : line)
       if (const Glyph* glyph = Find(character)) width += static_cast<float>(glyph->advance);
-    const float shift = alignment == TextAlignment::Left ? 0.0f : alignment == TextAlignment::Center ? width / 2 : width;
+    const float shift = alignment == TextAlignment::Left     ? 0.0f
+                        : alignment == TextAlignment::Center ? width / 2
+                                                             : width;
     float pen = origin.x - shift * unitsPerPixel;
     for (const char32_t character : line) {
       const Glyph* glyph = Find(character);

@@ -3,8 +3,8 @@
 // glyph atlas. Fonts are made and cached per size by FontLibrary.
 //
 // Draw() lays out lines split at '\n': `origin` is the first line's baseline at its left end (centre or
-// right end with the other alignments), y going up, and each font pixel becomes `unitsPerPixel` units. Text is UTF-8; characters the font lacks are
-// skipped.
+// right end with the other alignments), y going up, and each font pixel becomes `unitsPerPixel` units. Text
+// is UTF-8; characters the font lacks are skipped.
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <map>
@@ -34,7 +34,8 @@ class Font {
   // Width in pixels of the widest line.
   [[nodiscard]] float Measure(std::string_view utf8);
   void Draw(SpriteBatch& batch, std::string_view utf8, glm::vec2 origin, float unitsPerPixel, Color color,
-            const SortKey& key, TextAlignment alignment = TextAlignment::Left, const Material* material = nullptr);
+            const SortKey& key, TextAlignment alignment = TextAlignment::Left,
+            const Material* material = nullptr);
 
   static std::u32string DecodeUtf8(std::string_view utf8);
 
@@ -51,7 +52,6 @@ class Font {
   const Glyph* Find(char32_t character);
 
  private:
-
   TTF_Font* font_ = nullptr;
   int pixelSize_;
   int lineHeight_ = 0;

@@ -66,8 +66,8 @@ Image Image::Solid(int size, std::uint32_t rgba) {
 }
 
 void Image::SavePng(const std::filesystem::path& file) const {
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height, 32,
-                                                        width * 4, SDL_PIXELFORMAT_ABGR8888));
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width,
+                                                        height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888));
   if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
     throw LoadError(file.string() + ": cannot write PNG (" + SDL_GetError() + ")");
 }

@@ -22,7 +22,9 @@ struct Image {
   static Image Solid(int size, std::uint32_t rgba);
 
   void SavePng(const std::filesystem::path& file) const;
-  [[nodiscard]] std::uint8_t* at(int x, int y) { return &pixels[(static_cast<std::size_t>(y) * width + x) * 4]; }
+  [[nodiscard]] std::uint8_t* at(int x, int y) {
+    return &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+  }
   [[nodiscard]] const std::uint8_t* at(int x, int y) const {
     return &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
   }

@@ -28,7 +28,8 @@ void BindTexture(const ShaderUniform& uniform, const Texture* texture) {
 }
 }  // namespace
 
-Material::Material(std::string shaderName, std::string name) : shaderName_(std::move(shaderName)), name_(std::move(name)) {}
+Material::Material(std::string shaderName, std::string name)
+    : shaderName_(std::move(shaderName)), name_(std::move(name)) {}
 
 std::shared_ptr<Material> Material::Clone() const {
   auto copy = std::make_shared<Material>(shaderName_, name_);
@@ -62,12 +63,24 @@ glm::vec2 Material::GetTextureScale(std::string_view property) const {
   return found == textures_.end() ? glm::vec2{1, 1} : found->second.scale;
 }
 
-void Material::SetColor(std::string_view property, Color color) { colors_[std::string(property)] = color; }
-Color Material::GetColor(std::string_view property) const { return Lookup(colors_, property, Color::White()); }
-void Material::SetInt(std::string_view property, int value) { ints_[std::string(property)] = value; }
-int Material::GetInt(std::string_view property) const { return Lookup(ints_, property, 0); }
-void Material::SetFloat(std::string_view property, float value) { floats_[std::string(property)] = value; }
-float Material::GetFloat(std::string_view property) const { return Lookup(floats_, property, 0.0f); }
+void Material::SetColor(std::string_view property, Color color) {
+  colors_[std::string(property)] = color;
+}
+Color Material::GetColor(std::string_view property) const {
+  return Lookup(colors_, property, Color::White());
+}
+void Material::SetInt(std::string_view property, int value) {
+  ints_[std::string(property)] = value;
+}
+int Material::GetInt(std::string_view property) const {
+  return Lookup(ints_, property, 0);
+}
+void Material::SetFloat(std::string_view property, float value) {
+  floats_[std::string(property)] = value;
+}
+float Material::GetFloat(std::string_view property) const {
+  return Lookup(floats_, property, 0.0f);
+}
 
 bool Material::HasProperty(std::string_view property) const {
   return textures_.contains(property) || colors_.contains(property) || ints_.contains(property) ||
@@ -99,9 +112,9 @@ void Material::Apply(const Shader& shader) const {
         break;
       case GL_INT:
       case GL_BOOL:
-        glUniform1i(uniform.location,
-                    name.starts_with(kKeywordPrefix) ? (IsKeywordEnabled(name.substr(kKeywordPrefix.size())) ? 1 : 0)
-                                                     : GetInt(name));
+        glUniform1i(uniform.location, name.starts_with(kKeywordPrefix)
+                                          ? (IsKeywordEnabled(name.substr(kKeywordPrefix.size())) ? 1 : 0)
+                                          : GetInt(name));
         break;
       case GL_FLOAT:
         glUniform1f(uniform.location, GetFloat(name));
@@ -127,7 +140,8 @@ std::shared_ptr<Material> Material::Load(const std::filesystem::path& file) {
     if (!value[key].is_object()) context.Fail(std::string("\"") + key + "\" must be an object");
     return value[key];
   };
-  for (const auto& [key, entry] : section("colors").items()) material->SetColor(key, Detail::ParseColor(entry, context));
+  for (const auto& [key, entry] : section("colors").items())
+    material->SetColor(key, Detail::ParseColor(entry, context));
   for (const auto& [key, entry] : section("ints").items()) {
     int number = 0;
     FieldCodec<int>::Read(entry, number, context);

@@ -24,7 +24,9 @@ void ParticleSystem::Awake() {
   if (m_playOnAwake) Play();
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update() {
+  Simulate(Time::deltaTime());
+}
 
 void ParticleSystem::Play() {
   playing_ = true;
@@ -48,8 +50,8 @@ void ParticleSystem::Emit(int count) {
     const float speed = Random::Range(m_startSpeed.x, m_startSpeed.y);
     const float lifetime = std::max(Random::Range(m_startLifetime.x, m_startLifetime.y), 1e-3f);
     const glm::vec2 offset = Random::insideUnitCircle() * m_shapeRadius;
-    particles_.push_back({origin + offset, glm::vec2(std::cos(angle), std::sin(angle)) * speed, 0.0f, lifetime,
-                          Random::Range(m_startSize.x, m_startSize.y)});
+    particles_.push_back({origin + offset, glm::vec2(std::cos(angle), std::sin(angle)) * speed, 0.0f,
+                          lifetime, Random::Range(m_startSize.x, m_startSize.y)});
   }
 }
 

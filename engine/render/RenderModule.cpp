@@ -21,7 +21,9 @@
 namespace Engine {
 
 RenderModule::RenderModule() = default;
-RenderModule::~RenderModule() { Shutdown(); }
+RenderModule::~RenderModule() {
+  Shutdown();
+}
 
 void RenderModule::Startup(Application& application) {
   const AppOptions& options = application.options();
@@ -49,7 +51,8 @@ void RenderModule::Render() {
   if (!window_) return;
   const glm::ivec2 drawable = window_->drawableSize();
   const glm::ivec2 points = window_->windowSize();
-  Screen::setSize(drawable, points.x > 0 ? static_cast<float>(drawable.x) / static_cast<float>(points.x) : 1.0f);
+  Screen::setSize(drawable,
+                  points.x > 0 ? static_cast<float>(drawable.x) / static_cast<float>(points.x) : 1.0f);
   renderer_->Render(Screen::size());
   const std::int64_t frame = Time::frameCount();
   if (!screenshotDir_.empty() && screenshotEvery_ > 0 && frame % screenshotEvery_ == 0) {

@@ -12,18 +12,23 @@ namespace Engine {
 
 ENGINE_REGISTER_TYPE(Renderer, Behaviour);
 
-void Renderer::setSortingLayerName(std::string name) { m_sortingLayer = std::move(name); }
+void Renderer::setSortingLayerName(std::string name) {
+  m_sortingLayer = std::move(name);
+}
 
 int Renderer::sortingLayerIndex() const {
   const int index = SortingLayers::IndexOf(m_sortingLayer);
   if (index >= 0) return index;
   static std::set<std::string, std::less<>> reported;  // one line per unknown name, not one per frame
   if (reported.insert(m_sortingLayer).second)
-    spdlog::warn("sorting layer \"{}\" is not declared in project.json; drawing in \"Default\"", m_sortingLayer);
+    spdlog::warn("sorting layer \"{}\" is not declared in project.json; drawing in \"Default\"",
+                 m_sortingLayer);
   return SortingLayers::IndexOf("Default");
 }
 
-void Renderer::setSortingOrder(int order) { m_sortingOrder = std::clamp(order, kLowestOrder, kHighestOrder); }
+void Renderer::setSortingOrder(int order) {
+  m_sortingOrder = std::clamp(order, kLowestOrder, kHighestOrder);
+}
 
 std::shared_ptr<Material> Renderer::sharedMaterial() {
   // Material assets are the shared, mutable material objects of the game; the asset database hands
@@ -32,7 +37,9 @@ std::shared_ptr<Material> Renderer::sharedMaterial() {
   return material_;
 }
 
-const Material* Renderer::drawMaterial() const { return material_ ? material_.get() : m_material.get(); }
+const Material* Renderer::drawMaterial() const {
+  return material_ ? material_.get() : m_material.get();
+}
 
 bool Renderer::isVisible() const {
   const Camera* camera = Camera::main();
@@ -41,7 +48,11 @@ bool Renderer::isVisible() const {
   return box.min.x <= box.max.x && box.Overlaps(camera->visibleRect());
 }
 
-void Renderer::OnEnable() { enabled_.push_back(this); }
-void Renderer::OnDisable() { std::erase(enabled_, this); }
+void Renderer::OnEnable() {
+  enabled_.push_back(this);
+}
+void Renderer::OnDisable() {
+  std::erase(enabled_, this);
+}
 
 }  // namespace Engine

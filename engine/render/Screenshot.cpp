@@ -1,7 +1,7 @@
 #include "engine/render/Screenshot.h"
 
-#include "engine/render/GlApi.h"
 #include <spdlog/spdlog.h>
+#include "engine/render/GlApi.h"
 
 #include "engine/core/LoadError.h"
 
@@ -12,14 +12,17 @@ std::vector<std::string>& Screenshot::Pending() {
   return pending;
 }
 
-void Screenshot::Capture(std::string path) { Pending().push_back(std::move(path)); }
+void Screenshot::Capture(std::string path) {
+  Pending().push_back(std::move(path));
+}
 
 Image Screenshot::ReadPixels() {
   GLint viewport[4] = {0, 0, 0, 0};
   glGetIntegerv(GL_VIEWPORT, viewport);
   Image image(viewport[2], viewport[3]);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(viewport[0], viewport[1], viewport[2], viewport[3], GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+  glReadPixels(viewport[0], viewport[1], viewport[2], viewport[3], GL_RGBA, GL_UNSIGNED_BYTE,
+               image.pixels.data());
   image.FlipVertically();
   // The framebuffer's alpha is coverage bookkeeping, not transparency of the picture.
   for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;

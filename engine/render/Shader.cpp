@@ -12,9 +12,11 @@ namespace Engine {
 namespace {
 std::string InfoLog(GLuint object, bool program) {
   GLint length = 0;
-  program ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length) : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+  program ? glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length)
+          : glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
   std::string log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
-  program ? glGetProgramInfoLog(object, length, nullptr, log.data()) : glGetShaderInfoLog(object, length, nullptr, log.data());
+  program ? glGetProgramInfoLog(object, length, nullptr, log.data())
+          : glGetShaderInfoLog(object, length, nullptr, log.data());
   while (!log.empty() && (log.back() == '\0' || log.back() == '\n')) log.pop_back();
   return log;
 }
@@ -98,7 +100,9 @@ Shader::~Shader() {
 }
 
 Shader::Shader(Shader&& other) noexcept
-    : name_(std::move(other.name_)), program_(std::exchange(other.program_, 0)), context_(other.context_),
+    : name_(std::move(other.name_)),
+      program_(std::exchange(other.program_, 0)),
+      context_(other.context_),
       uniforms_(std::move(other.uniforms_)) {}
 
 int Shader::Location(std::string_view uniform) const {

@@ -19,7 +19,8 @@ std::string ReadText(const std::filesystem::path& file, const std::string& shade
 }  // namespace
 
 std::unique_ptr<Shader> ShaderLibrary::Build(const std::string& name) const {
-  if (name.empty() || name.find("..") != std::string::npos) throw std::runtime_error("bad shader name \"" + name + "\"");
+  if (name.empty() || name.find("..") != std::string::npos)
+    throw std::runtime_error("bad shader name \"" + name + "\"");
   std::filesystem::path vertex = folder_ / (name + ".vert");
   if (!std::filesystem::exists(vertex)) vertex = folder_ / "Common/Sprite.vert";
   const std::string fragmentSource = ReadText(folder_ / (name + ".frag"), name);

@@ -28,7 +28,8 @@ void SortingLayers::Load(const std::filesystem::path& projectFile) {
     return;
   }
   const auto& list = project["sortingLayers"];
-  if (!list.is_array() || list.size() > 64) throw LoadError(file + ": \"sortingLayers\" must be a list of names");
+  if (!list.is_array() || list.size() > 64)
+    throw LoadError(file + ": \"sortingLayers\" must be a list of names");
   std::vector<std::string> names;
   for (const auto& entry : list) {
     if (!entry.is_string() || entry.get<std::string>().empty())
@@ -40,7 +41,9 @@ void SortingLayers::Load(const std::filesystem::path& projectFile) {
   Set(std::move(names));
 }
 
-const std::vector<std::string>& SortingLayers::names() { return Names(); }
+const std::vector<std::string>& SortingLayers::names() {
+  return Names();
+}
 
 int SortingLayers::IndexOf(std::string_view name) {
   const auto& names = Names();

@@ -61,7 +61,8 @@ Description ReadDescription(const std::filesystem::path& imageFile) {
     description.atlas = value["atlas"].get<bool>();
   }
   const std::string wrap = Word(value, "wrap", name);
-  if (!wrap.empty() && wrap != "clamp" && wrap != "repeat") throw LoadError(name + ": unknown \"wrap\" " + wrap);
+  if (!wrap.empty() && wrap != "clamp" && wrap != "repeat")
+    throw LoadError(name + ": unknown \"wrap\" " + wrap);
   if (wrap == "repeat") description.wrap = TextureWrap::Repeat;
   const std::string filter = Word(value, "filter", name);
   if (!filter.empty() && filter != "linear" && filter != "nearest")
@@ -73,7 +74,11 @@ Description ReadDescription(const std::filesystem::path& imageFile) {
 
 Sprite::Sprite(std::shared_ptr<const Texture> texture, PixelRect rect, glm::vec2 pivot, float pixelsPerUnit,
                glm::vec4 border)
-    : texture_(std::move(texture)), rect_(rect), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit), border_(border) {}
+    : texture_(std::move(texture)),
+      rect_(rect),
+      pivot_(pivot),
+      pixelsPerUnit_(pixelsPerUnit),
+      border_(border) {}
 
 glm::vec4 Sprite::uvRect() const {
   const float width = static_cast<float>(texture_->width());
@@ -83,7 +88,8 @@ glm::vec4 Sprite::uvRect() const {
 }
 
 glm::vec2 Sprite::size() const {
-  return {static_cast<float>(rect_.width) / pixelsPerUnit_, static_cast<float>(rect_.height) / pixelsPerUnit_};
+  return {static_cast<float>(rect_.width) / pixelsPerUnit_,
+          static_cast<float>(rect_.height) / pixelsPerUnit_};
 }
 
 std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file, TextureAtlas& atlas) {
@@ -97,19 +103,22 @@ std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file, TextureA
   }
   const float pixelsPerUnit = description.pixelsPerUnit * description.density;
   const glm::vec4 border = description.border * description.density;
-  if (description.atlas && description.wrap == TextureWrap::Clamp && description.filter == TextureFilter::Linear) {
+  if (description.atlas && description.wrap == TextureWrap::Clamp &&
+      description.filter == TextureFilter::Linear) {
     AtlasRegion region = atlas.Add(image);
-    return std::make_shared<Sprite>(std::move(region.texture), region.rect, description.pivot, pixelsPerUnit, border);
+    return std::make_shared<Sprite>(std::move(region.texture), region.rect, description.pivot, pixelsPerUnit,
+                                    border);
   }
   auto texture = std::make_shared<Texture>(image, description.wrap, description.filter);
-  return std::make_shared<Sprite>(std::move(texture), PixelRect{0, 0, image.width, image.height}, description.pivot,
-                                  pixelsPerUnit, border);
+  return std::make_shared<Sprite>(std::move(texture), PixelRect{0, 0, image.width, image.height},
+                                  description.pivot, pixelsPerUnit, border);
 }
 
 std::shared_ptr<Sprite> Sprite::Placeholder() {
   auto texture = std::make_shared<Texture>(Image::Solid(kPlaceholderSize, kMagenta));
-  auto sprite = std::make_shared<Sprite>(std::move(texture), PixelRect{0, 0, kPlaceholderSize, kPlaceholderSize},
-                                         glm::vec2{0.5f, 0.5f}, static_cast<float>(kPlaceholderSize));
+  auto sprite =
+      std::make_shared<Sprite>(std::move(texture), PixelRect{0, 0, kPlaceholderSize, kPlaceholderSize},
+                               glm::vec2{0.5f, 0.5f}, static_cast<float>(kPlaceholderSize));
   sprite->placeholder_ = true;
   return sprite;
 }

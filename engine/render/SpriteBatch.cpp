@@ -58,7 +58,8 @@ void SpriteBatch::Begin(const glm::mat4& viewProjection, glm::ivec2 targetSize) 
 
 void SpriteBatch::AddQuad(const SortKey& key, const Material* material, const Texture& texture,
                           const SpriteVertex (&corners)[4]) {
-  items_.push_back({key, static_cast<std::uint32_t>(items_.size()), material ? material : &defaultMaterial_, &texture});
+  items_.push_back(
+      {key, static_cast<std::uint32_t>(items_.size()), material ? material : &defaultMaterial_, &texture});
   submitted_.insert(submitted_.end(), std::begin(corners), std::end(corners));
 }
 
@@ -105,8 +106,8 @@ void SpriteBatch::Draw() {
   glBindVertexArray(vertexArray_);
   EnsureIndices(items_.size());
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sorted_.size() * sizeof(SpriteVertex)), sorted_.data(),
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sorted_.size() * sizeof(SpriteVertex)),
+               sorted_.data(), GL_STREAM_DRAW);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DEPTH_TEST);
@@ -118,7 +119,8 @@ void SpriteBatch::Draw() {
     if (&shader != boundShader) {
       glUseProgram(shader.program());
       glUniformMatrix4fv(shader.Location("u_ViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
-      glUniform2f(shader.Location("u_ScreenSize"), static_cast<float>(targetSize_.x), static_cast<float>(targetSize_.y));
+      glUniform2f(shader.Location("u_ScreenSize"), static_cast<float>(targetSize_.x),
+                  static_cast<float>(targetSize_.y));
       boundShader = &shader;
       appliedMaterial = nullptr;
     }
@@ -129,7 +131,8 @@ void SpriteBatch::Draw() {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, run.texture->id());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(run.firstQuad) * 6 * sizeof(std::uint32_t)));
+                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(run.firstQuad) * 6 *
+                                                 sizeof(std::uint32_t)));
     ++drawCalls_;
   }
   glBindVertexArray(0);

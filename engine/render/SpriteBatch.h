@@ -40,7 +40,8 @@ class SpriteBatch {
 
   void Begin(const glm::mat4& viewProjection, glm::ivec2 targetSize);
   // Four corners: bottom-left, bottom-right, top-right, top-left.
-  void AddQuad(const SortKey& key, const Material* material, const Texture& texture, const SpriteVertex (&corners)[4]);
+  void AddQuad(const SortKey& key, const Material* material, const Texture& texture,
+               const SpriteVertex (&corners)[4]);
   void Prepare();
   void Draw();
   void End() {

@@ -49,7 +49,9 @@ void SpriteRenderer::ForEachPatch(Out&& out) const {
         const glm::vec2 start = glm::vec2(column, row) * tile;
         const glm::vec2 end = glm::min(start + tile, drawn);
         const glm::vec2 fraction = (end - start) / tile;
-        out(Patch{origin + start, origin + end, {uv.x, uv.y},
+        out(Patch{origin + start,
+                  origin + end,
+                  {uv.x, uv.y},
                   {uv.x + (uv.z - uv.x) * fraction.x, uv.y + (uv.w - uv.y) * fraction.y}});
       }
     }
@@ -65,8 +67,10 @@ void SpriteRenderer::ForEachPatch(Out&& out) const {
   for (int row = 0; row < 3; ++row)
     for (int column = 0; column < 3; ++column)
       if (xs[column + 1] > xs[column] && ys[row + 1] > ys[row])
-        out(Patch{origin + glm::vec2(xs[column], ys[row]), origin + glm::vec2(xs[column + 1], ys[row + 1]),
-                  {us[column], vs[row]}, {us[column + 1], vs[row + 1]}});
+        out(Patch{origin + glm::vec2(xs[column], ys[row]),
+                  origin + glm::vec2(xs[column + 1], ys[row + 1]),
+                  {us[column], vs[row]},
+                  {us[column + 1], vs[row + 1]}});
 }
 
 WorldRect SpriteRenderer::bounds() const {
@@ -77,7 +81,8 @@ WorldRect SpriteRenderer::bounds() const {
   const glm::vec2 origin = -sprite()->pivot() * drawn;
   const glm::vec2 flip{m_flipX ? -1.0f : 1.0f, m_flipY ? -1.0f : 1.0f};
   const Transform& place = transform();
-  for (const glm::vec2 corner : {origin, origin + glm::vec2(drawn.x, 0), origin + drawn, origin + glm::vec2(0, drawn.y)}) {
+  for (const glm::vec2 corner :
+       {origin, origin + glm::vec2(drawn.x, 0), origin + drawn, origin + glm::vec2(0, drawn.y)}) {
     const glm::vec2 world = place.TransformPoint(corner * flip);
     box.min = glm::min(box.min, world);
     box.max = glm::max(box.max, world);

@@ -18,8 +18,9 @@ enum class SpriteDrawMode : std::int32_t { Simple = 0, Sliced = 1, Tiled = 2 };
 
 template <>
 struct EnumNames<SpriteDrawMode> {
-  static constexpr EnumEntry<SpriteDrawMode> entries[] = {
-      {SpriteDrawMode::Simple, "Simple"}, {SpriteDrawMode::Sliced, "Sliced"}, {SpriteDrawMode::Tiled, "Tiled"}};
+  static constexpr EnumEntry<SpriteDrawMode> entries[] = {{SpriteDrawMode::Simple, "Simple"},
+                                                          {SpriteDrawMode::Sliced, "Sliced"},
+                                                          {SpriteDrawMode::Tiled, "Tiled"}};
 };
 
 class SpriteRenderer : public Renderer {
@@ -35,7 +36,9 @@ class SpriteRenderer : public Renderer {
   [[nodiscard]] SpriteDrawMode drawMode() const { return m_drawMode; }
   void setDrawMode(SpriteDrawMode mode) { m_drawMode = mode; }
   // The drawn size in world units for Sliced and Tiled (Simple uses the sprite's own size).
-  [[nodiscard]] glm::vec2 size() const { return m_drawMode == SpriteDrawMode::Simple && sprite() ? sprite()->size() : m_size; }
+  [[nodiscard]] glm::vec2 size() const {
+    return m_drawMode == SpriteDrawMode::Simple && sprite() ? sprite()->size() : m_size;
+  }
   void setSize(glm::vec2 size) { m_size = size; }
 
   [[nodiscard]] WorldRect bounds() const override;
@@ -52,7 +55,7 @@ class SpriteRenderer : public Renderer {
 
  private:
   struct Patch {
-    glm::vec2 min, max;      // local, before flipping
+    glm::vec2 min, max;  // local, before flipping
     glm::vec2 uvMin, uvMax;
   };
   template <typename Out>

@@ -23,7 +23,9 @@ WorldRect TextMesh::bounds() const {
   if (!font || m_text.empty()) return {{1, 1}, {0, 0}};
   const float unit = 1.0f / std::max(m_pixelsPerUnit, 1e-3f);
   const float width = font->Measure(m_text) * unit;
-  const float left = m_alignment == TextAlignment::Left ? 0.0f : m_alignment == TextAlignment::Center ? width / 2 : width;
+  const float left = m_alignment == TextAlignment::Left     ? 0.0f
+                     : m_alignment == TextAlignment::Center ? width / 2
+                                                            : width;
   const auto lines = static_cast<float>(std::count(m_text.begin(), m_text.end(), '\n') + 1);
   return {{anchor.x - left, anchor.y - static_cast<float>(font->lineHeight()) * unit * lines},
           {anchor.x - left + width, anchor.y + static_cast<float>(font->ascent()) * unit}};

@@ -9,8 +9,12 @@
 namespace Engine {
 
 namespace {
-GLint WrapMode(TextureWrap wrap) { return wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE; }
-GLint FilterMode(TextureFilter filter) { return filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR; }
+GLint WrapMode(TextureWrap wrap) {
+  return wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+}
+GLint FilterMode(TextureFilter filter) {
+  return filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
+}
 }  // namespace
 
 Texture::Texture(int width, int height, TextureWrap wrap, TextureFilter filter)
@@ -28,10 +32,15 @@ Texture::Texture(const Image& image, TextureWrap wrap, TextureFilter filter)
   Upload(image, 0, 0);
 }
 
-Texture::~Texture() { Release(); }
+Texture::~Texture() {
+  Release();
+}
 
 Texture::Texture(Texture&& other) noexcept
-    : id_(std::exchange(other.id_, 0)), context_(other.context_), width_(other.width_), height_(other.height_),
+    : id_(std::exchange(other.id_, 0)),
+      context_(other.context_),
+      width_(other.width_),
+      height_(other.height_),
       wrap_(other.wrap_) {}
 
 Texture& Texture::operator=(Texture&& other) noexcept {
@@ -67,6 +76,8 @@ void Texture::setFilter(TextureFilter filter) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, FilterMode(filter));
 }
 
-const Texture& Texture::White() { return Window::current()->whiteTexture(); }
+const Texture& Texture::White() {
+  return Window::current()->whiteTexture();
+}
 
 }  // namespace Engine

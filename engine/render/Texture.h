@@ -16,8 +16,10 @@ enum class TextureFilter : std::uint8_t { Linear, Nearest };
 
 class Texture {
  public:
-  Texture(int width, int height, TextureWrap wrap = TextureWrap::Clamp, TextureFilter filter = TextureFilter::Linear);
-  Texture(const Image& image, TextureWrap wrap = TextureWrap::Clamp, TextureFilter filter = TextureFilter::Linear);
+  Texture(int width, int height, TextureWrap wrap = TextureWrap::Clamp,
+          TextureFilter filter = TextureFilter::Linear);
+  Texture(const Image& image, TextureWrap wrap = TextureWrap::Clamp,
+          TextureFilter filter = TextureFilter::Linear);
   ~Texture();
   Texture(Texture&& other) noexcept;
   Texture& operator=(Texture&& other) noexcept;

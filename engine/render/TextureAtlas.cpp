@@ -13,7 +13,8 @@ AtlasRegion TextureAtlas::Add(const Image& image) {
   }
   const int width = std::max(pageSize_, image.width + 4);
   const int height = std::max(pageSize_, image.height + 4);
-  Page page{std::make_shared<Texture>(width, height, TextureWrap::Clamp, filter_), AtlasPacker(width, height)};
+  Page page{std::make_shared<Texture>(width, height, TextureWrap::Clamp, filter_),
+            AtlasPacker(width, height)};
   // A fresh page starts transparent, so the padding around each image is empty.
   page.texture->Upload(Image(width, height), 0, 0);
   const auto rect = page.packer.Place(image.width, image.height);

@@ -1,15 +1,17 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
-#include "engine/render/GlApi.h"
 #include <spdlog/spdlog.h>
+#include "engine/render/GlApi.h"
 
 #include <stdexcept>
 
 namespace Engine {
 
 namespace {
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+[[noreturn]] void Fail(const std::string& what) {
+  throw std::runtime_error(what + ": " + SDL_GetError());
+}
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
@@ -19,7 +21,8 @@ Window::Window(const WindowOptions& options) {
   // checker's suppressions.
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot start SDL video");
-    if (SDL_GL_LoadLibrary(nullptr) != 0) spdlog::warn("cannot preload the OpenGL library: {}", SDL_GetError());
+    if (SDL_GL_LoadLibrary(nullptr) != 0)
+      spdlog::warn("cannot preload the OpenGL library: {}", SDL_GetError());
   }
 #ifdef __EMSCRIPTEN__
   // OpenGL ES 3.0 is WebGL 2 in the page.
@@ -38,8 +41,8 @@ Window::Window(const WindowOptions& options) {
   if (options.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen && !options.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (options.headless) flags |= SDL_WINDOW_HIDDEN;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                             options.height, flags);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
   if (!window_) Fail("cannot open a window");
   glContext_ = SDL_GL_CreateContext(window_);
   if (!glContext_) {
@@ -77,7 +80,8 @@ glm::ivec2 Window::windowSize() const {
 }
 
 void Window::SetFullscreen(bool fullscreen) {
-  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = fullscreen;
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+    fullscreen_ = fullscreen;
 }
 
 bool Window::SetVSync(int count) {
@@ -87,8 +91,12 @@ bool Window::SetVSync(int count) {
   return interval < 0 && SDL_GL_SetSwapInterval(1) == 0;
 }
 
-void Window::Resize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
+void Window::Resize(int width, int height) {
+  SDL_SetWindowSize(window_, width, height);
+}
 
-void Window::Swap() { SDL_GL_SwapWindow(window_); }
+void Window::Swap() {
+  SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace Engine

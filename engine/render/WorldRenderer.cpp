@@ -15,7 +15,8 @@ WorldRenderer::WorldRenderer() : shaders_(AssetDatabase::Get().root() / "shaders
   current_ = this;
   AssetDatabase& assets = AssetDatabase::Get();
   assets.ClearCache();
-  assets.RegisterLoader<Sprite>([this](const std::filesystem::path& file) { return Sprite::Load(file, atlas_); });
+  assets.RegisterLoader<Sprite>(
+      [this](const std::filesystem::path& file) { return Sprite::Load(file, atlas_); });
   assets.RegisterLoader<Material>([](const std::filesystem::path& file) { return Material::Load(file); });
 }
 
@@ -41,7 +42,8 @@ void WorldRenderer::Render(glm::ivec2 size) {
   glClear(GL_COLOR_BUFFER_BIT);
   if (camera) DrawWorld(*camera, size);
   if (overlay.subscriberCount() == 0) return;
-  batch_.Begin(glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1.0f, 1.0f), size);
+  batch_.Begin(glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1.0f, 1.0f),
+               size);
   overlay.Raise(batch_);
   batch_.End();
   drawCalls_ += batch_.drawCalls();

@@ -3,9 +3,9 @@
 // background, draws every enabled Renderer through the batch for Camera::main(), then the overlay
 // overlay (the UI toolkit's canvases) in screen pixels.
 //
-// It owns the shader library, the fonts, the sprite atlas and the batch, and registers the Sprite and Material
-// asset loaders on construction; destroying it clears the asset cache, since cached textures belong to
-// its context.
+// It owns the shader library, the fonts, the sprite atlas and the batch, and registers the Sprite and
+// Material asset loaders on construction; destroying it clears the asset cache, since cached textures belong
+// to its context.
 #include <glm/vec2.hpp>
 #include <memory>
 

@@ -9,11 +9,14 @@ namespace Engine {
 
 namespace {
 
-float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(glm::vec2 a, glm::vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
 
 float SignedArea(const TiledIsometric::Polygon& polygon) {
   float area = 0.0f;
-  for (std::size_t i = 0; i < polygon.size(); ++i) area += Cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+  for (std::size_t i = 0; i < polygon.size(); ++i)
+    area += Cross(polygon[i], polygon[(i + 1) % polygon.size()]);
   return area * 0.5f;
 }
 
@@ -24,7 +27,8 @@ TiledIsometric::Polygon Convex(TiledIsometric::Polygon polygon) {
   if (!(std::abs(area) > 1e-6f)) return {};
   if (area < 0.0f) std::reverse(polygon.begin(), polygon.end());
   for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const glm::vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()], c = polygon[(i + 2) % polygon.size()];
+    const glm::vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()],
+                    c = polygon[(i + 2) % polygon.size()];
     if (Cross(b - a, c - b) < -1e-6f) return {};
   }
   return polygon;
@@ -37,7 +41,8 @@ TiledIsometric::TiledIsometric(const TiledMap& map)
       heightRatio_(static_cast<float>(map.tileHeight) / static_cast<float>(map.tileWidth)),
       tileHeightPixels_(static_cast<float>(map.tileHeight)),
       tileWidthPixels_(static_cast<float>(map.tileWidth)) {
-  if (map.orientation != TiledMap::Orientation::Isometric) throw LoadError(map.fileName + ": not an isometric map");
+  if (map.orientation != TiledMap::Orientation::Isometric)
+    throw LoadError(map.fileName + ": not an isometric map");
 }
 
 glm::vec2 TiledIsometric::TileToWorld(glm::vec2 tile) const {
@@ -46,8 +51,8 @@ glm::vec2 TiledIsometric::TileToWorld(glm::vec2 tile) const {
 }
 
 glm::vec2 TiledIsometric::WorldToTile(glm::vec2 world) const {
-  const float difference = world.x * 2.0f;             // u − v
-  const float sum = -world.y * 2.0f / heightRatio_;    // u + v
+  const float difference = world.x * 2.0f;           // u − v
+  const float sum = -world.y * 2.0f / heightRatio_;  // u + v
   return glm::vec2{(sum + difference) * 0.5f, (sum - difference) * 0.5f} + half_;
 }
 
@@ -56,7 +61,8 @@ glm::vec2 TiledIsometric::ObjectToWorld(glm::vec2 pixels, const TiledLayer& laye
   return TileToWorld(pixels / tileHeightPixels_) + shift;
 }
 
-TiledIsometric::Polygon TiledIsometric::GridRectangle(glm::vec2 from, glm::vec2 to, const TiledLayer& layer) const {
+TiledIsometric::Polygon TiledIsometric::GridRectangle(glm::vec2 from, glm::vec2 to,
+                                                      const TiledLayer& layer) const {
   const glm::vec2 shift{layer.offset.x / tileWidthPixels_, -layer.offset.y / tileWidthPixels_};
   return Convex({TileToWorld(from) + shift, TileToWorld({to.x, from.y}) + shift, TileToWorld(to) + shift,
                  TileToWorld({from.x, to.y}) + shift});
@@ -69,7 +75,9 @@ std::vector<TiledIsometric::Polygon> TiledIsometric::TileRegions(const TiledLaye
   const auto index = [&layer](std::int32_t c, std::int32_t r) {
     return static_cast<std::size_t>(r) * static_cast<std::size_t>(layer.width) + static_cast<std::size_t>(c);
   };
-  const auto open = [&](std::int32_t c, std::int32_t r) { return layer.TileAt(c, r) != 0 && !covered[index(c, r)]; };
+  const auto open = [&](std::int32_t c, std::int32_t r) {
+    return layer.TileAt(c, r) != 0 && !covered[index(c, r)];
+  };
   std::vector<Polygon> regions;
   for (std::int32_t row = 0; row < layer.height; ++row)
     for (std::int32_t column = 0; column < layer.width; ++column) {
@@ -91,7 +99,8 @@ std::vector<TiledIsometric::Polygon> TiledIsometric::TileRegions(const TiledLaye
   return regions;
 }
 
-TiledIsometric::Polygon TiledIsometric::ObjectOutline(const TiledObject& object, const TiledLayer& layer) const {
+TiledIsometric::Polygon TiledIsometric::ObjectOutline(const TiledObject& object,
+                                                      const TiledLayer& layer) const {
   // Tiled turns isometric objects on screen, about a point that is not on the grid; we author none.
   if (object.rotation != 0.0f) return {};
   std::vector<glm::vec2> local;

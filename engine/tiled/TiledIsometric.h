@@ -46,8 +46,8 @@ class TiledIsometric {
 
  private:
   [[nodiscard]] Polygon GridRectangle(glm::vec2 from, glm::vec2 to, const TiledLayer& layer) const;
-  glm::vec2 half_;        // half the map size in tiles
-  float heightRatio_;     // tileHeight / tileWidth
+  glm::vec2 half_;     // half the map size in tiles
+  float heightRatio_;  // tileHeight / tileWidth
   float tileHeightPixels_;
   float tileWidthPixels_;
 };

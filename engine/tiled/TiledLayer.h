@@ -35,7 +35,8 @@ struct TiledLayer {
   // The tile id at (column, row) without its flip flags; 0 outside the layer.
   [[nodiscard]] std::uint32_t TileAt(std::int32_t column, std::int32_t row) const {
     if (column < 0 || row < 0 || column >= width || row >= height) return 0;
-    return tiles[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(column)] &
+    return tiles[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
+                 static_cast<std::size_t>(column)] &
            ~kFlipMask;
   }
 };

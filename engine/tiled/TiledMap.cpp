@@ -36,7 +36,8 @@ const TiledTileset* TiledMap::TilesetOf(std::uint32_t gid) const {
     if (gid >= static_cast<std::uint32_t>(tileset.firstGid) && (!owner || tileset.firstGid > owner->firstGid))
       owner = &tileset;
   if (gid == 0 || !owner) return nullptr;
-  if (owner->source.empty() && gid - static_cast<std::uint32_t>(owner->firstGid) >= static_cast<std::uint32_t>(owner->tileCount))
+  if (owner->source.empty() &&
+      gid - static_cast<std::uint32_t>(owner->firstGid) >= static_cast<std::uint32_t>(owner->tileCount))
     return nullptr;
   return owner;
 }

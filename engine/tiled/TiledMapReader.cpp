@@ -33,7 +33,9 @@ class Place {
   const Limits* limits_;
 };
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
 
 const json* Optional(const json& object, const char* key) {
   const auto found = object.find(key);
@@ -46,18 +48,20 @@ const json& Required(const json& object, const char* key, const Place& place) {
   return *value;
 }
 
-std::int64_t Whole(const json& value, const char* key, const Place& place, std::int64_t min, std::int64_t max) {
+std::int64_t Whole(const json& value, const char* key, const Place& place, std::int64_t min,
+                   std::int64_t max) {
   if (!value.is_number_integer()) place.Fail(std::string("\"") + key + "\" must be a whole number");
   if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(max))
     place.Fail(std::string("\"") + key + "\" out of range");
   const auto number = value.get<std::int64_t>();
   if (number < min || number > max)
-    place.Fail(std::string("\"") + key + "\" out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
+    place.Fail(std::string("\"") + key + "\" out of range (" + std::to_string(min) + " to " +
+               std::to_string(max) + ")");
   return number;
 }
 
-std::int32_t WholeField(const json& object, const char* key, const Place& place, std::int32_t min, std::int32_t max,
-                        std::optional<std::int32_t> fallback = std::nullopt) {
+std::int32_t WholeField(const json& object, const char* key, const Place& place, std::int32_t min,
+                        std::int32_t max, std::optional<std::int32_t> fallback = std::nullopt) {
   const json* value = Optional(object, key);
   if (!value) {
     if (!fallback) place.Fail(std::string("missing \"") + key + "\"");
@@ -69,7 +73,8 @@ std::int32_t WholeField(const json& object, const char* key, const Place& place,
 double Real(const json& value, const char* key, const Place& place, double bound) {
   if (!value.is_number()) place.Fail(std::string("\"") + key + "\" must be a number");
   const double number = value.get<double>();
-  if (!std::isfinite(number) || std::abs(number) > bound) place.Fail(std::string("\"") + key + "\" out of range");
+  if (!std::isfinite(number) || std::abs(number) > bound)
+    place.Fail(std::string("\"") + key + "\" out of range");
   return number;
 }
 
@@ -101,7 +106,8 @@ std::string Text(const json& object, const char* key, const Place& place, bool r
 const json& ArrayOf(const json& object, const char* key, const Place& place, std::int64_t maxSize) {
   const json& value = Required(object, key, place);
   if (!value.is_array()) place.Fail(std::string("\"") + key + "\" must be a list");
-  if (static_cast<std::int64_t>(value.size()) > maxSize) place.Fail(std::string("too many entries in \"") + key + "\"");
+  if (static_cast<std::int64_t>(value.size()) > maxSize)
+    place.Fail(std::string("too many entries in \"") + key + "\"");
   return value;
 }
 
@@ -200,7 +206,8 @@ TiledObject Object(const json& entry, const Place& layer, Reading& reading) {
   TiledObject object;
   object.id = WholeField(entry, "id", layer, 1, INT32_MAX);
   object.name = Text(entry, "name", layer);
-  const Place place = layer.In("object " + std::to_string(object.id) + (object.name.empty() ? "" : " " + Quoted(object.name)));
+  const Place place = layer.In("object " + std::to_string(object.id) +
+                               (object.name.empty() ? "" : " " + Quoted(object.name)));
   if (!reading.objectIds.insert(object.id).second) place.Fail("object id used twice");
   if (++reading.objectCount > place.limits().maxObjects) place.Fail("too many objects in the map");
   // Tiled 1.9 renamed the object's "type" to "class"; either may be present.
@@ -209,7 +216,8 @@ TiledObject Object(const json& entry, const Place& layer, Reading& reading) {
   object.position = {Coordinate(entry, "x", place), Coordinate(entry, "y", place)};
   object.size = {Coordinate(entry, "width", place), Coordinate(entry, "height", place)};
   if (object.size.x < 0.0f || object.size.y < 0.0f) place.Fail("negative size");
-  object.rotation = static_cast<float>(Optional(entry, "rotation") ? Real(entry["rotation"], "rotation", place, 1.0e6) : 0.0);
+  object.rotation = static_cast<float>(
+      Optional(entry, "rotation") ? Real(entry["rotation"], "rotation", place, 1.0e6) : 0.0);
   object.visible = Flag(entry, "visible", place, true);
   if (object.shape == TiledObject::Shape::Polygon) object.points = Points(entry, "polygon", place);
   if (object.shape == TiledObject::Shape::Polyline) object.points = Points(entry, "polyline", place);
@@ -231,7 +239,8 @@ void Tiles(const json& entry, TiledLayer& layer, const TiledMap& map, const Plac
   if (Optional(entry, "chunks")) place.Fail("infinite maps are not supported");
   if (const json* encoding = Optional(entry, "encoding"); encoding && *encoding != "csv")
     place.Fail("tile data must be saved as CSV (plain lists), not " + encoding->dump());
-  if (Optional(entry, "compression") && entry["compression"] != "") place.Fail("compressed tile data is not supported");
+  if (Optional(entry, "compression") && entry["compression"] != "")
+    place.Fail("compressed tile data is not supported");
   layer.width = WholeField(entry, "width", place, 1, map.width);
   layer.height = WholeField(entry, "height", place, 1, map.height);
   const std::int64_t count = std::int64_t{layer.width} * layer.height;
@@ -242,29 +251,35 @@ void Tiles(const json& entry, TiledLayer& layer, const TiledMap& map, const Plac
   for (const json& value : data) {
     const auto gid = static_cast<std::uint32_t>(Whole(value, "data", place, 0, UINT32_MAX));
     const std::uint32_t plain = gid & ~TiledLayer::kFlipMask;
-    if (plain != 0 && !map.TilesetOf(plain)) place.Fail("tile id " + std::to_string(plain) + " belongs to no tileset");
+    if (plain != 0 && !map.TilesetOf(plain))
+      place.Fail("tile id " + std::to_string(plain) + " belongs to no tileset");
     layer.tiles.push_back(gid);
   }
 }
 
-void Layers(const json& owner, const Inherited& inherited, TiledMap& map, const Place& place, Reading& reading);
+void Layers(const json& owner, const Inherited& inherited, TiledMap& map, const Place& place,
+            Reading& reading);
 
-void Layer(const json& entry, const Inherited& inherited, TiledMap& map, const Place& outer, Reading& reading) {
+void Layer(const json& entry, const Inherited& inherited, TiledMap& map, const Place& outer,
+           Reading& reading) {
   MustBeObject(entry, outer);
   TiledLayer layer;
   layer.name = inherited.prefix + Text(entry, "name", outer);
   const Place place = outer.In("layer " + Quoted(layer.name));
   layer.id = WholeField(entry, "id", place, 0, INT32_MAX, 0);
   layer.visible = inherited.visible && Flag(entry, "visible", place, true);
-  layer.opacity = inherited.opacity *
-                  static_cast<float>(Optional(entry, "opacity") ? Real(entry["opacity"], "opacity", place, 1.0) : 1.0);
+  layer.opacity =
+      inherited.opacity *
+      static_cast<float>(Optional(entry, "opacity") ? Real(entry["opacity"], "opacity", place, 1.0) : 1.0);
   if (layer.opacity < 0.0f) place.Fail("\"opacity\" out of range");
-  layer.offset = inherited.offset + glm::vec2{Coordinate(entry, "offsetx", place), Coordinate(entry, "offsety", place)};
+  layer.offset =
+      inherited.offset + glm::vec2{Coordinate(entry, "offsetx", place), Coordinate(entry, "offsety", place)};
   layer.properties = Properties(entry, place, reading);
   const std::string type = Text(entry, "type", place, true);
   if (type == "group") {
     if (inherited.depth >= place.limits().maxGroupDepth) place.Fail("groups nested too deep");
-    Layers(entry, {layer.name + "/", layer.offset, layer.opacity, layer.visible, inherited.depth + 1}, map, place, reading);
+    Layers(entry, {layer.name + "/", layer.offset, layer.opacity, layer.visible, inherited.depth + 1}, map,
+           place, reading);
     return;
   }
   if (static_cast<std::int32_t>(map.layers.size()) >= place.limits().maxLayers) place.Fail("too many layers");
@@ -283,7 +298,8 @@ void Layer(const json& entry, const Inherited& inherited, TiledMap& map, const P
   map.layers.push_back(std::move(layer));
 }
 
-void Layers(const json& owner, const Inherited& inherited, TiledMap& map, const Place& place, Reading& reading) {
+void Layers(const json& owner, const Inherited& inherited, TiledMap& map, const Place& place,
+            Reading& reading) {
   for (const json& entry : ArrayOf(owner, "layers", place, place.limits().maxLayers))
     Layer(entry, inherited, map, place, reading);
 }
@@ -318,7 +334,8 @@ TiledMap::Orientation OrientationOf(const std::string& name, const Place& place)
 void CheckTilesets(const std::vector<TiledTileset>& tilesets, const Place& place) {
   for (std::size_t i = 1; i < tilesets.size(); ++i) {
     const TiledTileset& before = tilesets[i - 1];
-    if (tilesets[i].firstGid <= before.firstGid) place.Fail("tilesets must be listed by increasing \"firstgid\"");
+    if (tilesets[i].firstGid <= before.firstGid)
+      place.Fail("tilesets must be listed by increasing \"firstgid\"");
     if (before.source.empty() && std::int64_t{before.firstGid} + before.tileCount > tilesets[i].firstGid)
       place.Fail("tileset at id " + std::to_string(before.firstGid) + " overlaps the next one");
   }
@@ -352,7 +369,8 @@ TiledMap TiledMapReader::Read(std::string_view text, const std::string& fileName
   Layers(document, {}, map, place, reading);
   for (const Reading::Pointer& pointer : reading.pointers)
     if (!reading.objectIds.contains(pointer.target))
-      throw LoadError(pointer.where + ": refers to object " + std::to_string(pointer.target) + ", which does not exist");
+      throw LoadError(pointer.where + ": refers to object " + std::to_string(pointer.target) +
+                      ", which does not exist");
   return map;
 }
 

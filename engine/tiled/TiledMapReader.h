@@ -20,19 +20,20 @@ class TiledMapReader {
  public:
   struct Limits {
     std::size_t maxFileBytes = 16u << 20;
-    std::int32_t maxSide = 1024;           // tiles along either axis
-    std::int32_t maxTilePixels = 4096;     // tile width or height
-    std::int32_t maxLayers = 256;          // after flattening groups
+    std::int32_t maxSide = 1024;        // tiles along either axis
+    std::int32_t maxTilePixels = 4096;  // tile width or height
+    std::int32_t maxLayers = 256;       // after flattening groups
     std::int32_t maxGroupDepth = 8;
-    std::int32_t maxObjects = 65536;       // in the whole map
-    std::int32_t maxPoints = 1024;         // of one polygon or polyline
-    std::int32_t maxProperties = 256;      // of one map, layer or object
+    std::int32_t maxObjects = 65536;   // in the whole map
+    std::int32_t maxPoints = 1024;     // of one polygon or polyline
+    std::int32_t maxProperties = 256;  // of one map, layer or object
     std::int32_t maxTilesets = 64;
-    std::size_t maxString = 4096;          // bytes of a name, type or property value
-    double maxCoordinate = 1.0e7;          // absolute value of any position, size or offset
+    std::size_t maxString = 4096;  // bytes of a name, type or property value
+    double maxCoordinate = 1.0e7;  // absolute value of any position, size or offset
   };
 
-  [[nodiscard]] static TiledMap Read(std::string_view text, const std::string& fileName, const Limits& limits);
+  [[nodiscard]] static TiledMap Read(std::string_view text, const std::string& fileName,
+                                     const Limits& limits);
   [[nodiscard]] static TiledMap Read(std::string_view text, const std::string& fileName) {
     return Read(text, fileName, Limits{});
   }

@@ -20,7 +20,8 @@ std::optional<std::int64_t> TiledProperties::Int(std::string_view name) const {
 }
 
 std::optional<double> TiledProperties::Float(std::string_view name) const {
-  if (const TiledProperty* property = Typed(name, TiledProperty::Type::Float)) return std::get<double>(property->value);
+  if (const TiledProperty* property = Typed(name, TiledProperty::Type::Float))
+    return std::get<double>(property->value);
   if (const auto whole = Int(name)) return static_cast<double>(*whole);
   return std::nullopt;
 }

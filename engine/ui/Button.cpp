@@ -14,7 +14,11 @@ bool Button::Handles(UiEventKind kind) const {
   return kind == UiEventKind::PointerClick || kind == UiEventKind::Submit || Selectable::Handles(kind);
 }
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
-void Button::OnSubmit() { Press(); }
+void Button::OnPointerClick(PointerEventData&) {
+  Press();
+}
+void Button::OnSubmit() {
+  Press();
+}
 
 }  // namespace Engine::UI

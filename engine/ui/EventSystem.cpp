@@ -23,19 +23,44 @@ void Deliver(UiEventHandler& handler, UiEventKind kind, PointerEventData* data) 
   PointerEventData none;
   PointerEventData& pointer = data ? *data : none;
   switch (kind) {
-    case UiEventKind::PointerDown: handler.OnPointerDown(pointer); break;
-    case UiEventKind::PointerUp: handler.OnPointerUp(pointer); break;
-    case UiEventKind::PointerClick: handler.OnPointerClick(pointer); break;
-    case UiEventKind::BeginDrag: handler.OnBeginDrag(pointer); break;
-    case UiEventKind::Drag: handler.OnDrag(pointer); break;
-    case UiEventKind::EndDrag: handler.OnEndDrag(pointer); break;
-    case UiEventKind::PointerEnter: handler.OnPointerEnter(pointer); break;
-    case UiEventKind::PointerExit: handler.OnPointerExit(pointer); break;
-    case UiEventKind::Select: handler.OnSelect(); break;
-    case UiEventKind::Deselect: handler.OnDeselect(); break;
-    case UiEventKind::Submit: handler.OnSubmit(); break;
-    case UiEventKind::Cancel: handler.OnCancel(); break;
-    case UiEventKind::Move: break;  // answered through OnMove, which has a result
+    case UiEventKind::PointerDown:
+      handler.OnPointerDown(pointer);
+      break;
+    case UiEventKind::PointerUp:
+      handler.OnPointerUp(pointer);
+      break;
+    case UiEventKind::PointerClick:
+      handler.OnPointerClick(pointer);
+      break;
+    case UiEventKind::BeginDrag:
+      handler.OnBeginDrag(pointer);
+      break;
+    case UiEventKind::Drag:
+      handler.OnDrag(pointer);
+      break;
+    case UiEventKind::EndDrag:
+      handler.OnEndDrag(pointer);
+      break;
+    case UiEventKind::PointerEnter:
+      handler.OnPointerEnter(pointer);
+      break;
+    case UiEventKind::PointerExit:
+      handler.OnPointerExit(pointer);
+      break;
+    case UiEventKind::Select:
+      handler.OnSelect();
+      break;
+    case UiEventKind::Deselect:
+      handler.OnDeselect();
+      break;
+    case UiEventKind::Submit:
+      handler.OnSubmit();
+      break;
+    case UiEventKind::Cancel:
+      handler.OnCancel();
+      break;
+    case UiEventKind::Move:
+      break;  // answered through OnMove, which has a result
   }
 }
 }  // namespace
@@ -192,7 +217,9 @@ void EventSystem::Navigate(MoveDirection direction) {
   if (Selectable* next = selectable->FindSelectable(direction)) SetSelected(&next->gameObject());
 }
 
-void EventSystem::Submit() { Send(selected_.get(), UiEventKind::Submit, nullptr); }
+void EventSystem::Submit() {
+  Send(selected_.get(), UiEventKind::Submit, nullptr);
+}
 
 void EventSystem::Cancel() {
   Send(selected_.get(), UiEventKind::Cancel, nullptr);

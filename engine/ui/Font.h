@@ -2,9 +2,9 @@
 // Engine::UI::Font: what Text needs from a typeface: advances and line height at a size (for layout)
 // and, for drawing, a glyph's quad in a texture. Sizes are in canvas units. The UI lays text out with
 // any Font; TtfFont is the SDL_ttf one that also draws. A null font lays out with FixedMetrics.
-#include <memory>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
 
 namespace Engine {
 class Texture;

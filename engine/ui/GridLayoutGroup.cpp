@@ -13,9 +13,12 @@ int GridLayoutGroup::ColumnCount(std::size_t children, float boxWidth) const {
   const int count = std::max(1, m_constraintCount);
   const int n = static_cast<int>(children);
   switch (m_constraint) {
-    case GridConstraint::FixedColumnCount: return count;
-    case GridConstraint::FixedRowCount: return std::max(1, (n + count - 1) / count);
-    case GridConstraint::Flexible: break;
+    case GridConstraint::FixedColumnCount:
+      return count;
+    case GridConstraint::FixedRowCount:
+      return std::max(1, (n + count - 1) / count);
+    case GridConstraint::Flexible:
+      break;
   }
   const float inner = boxWidth - m_padding.left - m_padding.right;
   const float pitch = m_cellSize.x + m_spacing.x;
@@ -27,7 +30,8 @@ glm::vec2 GridLayoutGroup::BlockSize(std::size_t children, int columns) const {
   const int n = static_cast<int>(children);
   const int usedColumns = std::min(columns, std::max(n, 1));
   const int rows = n == 0 ? 0 : (n + columns - 1) / columns;
-  return {static_cast<float>(usedColumns) * m_cellSize.x + static_cast<float>(std::max(usedColumns - 1, 0)) * m_spacing.x,
+  return {static_cast<float>(usedColumns) * m_cellSize.x +
+              static_cast<float>(std::max(usedColumns - 1, 0)) * m_spacing.x,
           static_cast<float>(rows) * m_cellSize.y + static_cast<float>(std::max(rows - 1, 0)) * m_spacing.y};
 }
 

@@ -45,7 +45,8 @@ class GridLayoutGroup : public LayoutGroup {
 
 template <>
 struct Engine::EnumNames<Engine::UI::GridConstraint> {
-  static constexpr EnumEntry<UI::GridConstraint> entries[] = {{UI::GridConstraint::Flexible, "Flexible"},
-                                                              {UI::GridConstraint::FixedColumnCount, "FixedColumnCount"},
-                                                              {UI::GridConstraint::FixedRowCount, "FixedRowCount"}};
+  static constexpr EnumEntry<UI::GridConstraint> entries[] = {
+      {UI::GridConstraint::Flexible, "Flexible"},
+      {UI::GridConstraint::FixedColumnCount, "FixedColumnCount"},
+      {UI::GridConstraint::FixedRowCount, "FixedRowCount"}};
 };

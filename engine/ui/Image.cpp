@@ -44,7 +44,9 @@ void Image::Awake() {
   if (!sprite_ && m_sprite) sprite_ = m_sprite.asset;
 }
 
-void Image::setFillAmount(float amount) { m_fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+void Image::setFillAmount(float amount) {
+  m_fillAmount = std::clamp(amount, 0.0f, 1.0f);
+}
 
 void Image::BuildMesh(UiMesh& mesh) const {
   const RectTransform* rt = rectTransform();
@@ -52,8 +54,12 @@ void Image::BuildMesh(UiMesh& mesh) const {
   UiMesh local;
   const UiRect& box = rt->rect();
   switch (m_type) {
-    case ImageType::Simple: BuildSimple(local, box); break;
-    case ImageType::Sliced: BuildSliced(local, box); break;
+    case ImageType::Simple:
+      BuildSimple(local, box);
+      break;
+    case ImageType::Sliced:
+      BuildSliced(local, box);
+      break;
     case ImageType::Filled:
       if (m_fillMethod == FillMethod::Radial360)
         BuildRadialFill(local, box);
@@ -76,7 +82,8 @@ void Image::BuildSimple(UiMesh& mesh, const UiRect& box) const {
   const Mapping map = MappingOf(sprite);
   UiRect drawn = box;
   if (m_preserveAspect && sprite && sprite->rect().height > 0 && box.size().y > 0.0f) {
-    const float spriteAspect = static_cast<float>(sprite->rect().width) / static_cast<float>(sprite->rect().height);
+    const float spriteAspect =
+        static_cast<float>(sprite->rect().width) / static_cast<float>(sprite->rect().height);
     const glm::vec2 size = box.size();
     const glm::vec2 fitted = size.x / size.y > spriteAspect ? glm::vec2(size.y * spriteAspect, size.y)
                                                             : glm::vec2(size.x, size.x / spriteAspect);
@@ -121,7 +128,8 @@ void Image::BuildLinearFill(UiMesh& mesh, const UiRect& box) const {
     shown.min[axis] = box.max[axis] - length;
   else
     shown.max[axis] = box.min[axis] + length;
-  mesh.AddBox(map.texture, shown.min, shown.max, UvAt(map, box, shown.min), UvAt(map, box, shown.max), drawColor());
+  mesh.AddBox(map.texture, shown.min, shown.max, UvAt(map, box, shown.min), UvAt(map, box, shown.max),
+              drawColor());
 }
 
 void Image::BuildRadialFill(UiMesh& mesh, const UiRect& box) const {
@@ -136,8 +144,8 @@ void Image::BuildRadialFill(UiMesh& mesh, const UiRect& box) const {
   // triangles cover exactly the swept part.
   const glm::vec2 half = box.size() * 0.5f;
   std::vector<float> cuts{0.0f};
-  for (const glm::vec2 corner : {glm::vec2(half.x, half.y), glm::vec2(-half.x, half.y), glm::vec2(-half.x, -half.y),
-                                 glm::vec2(half.x, -half.y)}) {
+  for (const glm::vec2 corner : {glm::vec2(half.x, half.y), glm::vec2(-half.x, half.y),
+                                 glm::vec2(-half.x, -half.y), glm::vec2(half.x, -half.y)}) {
     float along = std::atan2(corner.y, corner.x) - start;  // counter-clockwise distance from the start
     along = std::fmod(std::fmod(along, 2.0f * kPi) + 2.0f * kPi, 2.0f * kPi);
     const float signedAlong = sweep < 0.0f && along > 0.0f ? along - 2.0f * kPi : along;

@@ -70,8 +70,9 @@ class Image : public Graphic {
 
 template <>
 struct Engine::EnumNames<Engine::UI::ImageType> {
-  static constexpr EnumEntry<UI::ImageType> entries[] = {
-      {UI::ImageType::Simple, "Simple"}, {UI::ImageType::Sliced, "Sliced"}, {UI::ImageType::Filled, "Filled"}};
+  static constexpr EnumEntry<UI::ImageType> entries[] = {{UI::ImageType::Simple, "Simple"},
+                                                         {UI::ImageType::Sliced, "Sliced"},
+                                                         {UI::ImageType::Filled, "Filled"}};
 };
 template <>
 struct Engine::EnumNames<Engine::UI::FillMethod> {

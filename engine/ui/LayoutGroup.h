@@ -38,7 +38,8 @@ class LayoutGroup : public Behaviour {
   [[nodiscard]] virtual glm::vec2 preferredSize() const = 0;
 
   static void Describe(TypeBuilder<LayoutGroup>& type) {
-    type.field("m_padding", &LayoutGroup::m_padding).field("m_childAlignment", &LayoutGroup::m_childAlignment);
+    type.field("m_padding", &LayoutGroup::m_padding)
+        .field("m_childAlignment", &LayoutGroup::m_childAlignment);
   }
 
  protected:
@@ -46,7 +47,9 @@ class LayoutGroup : public Behaviour {
   [[nodiscard]] std::vector<RectTransform*> LayoutChildren() const;
   // Where a block of `size` starts (bottom-left, from the box's bottom-left) inside the padded box.
   [[nodiscard]] glm::vec2 BlockOrigin(glm::vec2 boxSize, glm::vec2 blockSize) const;
-  [[nodiscard]] glm::vec2 paddingSize() const { return {m_padding.left + m_padding.right, m_padding.top + m_padding.bottom}; }
+  [[nodiscard]] glm::vec2 paddingSize() const {
+    return {m_padding.left + m_padding.right, m_padding.top + m_padding.bottom};
+  }
 
   Padding m_padding;
   TextAnchor m_childAlignment = TextAnchor::UpperLeft;

@@ -37,7 +37,8 @@ void LinearLayoutGroup::Arrange(RectTransform& box) {
   }
   block[axis_] += m_spacing * static_cast<float>(children.size() - 1);
   const glm::vec2 origin = BlockOrigin(boxSize, block);
-  const float crossFraction = axis_ == 0 ? AnchorFractionY(m_childAlignment) : AnchorFractionX(m_childAlignment);
+  const float crossFraction =
+      axis_ == 0 ? AnchorFractionY(m_childAlignment) : AnchorFractionX(m_childAlignment);
   // Rows run left to right from the block's left; columns top to bottom from the block's top.
   float cursor = axis_ == 0 ? origin.x : origin.y + block.y;
   for (std::size_t i = 0; i < children.size(); ++i) {

@@ -19,7 +19,8 @@ glm::mat3 PivotMatrix(glm::vec2 position, float degrees, glm::vec2 scale) {
   const float c = std::cos(radians);
   const float s = std::sin(radians);
   // Column-major: translate * rotate * scale.
-  return glm::mat3(c * scale.x, s * scale.x, 0.0f, -s * scale.y, c * scale.y, 0.0f, position.x, position.y, 1.0f);
+  return glm::mat3(c * scale.x, s * scale.x, 0.0f, -s * scale.y, c * scale.y, 0.0f, position.x, position.y,
+                   1.0f);
 }
 }  // namespace
 
@@ -41,7 +42,9 @@ void RectTransform::PlaceInParent(glm::vec2 offset, glm::vec2 size) {
   m_anchoredPosition = offset + size * m_pivot;
 }
 
-Canvas* RectTransform::canvas() const { return canvas_.get(); }
+Canvas* RectTransform::canvas() const {
+  return canvas_.get();
+}
 
 glm::vec2 RectTransform::LocalToCanvasPoint(glm::vec2 local) const {
   const glm::vec3 p = localToCanvas_ * glm::vec3(local, 1.0f);
@@ -91,7 +94,8 @@ glm::vec2 RectTransform::ClampSize(glm::vec2 size) {
 }
 
 void RectTransform::Layout(const UiRect& parentRect, const glm::mat3& parentToCanvas, Canvas& owner) {
-  if (auto* fitter = GetComponent<ContentSizeFitter>(); fitter && fitter->isActiveAndEnabled()) fitter->Fit(*this);
+  if (auto* fitter = GetComponent<ContentSizeFitter>(); fitter && fitter->isActiveAndEnabled())
+    fitter->Fit(*this);
   const glm::vec2 parentSize = parentRect.size();
   const glm::vec2 anchorLow = parentRect.min + m_anchorMin * parentSize;
   const glm::vec2 anchorHigh = parentRect.min + m_anchorMax * parentSize;

@@ -26,7 +26,10 @@ class RectTransform : public Component {
   void setAnchorMin(glm::vec2 value) { m_anchorMin = value; }
   [[nodiscard]] glm::vec2 anchorMax() const { return m_anchorMax; }
   void setAnchorMax(glm::vec2 value) { m_anchorMax = value; }
-  void setAnchors(glm::vec2 min, glm::vec2 max) { m_anchorMin = min; m_anchorMax = max; }
+  void setAnchors(glm::vec2 min, glm::vec2 max) {
+    m_anchorMin = min;
+    m_anchorMax = max;
+  }
   [[nodiscard]] glm::vec2 pivot() const { return m_pivot; }
   void setPivot(glm::vec2 value) { m_pivot = value; }
   [[nodiscard]] glm::vec2 anchoredPosition() const { return m_anchoredPosition; }
@@ -34,7 +37,9 @@ class RectTransform : public Component {
   [[nodiscard]] glm::vec2 sizeDelta() const { return m_sizeDelta; }
   void setSizeDelta(glm::vec2 value) { m_sizeDelta = value; }
   [[nodiscard]] glm::vec2 offsetMin() const { return m_anchoredPosition - m_sizeDelta * m_pivot; }
-  [[nodiscard]] glm::vec2 offsetMax() const { return m_anchoredPosition + m_sizeDelta * (glm::vec2(1.0f) - m_pivot); }
+  [[nodiscard]] glm::vec2 offsetMax() const {
+    return m_anchoredPosition + m_sizeDelta * (glm::vec2(1.0f) - m_pivot);
+  }
   void setOffsetMin(glm::vec2 value);
   void setOffsetMax(glm::vec2 value);
   // Places the box at `offset` from the parent's bottom-left corner with a fixed size (layout groups).

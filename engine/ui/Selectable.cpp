@@ -19,9 +19,12 @@ void Selectable::setInteractable(bool value) {
   RefreshState();
 }
 
-bool Selectable::IsInteractable() const { return m_interactable && CanvasGroup::AllowsInteraction(gameObject()); }
+bool Selectable::IsInteractable() const {
+  return m_interactable && CanvasGroup::AllowsInteraction(gameObject());
+}
 
-void Selectable::setExplicitNavigation(Selectable* up, Selectable* down, Selectable* left, Selectable* right) {
+void Selectable::setExplicitNavigation(Selectable* up, Selectable* down, Selectable* left,
+                                       Selectable* right) {
   m_navigation = NavigationMode::Explicit;
   m_selectOnUp = up;
   m_selectOnDown = down;
@@ -39,13 +42,15 @@ glm::vec2 Selectable::ScreenCenter() const {
 
 Selectable* Selectable::FindSelectable(MoveDirection direction) const {
   switch (m_navigation) {
-    case NavigationMode::None: return nullptr;
+    case NavigationMode::None:
+      return nullptr;
     case NavigationMode::Explicit: {
       const Ref<Selectable>* targets[4] = {&m_selectOnLeft, &m_selectOnUp, &m_selectOnRight, &m_selectOnDown};
       Selectable* target = targets[static_cast<int>(direction)]->get();
       return target && target->isActiveAndEnabled() && target->IsInteractable() ? target : nullptr;
     }
-    case NavigationMode::Automatic: break;
+    case NavigationMode::Automatic:
+      break;
   }
   static constexpr glm::vec2 kDirections[4] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
   const glm::vec2 dir = kDirections[static_cast<int>(direction)];
@@ -53,7 +58,8 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const {
   Selectable* best = nullptr;
   float bestScore = 0.0f;
   for (Selectable* other : enabled_) {
-    if (other == this || !other || other->m_navigation == NavigationMode::None || !other->IsInteractable()) continue;
+    if (other == this || !other || other->m_navigation == NavigationMode::None || !other->IsInteractable())
+      continue;
     const glm::vec2 offset = other->ScreenCenter() - from;
     const float along = glm::dot(dir, offset);
     if (along <= 0.0f) continue;
@@ -73,7 +79,9 @@ Selectable* Selectable::FirstSelectable() {
   return nullptr;
 }
 
-void Selectable::Select() { UiSystem::Get().eventSystem().SetSelected(&gameObject()); }
+void Selectable::Select() {
+  UiSystem::Get().eventSystem().SetSelected(&gameObject());
+}
 
 bool Selectable::Handles(UiEventKind kind) const {
   switch (kind) {
@@ -82,8 +90,10 @@ bool Selectable::Handles(UiEventKind kind) const {
     case UiEventKind::PointerEnter:
     case UiEventKind::PointerExit:
     case UiEventKind::Select:
-    case UiEventKind::Deselect: return true;
-    default: return false;
+    case UiEventKind::Deselect:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -123,7 +133,9 @@ void Selectable::OnDisable() {
   hovered_ = false;
 }
 
-void Selectable::Update() { RefreshState(); }
+void Selectable::Update() {
+  RefreshState();
+}
 
 SelectionState Selectable::EvaluateState() const {
   if (!IsInteractable()) return SelectionState::Disabled;
@@ -155,8 +167,9 @@ void Selectable::ApplyTransition(SelectionState state) {
   if (m_transition != SelectableTransition::SpriteSwap) return;
   auto* image = dynamic_cast<Image*>(target);
   if (!image) return;
-  const AssetRef<Sprite>* sprites[5] = {nullptr, &m_spriteState.highlightedSprite, &m_spriteState.pressedSprite,
-                                        &m_spriteState.selectedSprite, &m_spriteState.disabledSprite};
+  const AssetRef<Sprite>* sprites[5] = {nullptr, &m_spriteState.highlightedSprite,
+                                        &m_spriteState.pressedSprite, &m_spriteState.selectedSprite,
+                                        &m_spriteState.disabledSprite};
   const AssetRef<Sprite>* swap = sprites[static_cast<int>(state)];
   image->setOverrideSprite(swap && *swap ? swap->asset : nullptr);
 }

@@ -110,7 +110,8 @@ class Selectable : public Behaviour, public UiEventHandler {
   void ApplyTransition(SelectionState state);
   [[nodiscard]] glm::vec2 ScreenCenter() const;
 
-  static inline std::vector<Selectable*> enabled_;  // in enabling order; engine-owned list like the renderers'
+  static inline std::vector<Selectable*>
+      enabled_;  // in enabling order; engine-owned list like the renderers'
   bool m_interactable = true;
   SelectableTransition m_transition = SelectableTransition::ColorTint;
   Ref<Graphic> m_targetGraphic;
@@ -133,9 +134,10 @@ class Selectable : public Behaviour, public UiEventHandler {
 
 template <>
 struct Engine::EnumNames<Engine::UI::SelectableTransition> {
-  static constexpr EnumEntry<UI::SelectableTransition> entries[] = {{UI::SelectableTransition::None, "None"},
-                                                                    {UI::SelectableTransition::ColorTint, "ColorTint"},
-                                                                    {UI::SelectableTransition::SpriteSwap, "SpriteSwap"}};
+  static constexpr EnumEntry<UI::SelectableTransition> entries[] = {
+      {UI::SelectableTransition::None, "None"},
+      {UI::SelectableTransition::ColorTint, "ColorTint"},
+      {UI::SelectableTransition::SpriteSwap, "SpriteSwap"}};
 };
 template <>
 struct Engine::EnumNames<Engine::UI::NavigationMode> {

@@ -67,8 +67,9 @@ class Slider : public Selectable {
 
 template <>
 struct Engine::EnumNames<Engine::UI::SliderDirection> {
-  static constexpr EnumEntry<UI::SliderDirection> entries[] = {{UI::SliderDirection::LeftToRight, "LeftToRight"},
-                                                               {UI::SliderDirection::RightToLeft, "RightToLeft"},
-                                                               {UI::SliderDirection::BottomToTop, "BottomToTop"},
-                                                               {UI::SliderDirection::TopToBottom, "TopToBottom"}};
+  static constexpr EnumEntry<UI::SliderDirection> entries[] = {
+      {UI::SliderDirection::LeftToRight, "LeftToRight"},
+      {UI::SliderDirection::RightToLeft, "RightToLeft"},
+      {UI::SliderDirection::BottomToTop, "BottomToTop"},
+      {UI::SliderDirection::TopToBottom, "TopToBottom"}};
 };

@@ -15,7 +15,9 @@ bool SameSettings(const TextSettings& a, const TextSettings& b) {
 }
 }  // namespace
 
-void Text::setText(std::string text) { m_text = std::move(text); }
+void Text::setText(std::string text) {
+  m_text = std::move(text);
+}
 
 void Text::setBestFit(bool bestFit, float minSize, float maxSize) {
   m_bestFit = bestFit;
@@ -67,7 +69,8 @@ void Text::BuildMesh(UiMesh& mesh) const {
       EmitGlyphs(mesh, m_effectDistance, shade);
     } else {
       const glm::vec2 d = m_effectDistance;
-      for (const glm::vec2 shift : {glm::vec2(d.x, d.y), glm::vec2(-d.x, d.y), glm::vec2(d.x, -d.y), glm::vec2(-d.x, -d.y)})
+      for (const glm::vec2 shift :
+           {glm::vec2(d.x, d.y), glm::vec2(-d.x, d.y), glm::vec2(d.x, -d.y), glm::vec2(-d.x, -d.y)})
         EmitGlyphs(mesh, shift, shade);
     }
   }

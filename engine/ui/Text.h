@@ -80,6 +80,7 @@ class Text : public Graphic {
 
 template <>
 struct Engine::EnumNames<Engine::UI::TextEffect> {
-  static constexpr EnumEntry<UI::TextEffect> entries[] = {
-      {UI::TextEffect::None, "None"}, {UI::TextEffect::Shadow, "Shadow"}, {UI::TextEffect::Outline, "Outline"}};
+  static constexpr EnumEntry<UI::TextEffect> entries[] = {{UI::TextEffect::None, "None"},
+                                                          {UI::TextEffect::Shadow, "Shadow"},
+                                                          {UI::TextEffect::Outline, "Outline"}};
 };

@@ -10,7 +10,11 @@ std::u32string TextLayout::DecodeUtf8(std::string_view text) {
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    const int length = lead < 0x80           ? 1
+                       : (lead >> 5) == 0x6  ? 2
+                       : (lead >> 4) == 0xE  ? 3
+                       : (lead >> 3) == 0x1E ? 4
+                                             : 0;
     if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
       out.push_back(U'\uFFFD');
       ++i;
@@ -51,7 +55,8 @@ std::string TextLayout::EncodeUtf8(std::u32string_view text) {
   return out;
 }
 
-bool TextLayout::Build(const Font& font, std::u32string_view text, glm::vec2 box, const TextSettings& settings) {
+bool TextLayout::Build(const Font& font, std::u32string_view text, glm::vec2 box,
+                       const TextSettings& settings) {
   if (!settings.bestFit) return BuildAt(font, text, box, settings, settings.size);
   int low = static_cast<int>(std::ceil(std::max(1.0f, settings.minSize)));
   int high = static_cast<int>(std::floor(std::max(settings.maxSize, static_cast<float>(low))));
@@ -68,8 +73,8 @@ bool TextLayout::Build(const Font& font, std::u32string_view text, glm::vec2 box
   return BuildAt(font, text, box, settings, static_cast<float>(best));
 }
 
-bool TextLayout::BuildAt(const Font& font, std::u32string_view text, glm::vec2 box, const TextSettings& settings,
-                         float size) {
+bool TextLayout::BuildAt(const Font& font, std::u32string_view text, glm::vec2 box,
+                         const TextSettings& settings, float size) {
   lines_.clear();
   size_ = size;
   lineHeight_ = font.LineHeight(size) * settings.lineSpacing;
@@ -127,7 +132,8 @@ glm::vec2 TextLayout::blockSize() const {
   return {width, lineHeight_ * static_cast<float>(lines_.size())};
 }
 
-glm::vec2 TextLayout::PreferredSize(const Font& font, std::u32string_view text, const TextSettings& settings) {
+glm::vec2 TextLayout::PreferredSize(const Font& font, std::u32string_view text,
+                                    const TextSettings& settings) {
   TextLayout layout;
   TextSettings unwrapped = settings;
   unwrapped.wrap = true;

@@ -42,10 +42,12 @@ class TextLayout {
   // The laid-out block's size (widest line, all lines' height).
   [[nodiscard]] glm::vec2 blockSize() const;
   // The size the text wants unwrapped at the settings' size.
-  [[nodiscard]] static glm::vec2 PreferredSize(const Font& font, std::u32string_view text, const TextSettings& settings);
+  [[nodiscard]] static glm::vec2 PreferredSize(const Font& font, std::u32string_view text,
+                                               const TextSettings& settings);
 
  private:
-  bool BuildAt(const Font& font, std::u32string_view text, glm::vec2 box, const TextSettings& settings, float size);
+  bool BuildAt(const Font& font, std::u32string_view text, glm::vec2 box, const TextSettings& settings,
+               float size);
 
   std::vector<TextLine> lines_;
   float size_ = 0.0f;

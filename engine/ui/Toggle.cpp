@@ -18,7 +18,8 @@ void Toggle::setGroup(ToggleGroup* group) {
 void Toggle::Set(bool value, bool notify) {
   if (value == m_isOn) return;
   ToggleGroup* group = m_group.get();
-  if (!value && group && isActiveAndEnabled() && !group->allowSwitchOff() && !group->AnyOtherToggleOn(*this)) return;
+  if (!value && group && isActiveAndEnabled() && !group->allowSwitchOff() && !group->AnyOtherToggleOn(*this))
+    return;
   m_isOn = value;
   if (value && group && isActiveAndEnabled()) group->NotifyToggleOn(*this);
   ShowGraphic();
@@ -40,10 +41,16 @@ bool Toggle::Handles(UiEventKind kind) const {
   return kind == UiEventKind::PointerClick || kind == UiEventKind::Submit || Selectable::Handles(kind);
 }
 
-void Toggle::OnPointerClick(PointerEventData&) { Flip(); }
-void Toggle::OnSubmit() { Flip(); }
+void Toggle::OnPointerClick(PointerEventData&) {
+  Flip();
+}
+void Toggle::OnSubmit() {
+  Flip();
+}
 
-void Toggle::Awake() { ShowGraphic(); }
+void Toggle::Awake() {
+  ShowGraphic();
+}
 
 void Toggle::OnEnable() {
   Selectable::OnEnable();

@@ -6,7 +6,9 @@ namespace Engine::UI {
 
 ENGINE_REGISTER_TYPE(ToggleGroup, Behaviour);
 
-bool ToggleGroup::AnyTogglesOn() const { return ActiveToggle() != nullptr; }
+bool ToggleGroup::AnyTogglesOn() const {
+  return ActiveToggle() != nullptr;
+}
 
 Toggle* ToggleGroup::ActiveToggle() const {
   for (const auto& ref : toggles_)

@@ -27,7 +27,6 @@ enum class TextAnchor : std::uint8_t {
   return 1.0f - static_cast<float>(static_cast<int>(anchor) / 3) * 0.5f;
 }
 
-
 // Focus movement between selectables (arrow keys, D-pad).
 enum class MoveDirection : std::uint8_t { Left, Up, Right, Down };
 
@@ -36,10 +35,10 @@ enum class MoveDirection : std::uint8_t { Left, Up, Right, Down };
 template <>
 struct Engine::EnumNames<Engine::UI::TextAnchor> {
   static constexpr EnumEntry<UI::TextAnchor> entries[] = {
-      {UI::TextAnchor::UpperLeft, "UpperLeft"},     {UI::TextAnchor::UpperCenter, "UpperCenter"},
-      {UI::TextAnchor::UpperRight, "UpperRight"},   {UI::TextAnchor::MiddleLeft, "MiddleLeft"},
+      {UI::TextAnchor::UpperLeft, "UpperLeft"},       {UI::TextAnchor::UpperCenter, "UpperCenter"},
+      {UI::TextAnchor::UpperRight, "UpperRight"},     {UI::TextAnchor::MiddleLeft, "MiddleLeft"},
       {UI::TextAnchor::MiddleCenter, "MiddleCenter"}, {UI::TextAnchor::MiddleRight, "MiddleRight"},
-      {UI::TextAnchor::LowerLeft, "LowerLeft"},     {UI::TextAnchor::LowerCenter, "LowerCenter"},
+      {UI::TextAnchor::LowerLeft, "LowerLeft"},       {UI::TextAnchor::LowerCenter, "LowerCenter"},
       {UI::TextAnchor::LowerRight, "LowerRight"},
   };
 };

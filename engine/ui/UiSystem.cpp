@@ -18,7 +18,9 @@ void UiSystem::SetScreen(glm::vec2 size, UiRect safeArea) {
   screen_.safeArea = safeArea;
 }
 
-void UiSystem::setUserScale(float scale) { screen_.userScale = std::clamp(scale, 0.5f, 2.0f); }
+void UiSystem::setUserScale(float scale) {
+  screen_.userScale = std::clamp(scale, 0.5f, 2.0f);
+}
 
 std::vector<Canvas*> UiSystem::canvases() const {
   std::vector<Canvas*> live;

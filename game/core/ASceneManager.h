@@ -8,9 +8,9 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Event.h"
+#include "engine/core/TypeBuilder.h"
 
 namespace Game {
 
@@ -30,5 +30,6 @@ class ASceneManager : public Engine::Behaviour {
 
 template <>
 struct Engine::EnumNames<Game::ASceneManager::Scene> {
-  static constexpr EnumEntry<Game::ASceneManager::Scene> entries[] = {{Game::ASceneManager::Scene::MainMenu, "MainMenu"}};
+  static constexpr EnumEntry<Game::ASceneManager::Scene> entries[] = {
+      {Game::ASceneManager::Scene::MainMenu, "MainMenu"}};
 };

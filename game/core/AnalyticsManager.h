@@ -28,11 +28,21 @@ class AnalyticsManager {
   [[nodiscard]] static std::string GameStartCharacterEventName(std::int32_t character);
   // "Game:" + mode name + ":" + what ("GiveUp", "Quit", "Revive", "Respawn").
   [[nodiscard]] static std::string GameEventName(std::int32_t mode, std::string_view what);
-  [[nodiscard]] static std::string ShopEventName(Types::CharacterId id) { return "Shop:Charater:" + Engine::EnumToString(id); }
-  [[nodiscard]] static std::string ShopEventName(Types::WeaponId id) { return "Shop:Weapon:" + Engine::EnumToString(id); }
-  [[nodiscard]] static std::string ShopEventName(Types::PowerUpId id) { return "Shop:PowerUp:" + Engine::EnumToString(id); }
-  [[nodiscard]] static std::string ShopEventName(Types::UpgradeId id) { return "Shop:Upgrade:" + Engine::EnumToString(id); }
-  [[nodiscard]] static std::string ShopEventName(Types::CrateShopItemId id) { return "Shop:Crate:" + Engine::EnumToString(id); }
+  [[nodiscard]] static std::string ShopEventName(Types::CharacterId id) {
+    return "Shop:Charater:" + Engine::EnumToString(id);
+  }
+  [[nodiscard]] static std::string ShopEventName(Types::WeaponId id) {
+    return "Shop:Weapon:" + Engine::EnumToString(id);
+  }
+  [[nodiscard]] static std::string ShopEventName(Types::PowerUpId id) {
+    return "Shop:PowerUp:" + Engine::EnumToString(id);
+  }
+  [[nodiscard]] static std::string ShopEventName(Types::UpgradeId id) {
+    return "Shop:Upgrade:" + Engine::EnumToString(id);
+  }
+  [[nodiscard]] static std::string ShopEventName(Types::CrateShopItemId id) {
+    return "Shop:Crate:" + Engine::EnumToString(id);
+  }
 
   static constexpr std::string_view kHaveJoystickEvent = "Game:GameStart:HaveJoystick";
 

@@ -9,7 +9,8 @@ namespace Game {
 void AudioMixerParameters::SetFloat(std::string_view name, float decibels) {
   spdlog::debug("AudioMixer: {} = {} dB", name, decibels);
   values_[std::string(name)] = decibels;
-  if (!Engine::AudioMixer::Get().SetFloat(name, decibels)) spdlog::warn("AudioMixer: no exposed parameter \"{}\"", name);
+  if (!Engine::AudioMixer::Get().SetFloat(name, decibels))
+    spdlog::warn("AudioMixer: no exposed parameter \"{}\"", name);
 }
 
 std::optional<float> AudioMixerParameters::GetFloat(std::string_view name) const {

@@ -24,7 +24,8 @@ void BonusRewardGaugeManager::AddScore(std::int32_t score, std::int32_t gaugeSiz
   datas.setRewardBonusProgression(currentValue_);
 }
 
-std::int32_t BonusRewardGaugeManager::FillsFor(std::int32_t fromValue, std::int32_t gain, std::int32_t gaugeSize) {
+std::int32_t BonusRewardGaugeManager::FillsFor(std::int32_t fromValue, std::int32_t gain,
+                                               std::int32_t gaugeSize) {
   if (gaugeSize <= 0 || gain <= 0) return 0;
   return static_cast<std::int32_t>((static_cast<std::int64_t>(fromValue) + gain) / gaugeSize);
 }

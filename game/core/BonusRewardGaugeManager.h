@@ -20,7 +20,8 @@ class BonusRewardGaugeManager {
   static void ClearPendingGain() { pendingGainScore_ = 0; }
 
   // Crates granted when `gain` is added to a gauge at `fromValue`.
-  [[nodiscard]] static std::int32_t FillsFor(std::int32_t fromValue, std::int32_t gain, std::int32_t gaugeSize);
+  [[nodiscard]] static std::int32_t FillsFor(std::int32_t fromValue, std::int32_t gain,
+                                             std::int32_t gaugeSize);
 
   [[nodiscard]] static std::int32_t oldValue() { return oldValue_; }
   [[nodiscard]] static std::int32_t currentValue() { return currentValue_; }

@@ -24,7 +24,8 @@ std::optional<GameDatas::CloudDatas> CloudDatasFile::LoadDatas() const {
     Quarantine(error);
     return std::nullopt;
   }
-  const std::span<const std::uint8_t> stream(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+  const std::span<const std::uint8_t> stream(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                             bytes->size());
   Engine::Nrbf::ReadResult read = Engine::Nrbf::Reader::TryRead(stream);
   if (!read.ok()) {
     Quarantine(read.error);
@@ -57,13 +58,15 @@ bool CloudDatasFile::SaveDatas(const GameDatas::CloudDatas& datas) const {
 
 void CloudDatasFile::Reset() {
   std::string error;
-  if (!folder_.Delete(kFileName, &error)) spdlog::error("CloudDatas - cannot delete the save file: {}", error);
+  if (!folder_.Delete(kFileName, &error))
+    spdlog::error("CloudDatas - cannot delete the save file: {}", error);
 }
 
 void CloudDatasFile::Quarantine(const std::string& why) const {
   std::string error;
   if (folder_.MoveAside(kFileName, kQuarantineSuffix, &error)) {
-    spdlog::warn("CloudDatas - unreadable save file {} moved to {}{}: {}", path(), kFileName, kQuarantineSuffix, why);
+    spdlog::warn("CloudDatas - unreadable save file {} moved to {}{}: {}", path(), kFileName,
+                 kQuarantineSuffix, why);
     return;
   }
   spdlog::error("CloudDatas - unreadable save file {} ({}) could not be moved aside: {}", path(), why, error);

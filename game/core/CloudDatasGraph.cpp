@@ -22,7 +22,9 @@ using Graph = CloudDatasGraph;
 
 const std::string kLibrary(Graph::kLibrary);
 
-TypeSpec GameClass(std::string_view name) { return TypeSpec::Class(std::string(name), kLibrary); }
+TypeSpec GameClass(std::string_view name) {
+  return TypeSpec::Class(std::string(name), kLibrary);
+}
 
 // ---------------------------------------------------------------------------------------------------
 // The four entry classes share one shape: an enum `m_id` and one primitive member.
@@ -36,13 +38,14 @@ struct EntryShape {
 };
 
 constexpr EntryShape<Items::Character, bool> kCharacterShape{Graph::kCharacterClass, Graph::kCharacterIdEnum,
-                                                             "<unlocked>k__BackingField", &Items::Character::unlocked};
+                                                             "<unlocked>k__BackingField",
+                                                             &Items::Character::unlocked};
 constexpr EntryShape<Items::Weapon, bool> kWeaponShape{Graph::kWeaponClass, Graph::kWeaponIdEnum,
                                                        "<unlocked>k__BackingField", &Items::Weapon::unlocked};
-constexpr EntryShape<Items::PowerUp, std::int32_t> kPowerUpShape{Graph::kPowerUpClass, Graph::kPowerUpIdEnum, "m_level",
-                                                                 &Items::PowerUp::m_level};
-constexpr EntryShape<Items::Upgrade, std::int32_t> kUpgradeShape{Graph::kUpgradeClass, Graph::kUpgradeIdEnum, "m_level",
-                                                                 &Items::Upgrade::m_level};
+constexpr EntryShape<Items::PowerUp, std::int32_t> kPowerUpShape{Graph::kPowerUpClass, Graph::kPowerUpIdEnum,
+                                                                 "m_level", &Items::PowerUp::m_level};
+constexpr EntryShape<Items::Upgrade, std::int32_t> kUpgradeShape{Graph::kUpgradeClass, Graph::kUpgradeIdEnum,
+                                                                 "m_level", &Items::Upgrade::m_level};
 
 // ---------------------------------------------------------------------------------------------------
 // Writing
@@ -53,7 +56,8 @@ Value EnumValue(Document& document, std::string_view enumClass, Id id) {
 }
 
 template <class Entry, class Second>
-Value EntryList(Document& document, const std::vector<Entry>& entries, const EntryShape<Entry, Second>& shape) {
+Value EntryList(Document& document, const std::vector<Entry>& entries,
+                const EntryShape<Entry, Second>& shape) {
   std::vector<Value> elements;
   elements.reserve(entries.size());
   for (const Entry& entry : entries) {
@@ -75,13 +79,19 @@ Value IdList(Document& document, std::string_view enumClass, const std::vector<I
   return GenericList::Add(document, GameClass(enumClass), std::move(elements));
 }
 
-TypeSpec ListOf(std::string_view elementClass) { return GenericList::MemberType(GameClass(elementClass)); }
+TypeSpec ListOf(std::string_view elementClass) {
+  return GenericList::MemberType(GameClass(elementClass));
+}
 
 Value UnlockablesNode(Document& document, const Items::Unlockables& unlockables) {
   ClassObject object(std::string(Graph::kUnlockablesClass), kLibrary);
-  object.Add("weapons", ListOf(Graph::kWeaponIdEnum), IdList(document, Graph::kWeaponIdEnum, unlockables.weapons))
-      .Add("powerUps", ListOf(Graph::kPowerUpIdEnum), IdList(document, Graph::kPowerUpIdEnum, unlockables.powerUps))
-      .Add("upgrades", ListOf(Graph::kUpgradeIdEnum), IdList(document, Graph::kUpgradeIdEnum, unlockables.upgrades))
+  object
+      .Add("weapons", ListOf(Graph::kWeaponIdEnum),
+           IdList(document, Graph::kWeaponIdEnum, unlockables.weapons))
+      .Add("powerUps", ListOf(Graph::kPowerUpIdEnum),
+           IdList(document, Graph::kPowerUpIdEnum, unlockables.powerUps))
+      .Add("upgrades", ListOf(Graph::kUpgradeIdEnum),
+           IdList(document, Graph::kUpgradeIdEnum, unlockables.upgrades))
       .Add("diamondsPacks", ListOf(Graph::kDiamondPackIdEnum),
            IdList(document, Graph::kDiamondPackIdEnum, unlockables.diamondsPacks));
   return document.Add(std::move(object));
@@ -89,14 +99,21 @@ Value UnlockablesNode(Document& document, const Items::Unlockables& unlockables)
 
 Value UnlockableItemsNode(Document& document, const Items& items) {
   ClassObject object(std::string(Graph::kUnlockableItemsClass), kLibrary);
-  object.Add("unlockedCharacters", ListOf(Graph::kCharacterClass), EntryList(document, items.unlockedCharacters, kCharacterShape))
-      .Add("unlockedWeapons", ListOf(Graph::kWeaponClass), EntryList(document, items.unlockedWeapons, kWeaponShape))
-      .Add("unlockedPowerUps", ListOf(Graph::kPowerUpClass), EntryList(document, items.unlockedPowerUps, kPowerUpShape))
-      .Add("unlockedUpgrades", ListOf(Graph::kUpgradeClass), EntryList(document, items.unlockedUpgrades, kUpgradeShape))
+  object
+      .Add("unlockedCharacters", ListOf(Graph::kCharacterClass),
+           EntryList(document, items.unlockedCharacters, kCharacterShape))
+      .Add("unlockedWeapons", ListOf(Graph::kWeaponClass),
+           EntryList(document, items.unlockedWeapons, kWeaponShape))
+      .Add("unlockedPowerUps", ListOf(Graph::kPowerUpClass),
+           EntryList(document, items.unlockedPowerUps, kPowerUpShape))
+      .Add("unlockedUpgrades", ListOf(Graph::kUpgradeClass),
+           EntryList(document, items.unlockedUpgrades, kUpgradeShape))
       .Add("<allCharacters>k__BackingField", ListOf(Graph::kCharacterClass),
            EntryList(document, items.allCharacters(), kCharacterShape))
-      .Add("<allWeapons>k__BackingField", ListOf(Graph::kWeaponClass), EntryList(document, items.allWeapons(), kWeaponShape))
-      .Add("<allPowerUps>k__BackingField", ListOf(Graph::kPowerUpClass), EntryList(document, items.allPowerUps(), kPowerUpShape))
+      .Add("<allWeapons>k__BackingField", ListOf(Graph::kWeaponClass),
+           EntryList(document, items.allWeapons(), kWeaponShape))
+      .Add("<allPowerUps>k__BackingField", ListOf(Graph::kPowerUpClass),
+           EntryList(document, items.allPowerUps(), kPowerUpShape))
       .Add("<unlockables>k__BackingField", GameClass(Graph::kUnlockablesClass),
            UnlockablesNode(document, items.unlockables()));
   return document.Add(std::move(object));
@@ -191,7 +208,8 @@ class GraphReader {
   }
 
   // The first `_size` elements of a list member (none for a null list, which the load recreates).
-  std::vector<Value> ListElements(const ClassObject& holder, std::string_view member, const TypeSpec& element) {
+  std::vector<Value> ListElements(const ClassObject& holder, std::string_view member,
+                                  const TypeSpec& element) {
     const Value& list = holder.get(member);
     if (list.isNull()) return {};
     const ClassObject& object = document_.classObject(list);
@@ -224,8 +242,8 @@ class GraphReader {
   static T Get(const ClassObject& object, std::string_view member) {
     const Value& value = object.get(member);
     if (!value.is<T>()) {
-      throw Error(object.className + "." + std::string(member) + " holds " + value.kindName() + ", expected " +
-                  Value(T{}).kindName());
+      throw Error(object.className + "." + std::string(member) + " holds " + value.kindName() +
+                  ", expected " + Value(T{}).kindName());
     }
     return value.as<T>();
   }

@@ -12,14 +12,17 @@ namespace {
 
 [[maybe_unused]] const bool registered = RecordAsset<GameAssets>::RegisterLoader();
 
-std::size_t Shorter(std::size_t a, std::size_t b) { return std::min(a, b); }
+std::size_t Shorter(std::size_t a, std::size_t b) {
+  return std::min(a, b);
+}
 
 template <typename Entry>
 void CopyLevelPrices(const std::vector<GameConfig::Levels>& prices, std::vector<Entry>& items) {
   for (std::size_t i = 0; i < Shorter(prices.size(), items.size()); ++i) {
     auto& levels = items[i].levels;
     const auto& costs = prices[i].levels;
-    for (std::size_t j = 0; j < Shorter(levels.size(), costs.size()); ++j) levels[j].hardCurrencyPrice = costs[j];
+    for (std::size_t j = 0; j < Shorter(levels.size(), costs.size()); ++j)
+      levels[j].hardCurrencyPrice = costs[j];
   }
 }
 
@@ -27,7 +30,8 @@ template <typename E, typename List>
 std::string CountError(const char* field, const List& list) {
   const auto wanted = static_cast<std::size_t>(Types::EnumCount<E>());
   if (list.size() == wanted) return {};
-  return std::string(field) + ": " + std::to_string(list.size()) + " entries, the game has " + std::to_string(wanted);
+  return std::string(field) + ": " + std::to_string(list.size()) + " entries, the game has " +
+         std::to_string(wanted);
 }
 
 template <typename List>
@@ -61,15 +65,18 @@ void GameAssets::ApplyConfig(const GameConfig::ShopConfig& config) {
 
 std::string GameAssets::ShapeError() const {
   for (const std::string& error :
-       {CountError<Types::CharacterId>("characters", characters), CountError<Types::WeaponId>("weapons", weapons),
-        CountError<Types::PowerUpId>("powerUps", powerUps), CountError<Types::UpgradeId>("upgrades", upgrades),
+       {CountError<Types::CharacterId>("characters", characters),
+        CountError<Types::WeaponId>("weapons", weapons), CountError<Types::PowerUpId>("powerUps", powerUps),
+        CountError<Types::UpgradeId>("upgrades", upgrades),
         CountError<Types::DiamondPackId>("diamondsPack", diamondsPack),
         CountError<Types::CrateBoxId>("crateBoxes", crateBoxes),
-        CountError<Types::CrateShopItemId>("crateShopItems", crateShopItems), NoLevelError("weapons", weapons),
-        NoLevelError("powerUps", powerUps), NoLevelError("upgrades", upgrades)})
+        CountError<Types::CrateShopItemId>("crateShopItems", crateShopItems),
+        NoLevelError("weapons", weapons), NoLevelError("powerUps", powerUps),
+        NoLevelError("upgrades", upgrades)})
     if (!error.empty()) return error;
   for (std::size_t i = 0; i < crateBoxes.size(); ++i)
-    if (static_cast<std::size_t>(crateBoxes[i].id) != i) return "crateBoxes[" + std::to_string(i) + "].id: out of order";
+    if (static_cast<std::size_t>(crateBoxes[i].id) != i)
+      return "crateBoxes[" + std::to_string(i) + "].id: out of order";
   return {};
 }
 

@@ -24,8 +24,8 @@ std::string Join(const std::vector<std::string>& names) {
 // Overwrites one record of a copy of `config`, then validates the whole copy; `config` changes only
 // when both succeed.
 template <typename R>
-bool MergeRecord(GameConfig& config, R GameConfig::*member, std::string_view key, const nlohmann::json& fields,
-                 const GameAssets& assets, std::string* error) {
+bool MergeRecord(GameConfig& config, R GameConfig::*member, std::string_view key,
+                 const nlohmann::json& fields, const GameAssets& assets, std::string* error) {
   auto fail = [error](std::string message) {
     if (error) *error = std::move(message);
     return false;
@@ -40,7 +40,8 @@ bool MergeRecord(GameConfig& config, R GameConfig::*member, std::string_view key
   } catch (const Engine::LoadError& loadError) {
     return fail(loadError.what());
   }
-  if (const std::string rule = GameConfigValidator::Check(candidate, assets); !rule.empty()) return fail(rule);
+  if (const std::string rule = GameConfigValidator::Check(candidate, assets); !rule.empty())
+    return fail(rule);
   config = std::move(candidate);
   return true;
 }
@@ -60,8 +61,8 @@ void GameConfig::BindCatalogue(const GameAssets* assets) {
   powerUps.bind(assets);
 }
 
-bool GameConfig::ApplyRemoteRecord(std::string_view key, const nlohmann::json& fields, const GameAssets& assets,
-                                   std::string* error) {
+bool GameConfig::ApplyRemoteRecord(std::string_view key, const nlohmann::json& fields,
+                                   const GameAssets& assets, std::string* error) {
   if (key == "GameConfig") return MergeRecord(*this, &GameConfig::game, key, fields, assets, error);
   if (key == "PlayerConfig") return MergeRecord(*this, &GameConfig::player, key, fields, assets, error);
   if (key == "BotsConfig") return MergeRecord(*this, &GameConfig::bots, key, fields, assets, error);

@@ -170,7 +170,9 @@ class GameConfig {
     WaspConfig wasp;
     template <typename L>
     static void DescribeFields(L& l) {
-      l.field("fly", &EnemyConfig::fly).field("spider", &EnemyConfig::spider).field("wasp", &EnemyConfig::wasp);
+      l.field("fly", &EnemyConfig::fly)
+          .field("spider", &EnemyConfig::spider)
+          .field("wasp", &EnemyConfig::wasp);
     }
   };
 
@@ -193,7 +195,9 @@ class GameConfig {
 
     void bind(const GameAssets* assets) { assets_ = assets; }
     [[nodiscard]] std::int32_t getLevelMax(std::int32_t id) const;
-    [[nodiscard]] float getDuration(std::int32_t level) const { return durationsPerLevel.at(static_cast<std::size_t>(level)); }
+    [[nodiscard]] float getDuration(std::int32_t level) const {
+      return durationsPerLevel.at(static_cast<std::size_t>(level));
+    }
     template <typename L>
     static void DescribeFields(L& l) {
       l.field("durationsPerLevel", &PowerUpsConfig::durationsPerLevel);
@@ -338,9 +342,9 @@ class GameConfig {
   [[nodiscard]] static GameConfig FromDocument(const nlohmann::json& document, const std::string& file);
 
   // The remote keys in the order LoadConfig reads them.
-  static constexpr std::string_view kRemoteKeys[] = {"GameConfig",     "PlayerConfig", "BotsConfig",
-                                                     "EnemiesConfig",  "PowerUpsConfig", "LootsConfig",
-                                                     "CratesConfig",   "ShopConfig"};
+  static constexpr std::string_view kRemoteKeys[] = {"GameConfig",    "PlayerConfig",   "BotsConfig",
+                                                     "EnemiesConfig", "PowerUpsConfig", "LootsConfig",
+                                                     "CratesConfig",  "ShopConfig"};
 };
 
 }  // namespace Game

@@ -26,12 +26,14 @@ class Rules {
   template <typename E>
   void ValidIds(const std::vector<E>& ids, const std::string& field, bool allowEmpty) {
     Require(allowEmpty || !ids.empty(), field, "empty");
-    for (E id : ids) Require(Types::EnumFromInt<E>(static_cast<std::int32_t>(id)).has_value(), field,
-                             "unknown id " + std::to_string(static_cast<std::int32_t>(id)));
+    for (E id : ids)
+      Require(Types::EnumFromInt<E>(static_cast<std::int32_t>(id)).has_value(), field,
+              "unknown id " + std::to_string(static_cast<std::int32_t>(id)));
   }
   void Positive(double value, const std::string& field) { Require(value > 0, field, "must be above 0"); }
   void PairedAtLeast(std::size_t partner, std::size_t walked, const std::string& field) {
-    Require(partner >= walked, field, "shorter than the " + std::to_string(walked) + " entries it pairs with");
+    Require(partner >= walked, field,
+            "shorter than the " + std::to_string(walked) + " entries it pairs with");
   }
   [[nodiscard]] const std::string& error() const { return error_; }
 
@@ -59,13 +61,16 @@ void CheckGame(Rules& rules, const GameConfig& config, const GameAssets& assets)
 }
 
 void CheckFighters(Rules& rules, const GameConfig& config, const GameAssets& assets) {
-  rules.Require(Types::EnumFromInt<Types::WeaponId>(static_cast<std::int32_t>(config.player.defaultWeapon)).has_value(),
-                "player.defaultWeapon", "unknown weapon id");
+  rules.Require(
+      Types::EnumFromInt<Types::WeaponId>(static_cast<std::int32_t>(config.player.defaultWeapon)).has_value(),
+      "player.defaultWeapon", "unknown weapon id");
   rules.Positive(config.player.interestTime, "player.interestTime");
-  rules.CoversLevels(config.player.interests, LevelCount(assets, Types::UpgradeId::BankInterest), "player.interests");
+  rules.CoversLevels(config.player.interests, LevelCount(assets, Types::UpgradeId::BankInterest),
+                     "player.interests");
   rules.Positive(config.bots.targetSearchingFrequency, "bots.targetSearchingFrequency");
   // A bot's level runs from 0 to playerMaxLevel.
-  rules.CoversLevels(config.bots.damageMultipliers, static_cast<std::size_t>(std::max(config.game.playerMaxLevel, 0)) + 1,
+  rules.CoversLevels(config.bots.damageMultipliers,
+                     static_cast<std::size_t>(std::max(config.game.playerMaxLevel, 0)) + 1,
                      "bots.damageMultipliers");
   rules.Positive(config.enemies.fly.spawnerDelay, "enemies.fly.spawnerDelay");
   rules.Positive(config.enemies.spider.spawnerDelay, "enemies.spider.spawnerDelay");
@@ -82,7 +87,8 @@ void CheckItemLevels(Rules& rules, const GameConfig& config, const GameAssets& a
   }
   for (std::size_t i = 0; i < assets.upgrades.size(); ++i)
     rules.Require(assets.upgrades[i].levels.size() <= GameConfigValidator::kMaxItemLevels,
-                  "upgrades[" + std::to_string(i) + "].levels", "more levels than the shop and crates can hold");
+                  "upgrades[" + std::to_string(i) + "].levels",
+                  "more levels than the shop and crates can hold");
   rules.CoversLevels(config.powerUps.durationsPerLevel, mostPowerUpLevels, "powerUps.durationsPerLevel");
 }
 
@@ -100,11 +106,14 @@ void CheckLoots(Rules& rules, const GameConfig& config, const GameAssets& assets
   CheckLootTable(rules, loots.flyLootTable, "loots.flyLootTable");
   CheckLootTable(rules, loots.spiderLootTable, "loots.spiderLootTable");
   CheckLootTable(rules, loots.waspLootTable, "loots.waspLootTable");
-  rules.CoversLevels(loots.heartsLootChances, LevelCount(assets, Types::UpgradeId::HeartDrop), "loots.heartsLootChances");
+  rules.CoversLevels(loots.heartsLootChances, LevelCount(assets, Types::UpgradeId::HeartDrop),
+                     "loots.heartsLootChances");
   for (std::size_t i = 0; i < loots.heartsLootChances.size(); ++i)
     rules.Require(loots.heartsLootChances[i].chances.size() >= assets.collectiblesHearts.size(),
-                  "loots.heartsLootChances[" + std::to_string(i) + "].chances", "fewer weights than heart kinds");
-  rules.CoversLevels(loots.coinsLootBonuses, LevelCount(assets, Types::UpgradeId::CoinsDrop), "loots.coinsLootBonuses");
+                  "loots.heartsLootChances[" + std::to_string(i) + "].chances",
+                  "fewer weights than heart kinds");
+  rules.CoversLevels(loots.coinsLootBonuses, LevelCount(assets, Types::UpgradeId::CoinsDrop),
+                     "loots.coinsLootBonuses");
 }
 
 void CheckShop(Rules& rules, const GameConfig& config, const GameAssets& assets) {
@@ -112,11 +121,13 @@ void CheckShop(Rules& rules, const GameConfig& config, const GameAssets& assets)
   rules.PairedAtLeast(shop.crateNumber.size(), std::min(shop.crateCosts.size(), assets.crateShopItems.size()),
                       "shop.crateNumber");
   rules.PairedAtLeast(shop.crateNumberOfItems.size(),
-                      std::min(shop.crateLootChances.size(), assets.crateBoxes.size()), "shop.crateNumberOfItems");
+                      std::min(shop.crateLootChances.size(), assets.crateBoxes.size()),
+                      "shop.crateNumberOfItems");
   // The weights a random crate is drawn with, once the shop record is copied in.
   std::int64_t total = 0;
   for (std::size_t i = 0; i < assets.crateBoxes.size(); ++i) {
-    const std::int32_t chance = i < shop.crateLootChances.size() ? shop.crateLootChances[i] : assets.crateBoxes[i].lootChance;
+    const std::int32_t chance =
+        i < shop.crateLootChances.size() ? shop.crateLootChances[i] : assets.crateBoxes[i].lootChance;
     rules.Require(chance >= 0, "shop.crateLootChances", "negative weight");
     total += chance;
   }

@@ -1,8 +1,8 @@
 #include "game/core/GameDatas.h"
 
+#include <spdlog/spdlog.h>
 #include <algorithm>
 #include <cmath>
-#include <spdlog/spdlog.h>
 
 #include "engine/platform/Localization.h"
 #include "engine/platform/Md5.h"
@@ -35,7 +35,9 @@ void DropUnknownIds(std::vector<Entry>& owned, std::int32_t count) {
   });
 }
 
-std::size_t Index(std::int32_t id) { return static_cast<std::size_t>(id); }
+std::size_t Index(std::int32_t id) {
+  return static_cast<std::size_t>(id);
+}
 
 std::int32_t UpgradeLevelCount(const GameAssets& assets, std::size_t position) {
   return static_cast<std::int32_t>(assets.upgrades.at(position).levels.size());
@@ -62,8 +64,10 @@ void Items::LoadCharacters(const GameConfig& config, std::int32_t count) {
     if (std::ranges::none_of(unlockedCharacters, [id](const Character& c) { return c.m_id == id; }))
       unlockedCharacters.push_back({id, true});
   allCharacters_.clear();
-  for (std::int32_t i = 0; i < count; ++i) allCharacters_.push_back({static_cast<Types::CharacterId>(i), false});
-  for (const Character& owned : unlockedCharacters) allCharacters_[Index(static_cast<std::int32_t>(owned.m_id))].unlocked = true;
+  for (std::int32_t i = 0; i < count; ++i)
+    allCharacters_.push_back({static_cast<Types::CharacterId>(i), false});
+  for (const Character& owned : unlockedCharacters)
+    allCharacters_[Index(static_cast<std::int32_t>(owned.m_id))].unlocked = true;
 }
 
 void Items::LoadWeapons(const GameConfig& config, std::int32_t count) {
@@ -110,7 +114,8 @@ void Items::LoadUpgrades(const GameAssets& assets) {
   for (std::size_t i = unlockedUpgrades.size(); i < count; ++i)
     unlockedUpgrades.push_back({static_cast<Types::UpgradeId>(i), 0});
   for (std::size_t i = 0; i < count; ++i)
-    if (unlockedUpgrades[i].m_level < UpgradeLevelCount(assets, i) - 1) unlockables_.upgrades.push_back(unlockedUpgrades[i].m_id);
+    if (unlockedUpgrades[i].m_level < UpgradeLevelCount(assets, i) - 1)
+      unlockables_.upgrades.push_back(unlockedUpgrades[i].m_id);
 }
 
 void Items::UnlockCharacter(std::int32_t id) {
@@ -135,7 +140,8 @@ void Items::UnlockPowerUp(std::int32_t id, std::int32_t level, const GameAssets&
     unlockedPowerUps.at(Index(entry.linkToUnlockedItem)).m_level = level;
   }
   entry.m_level = level;
-  if (level >= static_cast<std::int32_t>(assets.powerUps.at(Index(id)).levels.size()) - 1) Remove(unlockables_.powerUps, entry.m_id);
+  if (level >= static_cast<std::int32_t>(assets.powerUps.at(Index(id)).levels.size()) - 1)
+    Remove(unlockables_.powerUps, entry.m_id);
 }
 
 void Items::UnlockUpgrade(std::int32_t id, std::int32_t level, const GameAssets& assets) {
@@ -207,7 +213,8 @@ void GameDatas::LoadPlayerPrefs() {
       fallBack(Key::Language);
   }
   loaded.soundActive = store.GetInt(Key::SoundActive, loaded.soundActive ? 1 : 0) != 0;
-  for (auto [key, volume] : {std::pair{Key::SfxVolume, &loaded.sfxVolume}, std::pair{Key::MusicVolume, &loaded.musicVolume}}) {
+  for (auto [key, volume] :
+       {std::pair{Key::SfxVolume, &loaded.sfxVolume}, std::pair{Key::MusicVolume, &loaded.musicVolume}}) {
     *volume = store.GetFloat(key, 1.0f);
     if (!(*volume >= 0.0f && *volume <= 1.0f)) {
       fallBack(key);
@@ -250,11 +257,12 @@ void GameDatas::CheckCharacter() {
 
 void GameDatas::ClampUpgrades() {
   using Types::UpgradeId;
-  for (UpgradeId id : {UpgradeId::ChestCapacity, UpgradeId::CoinSaver, UpgradeId::CoinsDrop, UpgradeId::HeartDrop,
-                       UpgradeId::BankInterest}) {
+  for (UpgradeId id : {UpgradeId::ChestCapacity, UpgradeId::CoinSaver, UpgradeId::CoinsDrop,
+                       UpgradeId::HeartDrop, UpgradeId::BankInterest}) {
     const auto position = static_cast<std::size_t>(id);
     const std::int32_t count = UpgradeLevelCount(*services_.assets, position);
-    if (items().unlockedUpgrades[position].m_level >= count) UnlockUpgrade(static_cast<std::int32_t>(id), count - 1);
+    if (items().unlockedUpgrades[position].m_level >= count)
+      UnlockUpgrade(static_cast<std::int32_t>(id), count - 1);
   }
 }
 

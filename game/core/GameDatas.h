@@ -193,33 +193,62 @@ class GameDatas {
   [[nodiscard]] std::int32_t bankInterestBonusLevel() const { return UpgradeLevelAt(4); }
   [[nodiscard]] bool startWithWeaponBonus() const { return UpgradeLevelAt(5) > 0; }
 
-  [[nodiscard]] const std::vector<UnlockableItems::Upgrade>& upgrades() const { return items().unlockedUpgrades; }
-  [[nodiscard]] const std::vector<UnlockableItems::Character>& unlockedCharacters() const { return items().unlockedCharacters; }
+  [[nodiscard]] const std::vector<UnlockableItems::Upgrade>& upgrades() const {
+    return items().unlockedUpgrades;
+  }
+  [[nodiscard]] const std::vector<UnlockableItems::Character>& unlockedCharacters() const {
+    return items().unlockedCharacters;
+  }
   [[nodiscard]] std::int32_t unlockedCharactersCount() const { return Count(items().unlockedCharacters); }
-  [[nodiscard]] const std::vector<UnlockableItems::Character>& characters() const { return items().allCharacters(); }
-  [[nodiscard]] const std::vector<UnlockableItems::Weapon>& unlockedWeapons() const { return items().unlockedWeapons; }
+  [[nodiscard]] const std::vector<UnlockableItems::Character>& characters() const {
+    return items().allCharacters();
+  }
+  [[nodiscard]] const std::vector<UnlockableItems::Weapon>& unlockedWeapons() const {
+    return items().unlockedWeapons;
+  }
   [[nodiscard]] std::int32_t unlockedWeaponsCount() const { return Count(items().unlockedWeapons); }
   [[nodiscard]] const std::vector<UnlockableItems::Weapon>& weapons() const { return items().allWeapons(); }
-  [[nodiscard]] const std::vector<UnlockableItems::PowerUp>& unlockedPowerUps() const { return items().unlockedPowerUps; }
+  [[nodiscard]] const std::vector<UnlockableItems::PowerUp>& unlockedPowerUps() const {
+    return items().unlockedPowerUps;
+  }
   [[nodiscard]] std::int32_t unlockedPowerUpsCount() const { return Count(items().unlockedPowerUps); }
-  [[nodiscard]] const std::vector<UnlockableItems::PowerUp>& powerUps() const { return items().allPowerUps(); }
+  [[nodiscard]] const std::vector<UnlockableItems::PowerUp>& powerUps() const {
+    return items().allPowerUps();
+  }
   [[nodiscard]] const UnlockableItems::Unlockables& unlockablesItems() const { return items().unlockables(); }
 
   [[nodiscard]] std::uint32_t lastAppLaunchTimestamp() const { return cloud_.lastAppLaunchTimestamp; }
-  void setLastAppLaunchTimestamp(std::uint32_t value) { cloud_.lastAppLaunchTimestamp = value; dirty_ = true; }
+  void setLastAppLaunchTimestamp(std::uint32_t value) {
+    cloud_.lastAppLaunchTimestamp = value;
+    dirty_ = true;
+  }
   [[nodiscard]] std::uint32_t lastDailyRewardTimestamp() const { return cloud_.lastDailyRewardTimestamp; }
-  void setLastDailyRewardTimestamp(std::uint32_t value) { cloud_.lastDailyRewardTimestamp = value; dirty_ = true; }
+  void setLastDailyRewardTimestamp(std::uint32_t value) {
+    cloud_.lastDailyRewardTimestamp = value;
+    dirty_ = true;
+  }
   [[nodiscard]] std::int32_t consecutiveDaysLaunches() const { return cloud_.consecutiveDaysLaunches; }
-  void setConsecutiveDaysLaunches(std::int32_t value) { cloud_.consecutiveDaysLaunches = value; dirty_ = true; }
-  [[nodiscard]] std::uint32_t lastFreeCoinsVideoRewardTimestamp() const { return cloud_.lastFreeCoinsVideoRewardTimestamp; }
+  void setConsecutiveDaysLaunches(std::int32_t value) {
+    cloud_.consecutiveDaysLaunches = value;
+    dirty_ = true;
+  }
+  [[nodiscard]] std::uint32_t lastFreeCoinsVideoRewardTimestamp() const {
+    return cloud_.lastFreeCoinsVideoRewardTimestamp;
+  }
   void setLastFreeCoinsVideoRewardTimestamp(std::uint32_t value) {
     cloud_.lastFreeCoinsVideoRewardTimestamp = value;
     dirty_ = true;
   }
   [[nodiscard]] bool firstEnemyKilled() const { return cloud_.firstEnemyKilled; }
-  void setFirstEnemyKilled(bool value) { cloud_.firstEnemyKilled = value; dirty_ = true; }
+  void setFirstEnemyKilled(bool value) {
+    cloud_.firstEnemyKilled = value;
+    dirty_ = true;
+  }
   [[nodiscard]] bool wonMoreThan500inGame() const { return cloud_.wonMoreThan500inGame; }
-  void setWonMoreThan500inGame(bool value) { cloud_.wonMoreThan500inGame = value; dirty_ = true; }
+  void setWonMoreThan500inGame(bool value) {
+    cloud_.wonMoreThan500inGame = value;
+    dirty_ = true;
+  }
   [[nodiscard]] bool firstRewardDone() const { return cloud_.firstRewardDone; }
 
   void UnlockCharacter(std::int32_t id);
@@ -231,7 +260,10 @@ class GameDatas {
   [[nodiscard]] const std::string& nickname() const { return prefs_.nickname; }
   void setNickname(std::string value);
   [[nodiscard]] std::int32_t character() const { return prefs_.character; }
-  void setCharacter(std::int32_t value) { prefs_.character = value; dirty_ = true; }
+  void setCharacter(std::int32_t value) {
+    prefs_.character = value;
+    dirty_ = true;
+  }
   [[nodiscard]] Types::Language language() const { return prefs_.language; }
   void setLanguage(Types::Language value);
   [[nodiscard]] bool soundActive() const { return prefs_.soundActive; }
@@ -241,22 +273,36 @@ class GameDatas {
   [[nodiscard]] float sfxVolume() const { return prefs_.sfxVolume; }
   void setSfxVolume(float value);
   [[nodiscard]] bool fixedSticks() const { return prefs_.fixedSticks; }
-  void setFixedSticks(bool value) { prefs_.fixedSticks = value; dirty_ = true; }
+  void setFixedSticks(bool value) {
+    prefs_.fixedSticks = value;
+    dirty_ = true;
+  }
   [[nodiscard]] bool tutorialDone() const { return prefs_.tutorialDone; }
   void setTutorialDone(bool value);
   [[nodiscard]] std::int32_t mode() const { return prefs_.mode; }
-  void setMode(std::int32_t value) { prefs_.mode = value; dirty_ = true; }
+  void setMode(std::int32_t value) {
+    prefs_.mode = value;
+    dirty_ = true;
+  }
   [[nodiscard]] std::int32_t map() const { return prefs_.map; }
-  void setMap(std::int32_t value) { prefs_.map = value; dirty_ = true; }
+  void setMap(std::int32_t value) {
+    prefs_.map = value;
+    dirty_ = true;
+  }
   [[nodiscard]] std::int32_t rewardBonusProgression() const { return prefs_.rewardBonusProgression; }
-  void setRewardBonusProgression(std::int32_t value) { prefs_.rewardBonusProgression = value; dirty_ = true; }
+  void setRewardBonusProgression(std::int32_t value) {
+    prefs_.rewardBonusProgression = value;
+    dirty_ = true;
+  }
 
   // The mixer level of a 0 ... 1 volume: silence below 0.01, else 24 dB of range below 0 dB.
   [[nodiscard]] static float VolumeToDecibels(float volume);
 
  private:
   template <typename T>
-  static std::int32_t Count(const std::vector<T>& list) { return static_cast<std::int32_t>(list.size()); }
+  static std::int32_t Count(const std::vector<T>& list) {
+    return static_cast<std::int32_t>(list.size());
+  }
   [[nodiscard]] const UnlockableItems& items() const;
   [[nodiscard]] UnlockableItems& items();
   [[nodiscard]] std::int32_t UpgradeLevelAt(std::size_t position) const;

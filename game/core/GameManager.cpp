@@ -52,8 +52,7 @@ GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
 
 void GameManager::Describe(Engine::TypeBuilder<GameManager>& type) {
-  type.field("m_gameConfig", &GameManager::m_gameConfig)
-      .field("m_gameAssets", &GameManager::m_gameAssets);
+  type.field("m_gameConfig", &GameManager::m_gameConfig).field("m_gameAssets", &GameManager::m_gameAssets);
 }
 
 GameManager::LaunchOptions& GameManager::launchOptions() {
@@ -140,9 +139,10 @@ void GameManager::StartRemoteSettings(const nlohmann::json& settings) {
     return;
   }
   const auto origin = remote_->Load(source);
-  spdlog::info("GameManager: remote settings {}", origin == Engine::RemoteSettings::Origin::Source ? "from " + source
-                                                  : origin == Engine::RemoteSettings::Origin::Cache ? std::string("from the cache")
-                                                                                                   : std::string("none"));
+  spdlog::info("GameManager: remote settings {}",
+               origin == Engine::RemoteSettings::Origin::Source  ? "from " + source
+               : origin == Engine::RemoteSettings::Origin::Cache ? std::string("from the cache")
+                                                                 : std::string("none"));
 }
 
 bool GameManager::BuildData() {
@@ -157,8 +157,13 @@ bool GameManager::BuildData() {
     spdlog::critical("GameManager: configuration {} is not usable: {}", m_gameConfig.path, error);
     return false;
   }
-  GameDatas::Services services{preferences_.get(), saveFile_.get(), localization_.get(), mixer_.get(),
-                               config_.get(), assets_.get(), Engine::Culture::DeviceLanguage()};
+  GameDatas::Services services{preferences_.get(),
+                               saveFile_.get(),
+                               localization_.get(),
+                               mixer_.get(),
+                               config_.get(),
+                               assets_.get(),
+                               Engine::Culture::DeviceLanguage()};
   datas_ = std::make_unique<GameDatas>(std::move(services));
   return true;
 }

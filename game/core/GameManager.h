@@ -20,9 +20,9 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Background.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/TypeBuilder.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/RemoteSettings.h"
 #include "game/core/ASceneManager.h"
@@ -68,7 +68,9 @@ class GameManager : public Engine::Behaviour {
   static void SetLaunchOptions(LaunchOptions options) { launchOptions() = std::move(options); }
   [[nodiscard]] static const LaunchOptions& launch() { return launchOptions(); }
   // The attached game controllers' names; until the input layer is wired in, none.
-  static void SetJoystickNamesSource(std::function<std::vector<std::string>()> source) { joystickNames() = std::move(source); }
+  static void SetJoystickNamesSource(std::function<std::vector<std::string>()> source) {
+    joystickNames() = std::move(source);
+  }
   // Replaces the save-file seam (the save layer, tests); must be called before the root wakes up.
   static void SetSaveFileFactory(std::function<std::unique_ptr<GameDatas::SaveFile>()> factory) {
     saveFileFactory() = std::move(factory);

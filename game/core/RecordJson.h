@@ -20,7 +20,7 @@ class RecordJson {
  public:
   template <typename T>
   [[nodiscard]] static nlohmann::json Value(const T& value) {
-    if constexpr (requires(JsonFieldWriter<T>& writer) { T::DescribeFields(writer); }) {
+    if constexpr (requires(JsonFieldWriter<T> & writer) { T::DescribeFields(writer); }) {
       JsonFieldWriter<T> writer(value);
       T::DescribeFields(writer);
       return writer.result();
@@ -28,9 +28,16 @@ class RecordJson {
       return static_cast<std::underlying_type_t<T>>(value);
     } else if constexpr (std::is_same_v<T, Engine::LayerMask>) {
       return value.value;
-    } else if constexpr (requires { value.path; value.asset; }) {
+    } else if constexpr (requires {
+                           value.path;
+                           value.asset;
+                         }) {
       return value.path.empty() ? nlohmann::json(nullptr) : nlohmann::json(value.path);
-    } else if constexpr (requires { value.begin(); typename T::value_type; } && !std::is_same_v<T, std::string>) {
+    } else if constexpr (requires {
+                           value.begin();
+                           typename T::value_type;
+                         } &&
+                         !std::is_same_v<T, std::string>) {
       nlohmann::json list = nlohmann::json::array();
       for (const auto& item : value) list.push_back(Value(item));
       return list;

@@ -66,7 +66,8 @@ Json Convert(const Document& document, const Value& value, int depth) {
   if (!value.isNode()) return Engine::Nrbf::JsonDump::ToJson(document, value);
   if (document.isArray(value.node())) return ConvertAll(document, document.array(value).elements, depth);
   const ClassObject& object = document.classObject(value);
-  if (IsList(object)) return ConvertAll(document, Engine::Nrbf::GenericList::Elements(document, value), depth);
+  if (IsList(object))
+    return ConvertAll(document, Engine::Nrbf::GenericList::Elements(document, value), depth);
   return ConvertClass(document, object, depth);
 }
 

@@ -27,7 +27,9 @@ class Repairs {
   std::string first_;
 };
 
-std::int32_t Raw(auto id) { return static_cast<std::int32_t>(id); }
+std::int32_t Raw(auto id) {
+  return static_cast<std::int32_t>(id);
+}
 
 // Drops entries whose id is not below `count` and every later entry of an id already seen.
 template <class Entry>
@@ -77,8 +79,8 @@ void RepairUpgrades(Items& items, const GameAssets& assets, Repairs& repairs) {
   }
   for (Items::Upgrade& upgrade : upgrades) {
     if (upgrade.m_level >= 0) continue;
-    repairs.Note("upgrade " + std::to_string(Raw(upgrade.m_id)) + " level " + std::to_string(upgrade.m_level) +
-                 " clamped to 0");
+    repairs.Note("upgrade " + std::to_string(Raw(upgrade.m_id)) + " level " +
+                 std::to_string(upgrade.m_level) + " clamped to 0");
     upgrade.m_level = 0;
   }
 }
@@ -92,8 +94,8 @@ std::int32_t StoredItemsCheck::Repair(Items& items, const GameAssets& assets) {
   RepairPowerUps(items, assets, repairs);
   RepairUpgrades(items, assets, repairs);
   if (repairs.count() > 0) {
-    spdlog::warn("CloudDatas - {} stored owned entries repaired for the catalogue (first: {})", repairs.count(),
-                 repairs.first());
+    spdlog::warn("CloudDatas - {} stored owned entries repaired for the catalogue (first: {})",
+                 repairs.count(), repairs.first());
   }
   return repairs.count();
 }

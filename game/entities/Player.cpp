@@ -1,9 +1,9 @@
 #include "game/entities/Player.h"
 
+#include <spdlog/spdlog.h>
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
-#include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -20,7 +20,6 @@
 #include "game/entities/weapons/AWeapon.h"
 #include "game/match/GameEntities.h"
 #include "game/presentation/PlayerSounds.h"
-#include "game/presentation/SoundsManager.h"
 #include "game/presentation/SoundsManager.h"
 #include "game/types/GeometryHelper.h"
 
@@ -42,7 +41,9 @@ float UnsignedAngle(glm::vec2 from, glm::vec2 to) {
   return std::acos(cosine) * 57.29578f;
 }
 
-const GameConfig& Config() { return GameManager::config(); }
+const GameConfig& Config() {
+  return GameManager::config();
+}
 }  // namespace
 
 void Player::Describe(Engine::TypeBuilder<Player>& type) {
@@ -209,7 +210,8 @@ void Player::OrientWeaponHandler(glm::vec2 inputAxis) {
   if (!m_weaponHandler) return;
   const Direction facing = shootDirection();
   const bool sideways = facing == Direction::Right || facing == Direction::Left;
-  const glm::vec2 reference = sideways ? GeometryHelper::GetVectorForDirection(facing) : glm::vec2{0.0f, -1.0f};
+  const glm::vec2 reference =
+      sideways ? GeometryHelper::GetVectorForDirection(facing) : glm::vec2{0.0f, -1.0f};
   const float signSource = sideways ? inputAxis.y : inputAxis.x;
   const float angle = UnsignedAngle(inputAxis, reference);
   m_weaponHandler->transform().setLocalRotation(signSource > 0.0f ? angle : -angle);
@@ -345,7 +347,8 @@ void Player::setBonusWeaponSpeed(float value) {
 
 void Player::UpdateEffectiveSpeed() {
   const GameConfig::PlayerConfig& player = Config().player;
-  m_effectiveSpeed = std::min(player.defaultSpeed + m_bonusPowerUpSpeed + m_bonusWeaponSpeed, player.maxSpeed);
+  m_effectiveSpeed =
+      std::min(player.defaultSpeed + m_bonusPowerUpSpeed + m_bonusWeaponSpeed, player.maxSpeed);
 }
 
 void Player::setCoins(std::int32_t value) {
@@ -368,7 +371,8 @@ void Player::setScore(std::int32_t value) {
 void Player::setLevel(std::int32_t value) {
   const GameConfig& config = Config();
   m_level = value;
-  scoreToReachForNextLevel_ = Helpers::ScoringHelper::ScoreForLevel(value + 1, config.game.levelScoreValueBase);
+  scoreToReachForNextLevel_ =
+      Helpers::ScoringHelper::ScoreForLevel(value + 1, config.game.levelScoreValueBase);
   if (UI) UI->rank = value;
   if (value > 0) Audio::SoundsManager::PlayLevelUpSound();
   if (isBot_) damageMultiplier_ = config.bots.damageMultipliers.at(static_cast<std::size_t>(value));
@@ -407,17 +411,37 @@ glm::vec2 Player::shotPivot() const {
   return m_weaponHandler ? m_weaponHandler->transform().position() : position();
 }
 
-Components::PlayerAnimations* Player::animations() const { return animations_.get(); }
-Engine::Rigidbody2D* Player::rigidbody() const { return rigidbody_.get(); }
-Components::Controllers::APlayerController* Player::controller() const { return controller_.get(); }
-Weapons::AWeapon* Player::weapon() const { return weapon_.get(); }
+Components::PlayerAnimations* Player::animations() const {
+  return animations_.get();
+}
+Engine::Rigidbody2D* Player::rigidbody() const {
+  return rigidbody_.get();
+}
+Components::Controllers::APlayerController* Player::controller() const {
+  return controller_.get();
+}
+Weapons::AWeapon* Player::weapon() const {
+  return weapon_.get();
+}
 
-bool Player::isMoving() const { return animations_ && animations_->isMoving(); }
-glm::vec2 Player::moveAxis() const { return animations_ ? animations_->moveAxis() : kZero; }
-Types::Direction Player::moveDirection() const { return animations_ ? animations_->moveDirection() : Direction::Down; }
-bool Player::isShooting() const { return animations_ && animations_->isShooting(); }
-glm::vec2 Player::shootAxis() const { return animations_ ? animations_->shootAxis() : kZero; }
-Types::Direction Player::shootDirection() const { return animations_ ? animations_->shootDirection() : Direction::Down; }
+bool Player::isMoving() const {
+  return animations_ && animations_->isMoving();
+}
+glm::vec2 Player::moveAxis() const {
+  return animations_ ? animations_->moveAxis() : kZero;
+}
+Types::Direction Player::moveDirection() const {
+  return animations_ ? animations_->moveDirection() : Direction::Down;
+}
+bool Player::isShooting() const {
+  return animations_ && animations_->isShooting();
+}
+glm::vec2 Player::shootAxis() const {
+  return animations_ ? animations_->shootAxis() : kZero;
+}
+Types::Direction Player::shootDirection() const {
+  return animations_ ? animations_->shootDirection() : Direction::Down;
+}
 
 void Player::setPhysicsEnabled(bool enabled) {
   if (m_bodyCollider) m_bodyCollider->setEnabled(enabled);

@@ -54,8 +54,8 @@ class Player : public Engine::Behaviour {
   static inline Engine::Event<Player*, Player*> onPlayerKilled;
   static inline Engine::Event<Player*> onPlayerRevive;
 
-  Engine::Event<> onInterestRationValueChanged, onCoinsValueChanged, onSavedCoinsValueChanged, onWeaponChanged,
-      onScoreValueChanged, onLevelValueChanged, onAmmoCountChanged, onDeath;
+  Engine::Event<> onInterestRationValueChanged, onCoinsValueChanged, onSavedCoinsValueChanged,
+      onWeaponChanged, onScoreValueChanged, onLevelValueChanged, onAmmoCountChanged, onDeath;
   Engine::Event<glm::vec2> onAimAxisChanged;
 
   // Scene data of the fighter template.
@@ -86,8 +86,8 @@ class Player : public Engine::Behaviour {
   void OnDestroy() override;
 
   // Spawning and revival ------------------------------------------------------------------------------
-  void Spawn(Character::Id characterID, const std::string& nickname, const Engine::AssetRef<Engine::Template>& weapon,
-             std::int32_t maxHealth, bool isSetup);
+  void Spawn(Character::Id characterID, const std::string& nickname,
+             const Engine::AssetRef<Engine::Template>& weapon, std::int32_t maxHealth, bool isSetup);
   void Resurect();
   void Respawn(glm::vec2 position);
   void ForceDie() { setHealth(0); }

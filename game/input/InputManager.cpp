@@ -8,7 +8,8 @@ namespace Game::Input {
 ENGINE_REGISTER_TYPE(InputManager, Engine::Behaviour);
 
 void InputManager::Describe(Engine::TypeBuilder<InputManager>& type) {
-  type.field("m_touchInputs", &InputManager::m_touchInputs).field("m_standaloneInputs", &InputManager::m_standaloneInputs);
+  type.field("m_touchInputs", &InputManager::m_touchInputs)
+      .field("m_standaloneInputs", &InputManager::m_standaloneInputs);
 }
 
 void InputManager::Awake() {

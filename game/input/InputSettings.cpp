@@ -1,10 +1,10 @@
 #include "game/input/InputSettings.h"
 
+#include <spdlog/spdlog.h>
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <spdlog/spdlog.h>
 #include <sstream>
 
 #include "engine/core/AssetDatabase.h"
@@ -26,8 +26,8 @@ InputSettings InputSettings::Current() {
   return settings;
 }
 
-std::optional<std::vector<Engine::InputAxis>> InputSettings::Rebind(const std::vector<Engine::InputAxis>& authored,
-                                                                    std::string_view fileText, std::string* error) {
+std::optional<std::vector<Engine::InputAxis>> InputSettings::Rebind(
+    const std::vector<Engine::InputAxis>& authored, std::string_view fileText, std::string* error) {
   std::vector<Engine::InputAxis> replacements;
   try {
     const nlohmann::json document = nlohmann::json::parse(fileText);

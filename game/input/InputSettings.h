@@ -33,9 +33,8 @@ struct InputSettings {
 
   // The authored axes with the bindings file's replacements; nullopt when there is no file. `error`
   // names the file and the entry when the file is refused.
-  [[nodiscard]] static std::optional<std::vector<Engine::InputAxis>> Rebind(const std::vector<Engine::InputAxis>& authored,
-                                                                            std::string_view fileText,
-                                                                            std::string* error);
+  [[nodiscard]] static std::optional<std::vector<Engine::InputAxis>> Rebind(
+      const std::vector<Engine::InputAxis>& authored, std::string_view fileText, std::string* error);
   // Reads assets/input/axes.json and the data folder's bindings file and gives the result to the input
   // state; does nothing without a bindings file.
   static void ApplyBindingsFile();

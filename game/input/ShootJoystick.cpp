@@ -7,7 +7,8 @@ namespace Game::Input {
 ENGINE_REGISTER_TYPE(ShootJoystick, VirtualJoystick);
 
 void ShootJoystick::Describe(Engine::TypeBuilder<ShootJoystick>& type) {
-  type.field("m_fireAxis", &ShootJoystick::m_fireAxis).field("m_allowMouseOverride", &ShootJoystick::m_allowMouseOverride);
+  type.field("m_fireAxis", &ShootJoystick::m_fireAxis)
+      .field("m_allowMouseOverride", &ShootJoystick::m_allowMouseOverride);
 }
 
 void ShootJoystick::Awake() {

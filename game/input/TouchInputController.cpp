@@ -30,7 +30,8 @@ void MirrorStick(VirtualJoystick* stick) {
 }  // namespace
 
 void TouchInputController::Describe(Engine::TypeBuilder<TouchInputController>& type) {
-  type.field("m_moveStick", &TouchInputController::m_moveStick).field("m_shootStick", &TouchInputController::m_shootStick);
+  type.field("m_moveStick", &TouchInputController::m_moveStick)
+      .field("m_shootStick", &TouchInputController::m_shootStick);
 }
 
 void TouchInputController::Awake() {

@@ -1,10 +1,10 @@
 #include "game/input/VirtualJoystick.h"
 
+#include <spdlog/fmt/fmt.h>
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
-#include <spdlog/fmt/fmt.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -137,7 +137,8 @@ void VirtualJoystick::MoveStick(glm::vec2 position) {
 void VirtualJoystick::OverrideJoystick(glm::vec2 value) {
   const float length = glm::length(value);
   const glm::vec2 cut = length > 1.0f ? value / length : value;
-  if (Engine::UI::RectTransform* knob = Box(m_stickHandler)) knob->setScreenPosition(ringPosition() + cut * radius());
+  if (Engine::UI::RectTransform* knob = Box(m_stickHandler))
+    knob->setScreenPosition(ringPosition() + cut * radius());
   axis_ = Normalized(value);
 }
 
@@ -148,7 +149,8 @@ std::string VirtualJoystick::ToString() const {
 void VirtualJoystick::ApplyLook(float sizeScale, float opacity) {
   for (Engine::UI::Image* image : {m_stickArea.get(), m_stickHandler.get()}) {
     if (!image) continue;
-    if (Engine::UI::RectTransform* box = image->rectTransform()) box->setSizeDelta(box->sizeDelta() * sizeScale);
+    if (Engine::UI::RectTransform* box = image->rectTransform())
+      box->setSizeDelta(box->sizeDelta() * sizeScale);
     SetAlpha(image, image->color().a * opacity);
   }
 }
@@ -222,7 +224,9 @@ Engine::Routine VirtualJoystick::GlideBack(float speed) {
 
 Engine::Routine VirtualJoystick::FadeOut(float speed) {
   static const Engine::Wait::EndOfFrame endOfFrame;
-  const auto alphaOf = [](const Engine::Ref<Engine::UI::Image>& image) { return image ? image->color().a : 0.0f; };
+  const auto alphaOf = [](const Engine::Ref<Engine::UI::Image>& image) {
+    return image ? image->color().a : 0.0f;
+  };
   while ((gameObject().activeSelf() && alphaOf(m_stickArea) > 0.03f) || alphaOf(m_stickHandler) > 0.03f) {
     const float t = std::min(1.0f, Engine::Time::deltaTime() * speed);
     SetAlphas(alphaOf(m_stickArea) * (1.0f - t), alphaOf(m_stickHandler) * (1.0f - t));

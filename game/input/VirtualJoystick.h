@@ -84,7 +84,9 @@ class VirtualJoystick : public Engine::UI::Graphic, public Engine::UI::UiEventHa
   [[nodiscard]] virtual glm::vec2 OverrideAxes() const = 0;
 
  private:
-  [[nodiscard]] static bool IsMouse(const Engine::UI::PointerEventData& pointer) { return pointer.pointerId == 0; }
+  [[nodiscard]] static bool IsMouse(const Engine::UI::PointerEventData& pointer) {
+    return pointer.pointerId == 0;
+  }
   void StopAnimations();
   void SetAlphas(float area, float stick);
   Engine::Routine GlideBack(float speed);

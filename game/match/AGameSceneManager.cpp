@@ -1,7 +1,7 @@
 #include "game/match/AGameSceneManager.h"
 
-#include <glm/geometric.hpp>
 #include <spdlog/spdlog.h>
+#include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -107,7 +107,8 @@ void AGameSceneManager::HookEvents() {
     if (player) players_.emplace_back(player);
   }));
   subscriptions_.push_back(Player::onPlayerRemoved.Subscribe([this](Player* player) {
-    std::erase_if(players_, [player](const Engine::Ref<Player>& entry) { return entry.get() == player || !entry; });
+    std::erase_if(players_,
+                  [player](const Engine::Ref<Player>& entry) { return entry.get() == player || !entry; });
   }));
   subscriptions_.push_back(Player::onPlayerKilled.Subscribe([this](Player* player, Player*) {
     if (player) OnPlayerKilled(*player);
@@ -115,7 +116,8 @@ void AGameSceneManager::HookEvents() {
   subscriptions_.push_back(Player::onPlayerRevive.Subscribe([this](Player* player) {
     if (player) OnPlayerRevive(*player);
   }));
-  if (m_ui) subscriptions_.push_back(m_ui->onLeaveRootPanel.Subscribe([this] { OnBackActionFromRootPanel(); }));
+  if (m_ui)
+    subscriptions_.push_back(m_ui->onLeaveRootPanel.Subscribe([this] { OnBackActionFromRootPanel(); }));
 }
 
 void AGameSceneManager::UnHookEvents() {
@@ -126,7 +128,8 @@ void AGameSceneManager::UnHookEvents() {
 
 void AGameSceneManager::OnMapLoadedInternal(AMap& arena) {
   map_ = &arena;
-  Engine::SceneManager::MoveGameObjectToScene(&arena.gameObject().transform().root().gameObject(), &gameObject().scene());
+  Engine::SceneManager::MoveGameObjectToScene(&arena.gameObject().transform().root().gameObject(),
+                                              &gameObject().scene());
   Engine::SceneManager::UnloadSceneAsync(Engine::EnumToString(currentMap_));
   Pathfinding::Nav::Load();
   SetupGame();
@@ -138,7 +141,8 @@ void AGameSceneManager::SetupGame() {
   AddChestStandIns();
   chests_.clear();
   std::vector<Chest*> found;
-  for (Engine::GameObject* root : gameObject().scene().rootGameObjects()) root->GetComponentsInChildren<Chest>(found);
+  for (Engine::GameObject* root : gameObject().scene().rootGameObjects())
+    root->GetComponentsInChildren<Chest>(found);
   for (Chest* chest : found) {
     chests_.emplace_back(chest);
     subscriptions_.push_back(chest->onChestFull.Subscribe([this](Chest* full) {
@@ -188,7 +192,8 @@ void AGameSceneManager::SpawnPlayer() {
     spdlog::error("AGameSceneManager - no waypoint to spawn the fighter on");
     return;
   }
-  Engine::GameObject* object = Engine::Instantiate(GameManager::assets().player, PlayersContainer(), node->position());
+  Engine::GameObject* object =
+      Engine::Instantiate(GameManager::assets().player, PlayersContainer(), node->position());
   auto* player = object ? object->GetComponent<Player>() : nullptr;
   if (!player) {
     spdlog::error("AGameSceneManager - the fighter template has no Player");
@@ -221,11 +226,13 @@ Engine::Routine AGameSceneManager::SpawnBot(bool isSetup) {
   if (!node) co_return;
   const GameAssets& assets = GameManager::assets();
   if (!isSetup) {
-    Engine::GameObject* marker =
-        assets.botSpawnMarker ? Engine::Instantiate(assets.botSpawnMarker, nullptr, node->position()) : nullptr;
+    Engine::GameObject* marker = assets.botSpawnMarker
+                                     ? Engine::Instantiate(assets.botSpawnMarker, nullptr, node->position())
+                                     : nullptr;
     co_await *botSpawnTime_;
     if (marker) Engine::Destroy(marker);
-    if (assets.botSpawnFx) GameEntities::AddEffect(assets.botSpawnFx, node->position() + glm::vec2(0.0f, 0.01f));
+    if (assets.botSpawnFx)
+      GameEntities::AddEffect(assets.botSpawnFx, node->position() + glm::vec2(0.0f, 0.01f));
   }
   Engine::GameObject* object = Engine::Instantiate(assets.player, PlayersContainer(), node->position());
   auto* bot = object ? object->GetComponent<Player>() : nullptr;

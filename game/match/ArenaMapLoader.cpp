@@ -1,8 +1,8 @@
 #include "game/match/ArenaMapLoader.h"
 
+#include <spdlog/spdlog.h>
 #include <filesystem>
 #include <map>
-#include <spdlog/spdlog.h>
 #include <vector>
 
 #include "engine/core/AssetDatabase.h"
@@ -57,15 +57,16 @@ class TileSprites {
   std::map<std::uint32_t, std::shared_ptr<const Engine::Sprite>> sprites_;
 };
 
-TileSprites::TileSprites(const TiledMap& map, const std::string& mapAssetPath, const nlohmann::json& tilesets) {
+TileSprites::TileSprites(const TiledMap& map, const std::string& mapAssetPath,
+                         const nlohmann::json& tilesets) {
   if (!tilesets.is_array()) return;
   for (std::size_t i = 0; i < tilesets.size() && i < map.tilesets.size(); ++i) {
     if (!tilesets[i].is_object()) continue;
     const nlohmann::json& tiles = tilesets[i].value("tiles", nlohmann::json::array());
     if (!tiles.is_array()) continue;
     for (const nlohmann::json& tile : tiles) {
-      if (!tile.is_object() || !tile.contains("id") || !tile["id"].is_number_unsigned() || !tile.contains("image") ||
-          !tile["image"].is_string())
+      if (!tile.is_object() || !tile.contains("id") || !tile["id"].is_number_unsigned() ||
+          !tile.contains("image") || !tile["image"].is_string())
         continue;
       const std::string path = ImageAssetPath(mapAssetPath, tile["image"].get<std::string>());
       if (path.empty()) continue;
@@ -144,7 +145,8 @@ void ArenaMapLoader::Builder::TileLayer(const TiledLayer& layer, bool walls) {
   if (walls) WallColliders(iso.TileRegions(layer), *group);
 }
 
-void ArenaMapLoader::Builder::WallColliders(const std::vector<TiledIsometric::Polygon>& outlines, GameObject& group) {
+void ArenaMapLoader::Builder::WallColliders(const std::vector<TiledIsometric::Polygon>& outlines,
+                                            GameObject& group) {
   for (const TiledIsometric::Polygon& outline : outlines) {
     if (outline.size() < 3) continue;
     GameObject* shape = Child("WallCollider", group);
@@ -205,8 +207,10 @@ void ArenaMapLoader::Build(const TiledMap& map) {
   }
   builder.Link();
   if (AMap* arena = GetComponent<AMap>()) {
-    if (const auto cap = map.properties.Int("maxPlayers")) arena->m_maxPlayers = static_cast<std::int32_t>(*cap);
-    if (const auto spawn = map.properties.ObjectId("tutorialSpawnNode"); spawn && builder.nodes.contains(*spawn))
+    if (const auto cap = map.properties.Int("maxPlayers"))
+      arena->m_maxPlayers = static_cast<std::int32_t>(*cap);
+    if (const auto spawn = map.properties.ObjectId("tutorialSpawnNode");
+        spawn && builder.nodes.contains(*spawn))
       arena->tutorialSpawnNode = builder.nodes.at(*spawn);
   }
   Engine::World::Get().Construct(builder.made);

@@ -28,7 +28,9 @@ class ArenaMapLoader : public Engine::Behaviour {
   // The map's asset path, e.g. "maps/ArenaA.json".
   std::string m_map;
 
-  static void Describe(Engine::TypeBuilder<ArenaMapLoader>& type) { type.field("m_map", &ArenaMapLoader::m_map); }
+  static void Describe(Engine::TypeBuilder<ArenaMapLoader>& type) {
+    type.field("m_map", &ArenaMapLoader::m_map);
+  }
 
   void Awake() override;
 

@@ -46,10 +46,13 @@ void FighterSampleSceneManager::OnDestroy() {
   Pathfinding::Nav::UnLoad();
 }
 
-Entities::Player* FighterSampleSceneManager::fighter() const { return fighter_.get(); }
+Entities::Player* FighterSampleSceneManager::fighter() const {
+  return fighter_.get();
+}
 
 void FighterSampleSceneManager::OnMapLoaded(AMap& map) {
-  Engine::SceneManager::MoveGameObjectToScene(&map.gameObject().transform().root().gameObject(), &gameObject().scene());
+  Engine::SceneManager::MoveGameObjectToScene(&map.gameObject().transform().root().gameObject(),
+                                              &gameObject().scene());
   Pathfinding::Nav::Load();
   SpawnFighter();
   SetSceneReady();
@@ -76,8 +79,8 @@ void FighterSampleSceneManager::SpawnFighter() {
   }
   const GameConfig& config = GameManager::config();
   const auto weapon = static_cast<std::size_t>(config.player.defaultWeapon);
-  player->Spawn(m_character, m_nickname, assets.weapons.at(weapon).levels.front(), config.player.defaultMaxHealth,
-                false);
+  player->Spawn(m_character, m_nickname, assets.weapons.at(weapon).levels.front(),
+                config.player.defaultMaxHealth, false);
   fighter_ = player;
   if (m_camera) m_camera->setTarget(player);
   spdlog::info("FighterSampleSceneManager: {} spawned at ({:.2f}, {:.2f})", m_nickname, node->position().x,
@@ -93,7 +96,8 @@ void FighterSampleSceneManager::Update() {
   if (Input::GetKeyDown(KeyCode::J)) player->TakeDamages(player->maxHealth() * 10);
   if (Input::GetKeyDown(KeyCode::X)) player->setScore(player->score() + m_scoreStep);
   if (Input::GetKeyDown(KeyCode::R) && player->isDead()) {
-    if (const Pathfinding::NavNode* node = Pathfinding::Nav::GetRandomNode()) player->Respawn(node->position());
+    if (const Pathfinding::NavNode* node = Pathfinding::Nav::GetRandomNode())
+      player->Respawn(node->position());
   }
 }
 

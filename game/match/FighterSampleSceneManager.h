@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeBuilder.h"
-#include "engine/core/Event.h"
 #include "game/core/ASceneManager.h"
 #include "game/types/Identifiers.h"
 

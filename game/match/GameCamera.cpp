@@ -9,7 +9,9 @@ namespace Game {
 
 ENGINE_REGISTER_TYPE(GameCamera, Engine::Behaviour);
 
-void GameCamera::Describe(Engine::TypeBuilder<GameCamera>& type) { type.field("m_camera", &GameCamera::m_camera); }
+void GameCamera::Describe(Engine::TypeBuilder<GameCamera>& type) {
+  type.field("m_camera", &GameCamera::m_camera);
+}
 
 void GameCamera::setTarget(Entities::Player* player) {
   setOrthographicSize(GameManager::config().game.cameraDistanceBase);

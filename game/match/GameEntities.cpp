@@ -32,19 +32,34 @@ void GameEntities::FileUnder(Engine::GameObject* container, Engine::GameObject& 
   if (container) entity.transform().SetParent(&container->transform(), true);
 }
 
-void GameEntities::Add(Entities::Player& player) { FileUnder(players(), player.gameObject()); }
-void GameEntities::Add(Misc::Effect& effect) { FileUnder(effects(), effect.gameObject()); }
+void GameEntities::Add(Entities::Player& player) {
+  FileUnder(players(), player.gameObject());
+}
+void GameEntities::Add(Misc::Effect& effect) {
+  FileUnder(effects(), effect.gameObject());
+}
 
-Engine::GameObject* GameEntities::AddEffect(const Engine::AssetRef<Engine::Template>& effect, glm::vec2 position) {
+Engine::GameObject* GameEntities::AddEffect(const Engine::AssetRef<Engine::Template>& effect,
+                                            glm::vec2 position) {
   if (!effect) return nullptr;
   Engine::GameObject* container = effects();
   return Engine::Instantiate(effect, container ? &container->transform() : nullptr, position);
 }
 
-Engine::GameObject* GameEntities::players() { return singleton_ ? singleton_->m_players.get() : nullptr; }
-Engine::GameObject* GameEntities::collectibles() { return singleton_ ? singleton_->m_collectibles.get() : nullptr; }
-Engine::GameObject* GameEntities::enemies() { return singleton_ ? singleton_->m_enemies.get() : nullptr; }
-Engine::GameObject* GameEntities::bullets() { return singleton_ ? singleton_->m_bullets.get() : nullptr; }
-Engine::GameObject* GameEntities::effects() { return singleton_ ? singleton_->m_effects.get() : nullptr; }
+Engine::GameObject* GameEntities::players() {
+  return singleton_ ? singleton_->m_players.get() : nullptr;
+}
+Engine::GameObject* GameEntities::collectibles() {
+  return singleton_ ? singleton_->m_collectibles.get() : nullptr;
+}
+Engine::GameObject* GameEntities::enemies() {
+  return singleton_ ? singleton_->m_enemies.get() : nullptr;
+}
+Engine::GameObject* GameEntities::bullets() {
+  return singleton_ ? singleton_->m_bullets.get() : nullptr;
+}
+Engine::GameObject* GameEntities::effects() {
+  return singleton_ ? singleton_->m_effects.get() : nullptr;
+}
 
 }  // namespace Game

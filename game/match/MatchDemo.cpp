@@ -134,8 +134,8 @@ void MatchDemo::PrintSummary() {
   const bool midMatch = !retryAsked_ && player;
   const std::int32_t kills = kills_ + (midMatch ? player->killCount() : 0);
   const std::int32_t banked = coinsBanked_ + (midMatch ? player->savedCoins() : 0);
-  std::cout << "demo: frames " << frames_ << ", matches " << matchesPlayed_ << ", fighters spawned " << spawned_
-            << ", kills " << kills << ", deaths " << deaths_ << ", coins banked " << banked
+  std::cout << "demo: frames " << frames_ << ", matches " << matchesPlayed_ << ", fighters spawned "
+            << spawned_ << ", kills " << kills << ", deaths " << deaths_ << ", coins banked " << banked
             << " | game thread cpu per frame median " << Percentile(frameCosts_, 0.5) * 1000.0 << " ms, p99 "
             << Percentile(frameCosts_, 0.99) * 1000.0 << " ms" << std::endl;
 }

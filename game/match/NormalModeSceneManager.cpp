@@ -4,11 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/match/GameCamera.h"
 #include "game/core/AnalyticsManager.h"
 #include "game/core/GameManager.h"
 #include "game/entities/Player.h"
 #include "game/match/AMap.h"
+#include "game/match/GameCamera.h"
 
 namespace Game {
 
@@ -42,7 +42,8 @@ void NormalModeSceneManager::DisplayResultScreen() {
     UI()->ShowResult(*player);
     UI()->Show(AMatchScreens::Panel::Result);
   }
-  AnalyticsManager::NewDesignEvent("Game:Normal:End:GameTime", static_cast<float>(Engine::Time::time() - gameStartTime()));
+  AnalyticsManager::NewDesignEvent("Game:Normal:End:GameTime",
+                                   static_cast<float>(Engine::Time::time() - gameStartTime()));
   AnalyticsManager::NewDesignEvent("Game:Normal:End:Score", static_cast<float>(player->score()));
   AnalyticsManager::NewDesignEvent("Game:Normal:End:SavedCoins", static_cast<float>(player->savedCoins()));
   AnalyticsManager::NewDesignEvent("Game:Normal:End:LostCoins", static_cast<float>(player->coins()));

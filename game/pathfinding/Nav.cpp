@@ -39,7 +39,9 @@ void Nav::Load() {
   }
 }
 
-void Nav::UnLoad() { State() = Loaded{}; }
+void Nav::UnLoad() {
+  State() = Loaded{};
+}
 
 NavNode* Nav::GetRandomNode() {
   const auto& all = State().nodes;
@@ -57,7 +59,8 @@ std::optional<Path> Nav::FindPath(const NavNode* start, const NavNode* end) {
   if (!route) return std::nullopt;
   std::vector<Engine::Ref<NavNode>> nodes;
   nodes.reserve(route->size());
-  for (const std::int32_t number : *route) nodes.push_back(state.graphNodes[static_cast<std::size_t>(number)]);
+  for (const std::int32_t number : *route)
+    nodes.push_back(state.graphNodes[static_cast<std::size_t>(number)]);
   return Path(nodes);
 }
 

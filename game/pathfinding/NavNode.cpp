@@ -18,9 +18,13 @@ void NavNode::Awake() {
   }
 }
 
-glm::vec2 NavNode::position() const { return transform().position(); }
+glm::vec2 NavNode::position() const {
+  return transform().position();
+}
 
-glm::vec2 NavNode::randomPosition() const { return position() + Engine::Random::insideUnitCircle() * m_radius; }
+glm::vec2 NavNode::randomPosition() const {
+  return position() + Engine::Random::insideUnitCircle() * m_radius;
+}
 
 NavNode* NavNode::GetRandomNext() const {
   if (links_.empty()) return nullptr;

@@ -19,7 +19,8 @@ void IsometricSpriteSorter::Describe(Engine::TypeBuilder<IsometricSpriteSorter>&
 
 void IsometricSpriteSorter::Awake() {
   for (const Entry& entry : m_sprites)
-    if (Engine::Renderer* renderer = entry.renderer.get()) renderer->setSortingOrder(Engine::Renderer::kLowestOrder);
+    if (Engine::Renderer* renderer = entry.renderer.get())
+      renderer->setSortingOrder(Engine::Renderer::kLowestOrder);
 }
 
 void IsometricSpriteSorter::AddSprite(Engine::Renderer& renderer, std::int32_t orderInLayer) {
@@ -42,7 +43,8 @@ void IsometricSpriteSorter::ComputeOrder() {
   if (!camera || m_sortingThreshold <= 0.0f) return;
   float y = transform().position().y;
   if (m_pivotOffsetY != 0.0f) y += m_pivotOffsetY;
-  const auto band = static_cast<std::int32_t>(std::trunc((y - camera->transform().position().y) / m_sortingThreshold));
+  const auto band =
+      static_cast<std::int32_t>(std::trunc((y - camera->transform().position().y) / m_sortingThreshold));
   if (-band == yStep_) return;
   yStep_ = -band;
   for (const Entry& entry : m_sprites)

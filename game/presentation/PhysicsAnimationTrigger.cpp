@@ -13,7 +13,8 @@ ENGINE_REGISTER_TYPE(PhysicsAnimationTrigger, Engine::Behaviour);
 
 void PhysicsAnimationTrigger::OnCollisionEnter2D(const Engine::Collision2D& collision) {
   if (!collision.otherCollider) return;
-  const std::string& tag = collision.otherRigidbody ? collision.otherRigidbody->tag() : collision.otherCollider->tag();
+  const std::string& tag =
+      collision.otherRigidbody ? collision.otherRigidbody->tag() : collision.otherCollider->tag();
   if (std::find(otherTags.begin(), otherTags.end(), tag) != otherTags.end()) onCollisionEnter2D.Invoke();
 }
 

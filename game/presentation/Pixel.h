@@ -9,7 +9,9 @@ namespace Game::Presentation {
 struct Pixel {
   std::int32_t x = 0;
   std::int32_t y = 0;
-  [[nodiscard]] std::string ToString() const { return "[" + std::to_string(x) + ":" + std::to_string(y) + "]"; }
+  [[nodiscard]] std::string ToString() const {
+    return "[" + std::to_string(x) + ":" + std::to_string(y) + "]";
+  }
   bool operator==(const Pixel&) const = default;
   template <typename L>
   static void DescribeFields(L& l) {

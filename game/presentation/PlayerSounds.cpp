@@ -10,9 +10,11 @@ namespace Game::Audio {
 ENGINE_REGISTER_TYPE(PlayerSounds, Engine::Behaviour);
 
 void PlayerSounds::Awake() {
-  clips_ = {SoundClips::Load(m_hitAudioClips),   SoundClips::Load(m_botHitAudioClips), SoundClips::Load(m_powerUpAudioClips),
-            SoundClips::Load(m_weaponAudioClips), SoundClips::Load(m_heartAudioClips), SoundClips::Load(m_coinAudioClips),
-            SoundClips::Load(m_moneyAudioClips), SoundClips::Load(m_deathAudioClips), SoundClips::Load(m_botDeathAudioClips)};
+  clips_ = {SoundClips::Load(m_hitAudioClips),     SoundClips::Load(m_botHitAudioClips),
+            SoundClips::Load(m_powerUpAudioClips), SoundClips::Load(m_weaponAudioClips),
+            SoundClips::Load(m_heartAudioClips),   SoundClips::Load(m_coinAudioClips),
+            SoundClips::Load(m_moneyAudioClips),   SoundClips::Load(m_deathAudioClips),
+            SoundClips::Load(m_botDeathAudioClips)};
 }
 
 void PlayerSounds::Start() {
@@ -29,24 +31,44 @@ Engine::AudioSource* PlayerSounds::AddVoice() {
   return voice;
 }
 
-void PlayerSounds::PlayPlayerHitSound() { PlayOnDedicatedVoice(m_hurtSource.get(), clips_.hit); }
-void PlayerSounds::PlayBotHitSound() { PlayOnDedicatedVoice(m_hurtSource.get(), clips_.botHit); }
-void PlayerSounds::PlayDepositSound() { PlayOnDedicatedVoice(m_depositSource.get(), clips_.money); }
-void PlayerSounds::PlayDeathSound() { PlayRandom(clips_.death); }
-void PlayerSounds::PlayBotDeathSound() { PlayRandom(clips_.botDeath); }
-void PlayerSounds::PlayHeartSound() { PlayRandom(clips_.heart); }
-void PlayerSounds::PlayCoinSound() { PlayRandom(clips_.coin); }
-void PlayerSounds::PlayWeaponSound() { PlayRandom(clips_.weapon); }
-void PlayerSounds::PlayPowerUpSound() { PlayRandom(clips_.powerUp); }
+void PlayerSounds::PlayPlayerHitSound() {
+  PlayOnDedicatedVoice(m_hurtSource.get(), clips_.hit);
+}
+void PlayerSounds::PlayBotHitSound() {
+  PlayOnDedicatedVoice(m_hurtSource.get(), clips_.botHit);
+}
+void PlayerSounds::PlayDepositSound() {
+  PlayOnDedicatedVoice(m_depositSource.get(), clips_.money);
+}
+void PlayerSounds::PlayDeathSound() {
+  PlayRandom(clips_.death);
+}
+void PlayerSounds::PlayBotDeathSound() {
+  PlayRandom(clips_.botDeath);
+}
+void PlayerSounds::PlayHeartSound() {
+  PlayRandom(clips_.heart);
+}
+void PlayerSounds::PlayCoinSound() {
+  PlayRandom(clips_.coin);
+}
+void PlayerSounds::PlayWeaponSound() {
+  PlayRandom(clips_.weapon);
+}
+void PlayerSounds::PlayPowerUpSound() {
+  PlayRandom(clips_.powerUp);
+}
 
-void PlayerSounds::PlayRandom(const std::vector<Clip>& clips) { PlaySound(SoundClips::PickRandom(clips)); }
+void PlayerSounds::PlayRandom(const std::vector<Clip>& clips) {
+  PlaySound(SoundClips::PickRandom(clips));
+}
 
 void PlayerSounds::PlaySound(const Clip& clip) {
   const glm::vec2 offset = SoundFalloff::OffsetFromListener(*this);
   if (!clip || falloff().OutOfRange(offset)) return;
-  const auto free = std::find_if(m_sources.begin(), m_sources.end(), [](const Engine::Ref<Engine::AudioSource>& voice) {
-    return voice && !voice->isPlaying();
-  });
+  const auto free = std::find_if(
+      m_sources.begin(), m_sources.end(),
+      [](const Engine::Ref<Engine::AudioSource>& voice) { return voice && !voice->isPlaying(); });
   if (free == m_sources.end()) return;  // every voice busy: this sound is dropped
   PlayOn(**free, clip, offset);
 }

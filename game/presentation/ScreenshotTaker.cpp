@@ -23,7 +23,8 @@ void ScreenshotTaker::Update() {
 
 std::filesystem::path ScreenshotTaker::DefaultFolder() {
   const Engine::Application* application = Engine::Application::current();
-  if (application && !application->options().screenshotDir.empty()) return application->options().screenshotDir;
+  if (application && !application->options().screenshotDir.empty())
+    return application->options().screenshotDir;
   return Engine::DataFolder::Persistent().root();
 }
 

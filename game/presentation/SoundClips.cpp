@@ -4,7 +4,9 @@
 
 namespace Game::Audio {
 
-SoundClips::Clip SoundClips::Load(const std::string& assetPath) { return Engine::AudioClip::Load(assetPath); }
+SoundClips::Clip SoundClips::Load(const std::string& assetPath) {
+  return Engine::AudioClip::Load(assetPath);
+}
 
 std::vector<SoundClips::Clip> SoundClips::Load(const std::vector<std::string>& assetPaths) {
   std::vector<Clip> clips;

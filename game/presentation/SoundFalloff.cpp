@@ -15,7 +15,9 @@ glm::vec2 SoundFalloff::OffsetFromListener(const Engine::Component& emitter) {
   return emitter.transform().position() - listener->transform().position();
 }
 
-bool SoundFalloff::OutOfRange(glm::vec2 offset) const { return glm::length(offset) > maxDistance; }
+bool SoundFalloff::OutOfRange(glm::vec2 offset) const {
+  return glm::length(offset) > maxDistance;
+}
 
 float SoundFalloff::Volume(glm::vec2 offset) const {
   const float distance = glm::length(offset);

@@ -16,8 +16,9 @@ void SoundsManager::Awake() {
   singleton_ = this;
   audioSource_ = GetComponent<Engine::AudioSource>();
   Engine::DontDestroyOnLoad(&gameObject());
-  clips_ = {SoundClips::Load(m_clicSound),     SoundClips::Load(m_cancelSound),       SoundClips::Load(m_confirmSound),
-            SoundClips::Load(m_playGameSound), SoundClips::Load(m_levelUpSound),      SoundClips::Load(m_crateHitSound),
+  clips_ = {SoundClips::Load(m_clicSound),        SoundClips::Load(m_cancelSound),
+            SoundClips::Load(m_confirmSound),     SoundClips::Load(m_playGameSound),
+            SoundClips::Load(m_levelUpSound),     SoundClips::Load(m_crateHitSound),
             SoundClips::Load(m_crateExplodeSound)};
 }
 
@@ -25,13 +26,27 @@ void SoundsManager::OnDestroy() {
   if (singleton_ == this) singleton_ = nullptr;
 }
 
-void SoundsManager::PlayClicSound() { PlayOnSingleton(&Clips::clic); }
-void SoundsManager::PlayCancelSound() { PlayOnSingleton(&Clips::cancel); }
-void SoundsManager::PlayConfirmSound() { PlayOnSingleton(&Clips::confirm); }
-void SoundsManager::PlayPlayGameSound() { PlayOnSingleton(&Clips::playGame); }
-void SoundsManager::PlayLevelUpSound() { PlayOnSingleton(&Clips::levelUp); }
-void SoundsManager::PlayCrateHitSound() { PlayRandomOnSingleton(&Clips::crateHit); }
-void SoundsManager::PlayCrateExplodeSound() { PlayRandomOnSingleton(&Clips::crateExplode); }
+void SoundsManager::PlayClicSound() {
+  PlayOnSingleton(&Clips::clic);
+}
+void SoundsManager::PlayCancelSound() {
+  PlayOnSingleton(&Clips::cancel);
+}
+void SoundsManager::PlayConfirmSound() {
+  PlayOnSingleton(&Clips::confirm);
+}
+void SoundsManager::PlayPlayGameSound() {
+  PlayOnSingleton(&Clips::playGame);
+}
+void SoundsManager::PlayLevelUpSound() {
+  PlayOnSingleton(&Clips::levelUp);
+}
+void SoundsManager::PlayCrateHitSound() {
+  PlayRandomOnSingleton(&Clips::crateHit);
+}
+void SoundsManager::PlayCrateExplodeSound() {
+  PlayRandomOnSingleton(&Clips::crateExplode);
+}
 
 void SoundsManager::PlayOnSingleton(Clip Clips::*clip) {
   if (singleton_) singleton_->PlayClip(singleton_->clips_.*clip);

@@ -62,7 +62,8 @@ void SpriteRendererExtended::Awake() {
   TakeMaterial();
   // Animations of a whole object tree come from the animator at its root, not always from this object.
   if (auto* animator = GetComponentInParent<Engine::Animator>(true))
-    animated_ = animator->onValuesWritten.Subscribe([this](Engine::Animator&) { OnDidApplyAnimationProperties(); });
+    animated_ =
+        animator->onValuesWritten.Subscribe([this](Engine::Animator&) { OnDidApplyAnimationProperties(); });
 }
 
 void SpriteRendererExtended::TakeMaterial() {
@@ -79,7 +80,8 @@ void SpriteRendererExtended::TakeMaterial() {
 }
 
 void SpriteRendererExtended::CreateDefaultMaterial() {
-  auto created = std::make_shared<Engine::Material>(std::string(kShaderName), std::string(k_defaultMaterialName));
+  auto created =
+      std::make_shared<Engine::Material>(std::string(kShaderName), std::string(k_defaultMaterialName));
   created->SetInt(kDefaultMaterial, 1);
   setMaterial(std::move(created));
   ownsMaterial_ = true;
@@ -125,8 +127,9 @@ glm::vec2 SpriteRendererExtended::TextureSize() const {
 glm::vec2 SpriteRendererExtended::TileOffset(std::int32_t column, std::int32_t row, glm::vec2 size) const {
   const auto stepX = static_cast<float>(m_tileSize.x + m_tileSpacing.x);
   const auto stepY = static_cast<float>(m_tileSize.y + m_tileSpacing.y);
-  return {(static_cast<float>(m_tileOffset.x) + stepX * static_cast<float>(column)) / size.x,
-          1.0f - (static_cast<float>(m_tileSize.y + m_tileOffset.y) + stepY * static_cast<float>(row)) / size.y};
+  return {
+      (static_cast<float>(m_tileOffset.x) + stepX * static_cast<float>(column)) / size.x,
+      1.0f - (static_cast<float>(m_tileSize.y + m_tileOffset.y) + stepY * static_cast<float>(row)) / size.y};
 }
 
 void SpriteRendererExtended::RegisterTiles() {
@@ -134,7 +137,8 @@ void SpriteRendererExtended::RegisterTiles() {
   const glm::vec2 size = TextureSize();
   const std::int32_t stepX = m_tileSize.x + m_tileSpacing.x;
   const std::int32_t stepY = m_tileSize.y + m_tileSpacing.y;
-  if (size.x <= 0.0f || size.y <= 0.0f || stepX <= 0 || stepY <= 0 || m_tileSize.x <= 0 || m_tileSize.y <= 0) return;
+  if (size.x <= 0.0f || size.y <= 0.0f || stepX <= 0 || stepY <= 0 || m_tileSize.x <= 0 || m_tileSize.y <= 0)
+    return;
   const auto width = static_cast<std::int32_t>(size.x);
   const auto height = static_cast<std::int32_t>(size.y);
   const std::int32_t columns = (width + m_tileSpacing.x - m_tileOffset.x) / stepX;
@@ -164,7 +168,8 @@ void SpriteRendererExtended::ShowTile(std::int32_t index) {
   const glm::vec2 size = TextureSize();
   if (!target || m_tileSize.x <= 0 || m_tileSize.y <= 0 || size.x <= 0.0f || size.y <= 0.0f) return;
   target->setMainTextureOffset(TileOffset(0, 0, size));
-  target->setMainTextureScale({static_cast<float>(m_tileSize.x) / size.x, static_cast<float>(m_tileSize.y) / size.y});
+  target->setMainTextureScale(
+      {static_cast<float>(m_tileSize.x) / size.x, static_cast<float>(m_tileSize.y) / size.y});
 }
 
 // --- Settings ------------------------------------------------------------------------------------------

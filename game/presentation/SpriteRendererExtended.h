@@ -4,9 +4,9 @@
 // mask texture blended in one of eight fusion modes with a tint (the mode animatable through
 // m_fusionModeValue), and pixel snapping.
 //
-// Material contract: main texture offset/scale (the tile, or m_primaryOffset/m_primaryTiling), "_SecondaryTex"
-// with its offset/scale, "_SecondaryColor", "_FusionMode", "_DefaultMaterial" (1 on materials this
-// component made), keywords "PIXELSNAP_ON" and "SECONDARY_TEXTURE". A renderer without a material gets a
+// Material contract: main texture offset/scale (the tile, or m_primaryOffset/m_primaryTiling),
+// "_SecondaryTex" with its offset/scale, "_SecondaryColor", "_FusionMode", "_DefaultMaterial" (1 on materials
+// this component made), keywords "PIXELSNAP_ON" and "SECONDARY_TEXTURE". A renderer without a material gets a
 // new one; a made or per-instance material is copied for each object on creation, so changes never leak
 // into other sprites, and is dropped on destruction. Tile maths never divides by zero: a zero tile size
 // (with its spacing) or an empty texture registers no tiles and leaves the offset as it is, and any tile
@@ -36,7 +36,16 @@ namespace Game::Presentation {
 class SpriteRendererExtended : public Engine::Behaviour {
  public:
   enum class TextureMode : std::int32_t { Full = 0, TileSet = 1 };
-  enum class FusionMode : std::int32_t { BOverA = 0, AOverB, AInB, AOutB, BInA, BOutA, Additive, AdditiveInA };
+  enum class FusionMode : std::int32_t {
+    BOverA = 0,
+    AOverB,
+    AInB,
+    AOutB,
+    BInA,
+    BOutA,
+    Additive,
+    AdditiveInA
+  };
 
   static constexpr std::string_view k_defaultMaterialName = "Sprite-Extended";
   static constexpr std::string_view kShaderName = "Sprites/Extended";
@@ -114,7 +123,8 @@ struct Engine::EnumNames<Game::Presentation::SpriteRendererExtended::TextureMode
 template <>
 struct Engine::EnumNames<Game::Presentation::SpriteRendererExtended::FusionMode> {
   using E = Game::Presentation::SpriteRendererExtended::FusionMode;
-  static constexpr EnumEntry<E> entries[] = {{E::BOverA, "BOverA"},     {E::AOverB, "AOverB"},  {E::AInB, "AInB"},
-                                             {E::AOutB, "AOutB"},       {E::BInA, "BInA"},      {E::BOutA, "BOutA"},
+  static constexpr EnumEntry<E> entries[] = {{E::BOverA, "BOverA"},     {E::AOverB, "AOverB"},
+                                             {E::AInB, "AInB"},         {E::AOutB, "AOutB"},
+                                             {E::BInA, "BInA"},         {E::BOutA, "BOutA"},
                                              {E::Additive, "Additive"}, {E::AdditiveInA, "AdditiveInA"}};
 };

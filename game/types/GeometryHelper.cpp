@@ -34,20 +34,28 @@ GeometryHelper::Direction GeometryHelper::GetDirectionForVector(glm::vec2 v) {
 
 GeometryHelper::Direction GeometryHelper::GetDirectionAtLeft(Direction direction) {
   switch (direction) {
-    case Direction::Down: return Direction::Right;
-    case Direction::Right: return Direction::Up;
-    case Direction::Left: return Direction::Down;
-    case Direction::Up: return Direction::Left;
+    case Direction::Down:
+      return Direction::Right;
+    case Direction::Right:
+      return Direction::Up;
+    case Direction::Left:
+      return Direction::Down;
+    case Direction::Up:
+      return Direction::Left;
   }
   return Direction::Down;
 }
 
 GeometryHelper::Direction GeometryHelper::GetDirectionAtRight(Direction direction) {
   switch (direction) {
-    case Direction::Down: return Direction::Left;
-    case Direction::Right: return Direction::Down;
-    case Direction::Left: return Direction::Up;
-    case Direction::Up: return Direction::Right;
+    case Direction::Down:
+      return Direction::Left;
+    case Direction::Right:
+      return Direction::Down;
+    case Direction::Left:
+      return Direction::Up;
+    case Direction::Up:
+      return Direction::Right;
   }
   return Direction::Down;
 }

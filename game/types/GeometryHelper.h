@@ -22,7 +22,7 @@ class GeometryHelper {
   [[nodiscard]] static glm::vec2 GetVectorForDirection(Direction direction);
   // Diagonals (|x| == |y|) snap to the vertical facing; the zero vector gives Down.
   [[nodiscard]] static Direction GetDirectionForVector(glm::vec2 vector);
-  [[nodiscard]] static Direction GetDirectionAtLeft(Direction direction);   // a quarter turn counter-clockwise
+  [[nodiscard]] static Direction GetDirectionAtLeft(Direction direction);  // a quarter turn counter-clockwise
   [[nodiscard]] static Direction GetDirectionAtRight(Direction direction);  // a quarter turn clockwise
   [[nodiscard]] static Direction GetOppositeDirection(Direction direction);
 

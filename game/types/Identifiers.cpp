@@ -17,6 +17,7 @@ static_assert(ListedInValueOrder<PowerUpId>() && EnumCount<PowerUpId>() == 7);
 static_assert(ListedInValueOrder<UpgradeId>() && EnumCount<UpgradeId>() == 6);
 static_assert(ListedInValueOrder<CrateBoxId>() && ListedInValueOrder<CrateShopItemId>());
 static_assert(ListedInValueOrder<DiamondPackId>() && ListedInValueOrder<UnlockableKind>());
-static_assert(ListedInValueOrder<GameMode>() && ListedInValueOrder<MapId>() && ListedInValueOrder<Language>());
+static_assert(ListedInValueOrder<GameMode>() && ListedInValueOrder<MapId>() &&
+              ListedInValueOrder<Language>());
 
 }  // namespace Game::Types

@@ -13,7 +13,18 @@
 
 namespace Game::Types {
 
-enum class CharacterId : std::int32_t { Cat = 0, Kitty, Giraf, Deer, Racoon, Rabbit, Rhino, Squid, Squirel, Wolf };
+enum class CharacterId : std::int32_t {
+  Cat = 0,
+  Kitty,
+  Giraf,
+  Deer,
+  Racoon,
+  Rabbit,
+  Rhino,
+  Squid,
+  Squirel,
+  Wolf
+};
 
 enum class WeaponId : std::int32_t {
   Pistol = 0,
@@ -30,9 +41,24 @@ enum class WeaponId : std::int32_t {
   MissileLaucher,
 };
 
-enum class PowerUpId : std::int32_t { SpeedUp = 0, FireRateUp, PickupMagnet, Shield, PickupMultiplier, InfiniteAmmo, Vampirisme };
+enum class PowerUpId : std::int32_t {
+  SpeedUp = 0,
+  FireRateUp,
+  PickupMagnet,
+  Shield,
+  PickupMultiplier,
+  InfiniteAmmo,
+  Vampirisme
+};
 
-enum class UpgradeId : std::int32_t { ChestCapacity = 0, CoinsDrop, HeartDrop, CoinSaver, BankInterest, StartWithWeapon };
+enum class UpgradeId : std::int32_t {
+  ChestCapacity = 0,
+  CoinsDrop,
+  HeartDrop,
+  CoinSaver,
+  BankInterest,
+  StartWithWeapon
+};
 
 enum class CrateBoxId : std::int32_t { Bronze = 0, Silver, Gold };
 
@@ -70,20 +96,20 @@ template <Engine::NamedEnum E>
 template <>
 struct Engine::EnumNames<Game::Types::CharacterId> {
   using E = Game::Types::CharacterId;
-  static constexpr EnumEntry<E> entries[] = {{E::Cat, "Cat"},       {E::Kitty, "Kitty"},   {E::Giraf, "Giraf"},
-                                             {E::Deer, "Deer"},     {E::Racoon, "Racoon"}, {E::Rabbit, "Rabbit"},
-                                             {E::Rhino, "Rhino"},   {E::Squid, "Squid"},   {E::Squirel, "Squirel"},
-                                             {E::Wolf, "Wolf"}};
+  static constexpr EnumEntry<E> entries[] = {
+      {E::Cat, "Cat"},         {E::Kitty, "Kitty"},   {E::Giraf, "Giraf"}, {E::Deer, "Deer"},
+      {E::Racoon, "Racoon"},   {E::Rabbit, "Rabbit"}, {E::Rhino, "Rhino"}, {E::Squid, "Squid"},
+      {E::Squirel, "Squirel"}, {E::Wolf, "Wolf"}};
 };
 
 template <>
 struct Engine::EnumNames<Game::Types::WeaponId> {
   using E = Game::Types::WeaponId;
   static constexpr EnumEntry<E> entries[] = {
-      {E::Pistol, "Pistol"},         {E::Uzi, "Uzi"},           {E::Shotgun, "Shotgun"},
+      {E::Pistol, "Pistol"},           {E::Uzi, "Uzi"},           {E::Shotgun, "Shotgun"},
       {E::BouncingGun, "BouncingGun"}, {E::DualGun, "DualGun"},   {E::RocketLauncher, "RocketLauncher"},
-      {E::FourWayGun, "FourWayGun"}, {E::Gatling, "Gatling"},   {E::Lazer, "Lazer"},
-      {E::Sniper, "Sniper"},         {E::Splasher, "Splasher"}, {E::MissileLaucher, "MissileLaucher"}};
+      {E::FourWayGun, "FourWayGun"},   {E::Gatling, "Gatling"},   {E::Lazer, "Lazer"},
+      {E::Sniper, "Sniper"},           {E::Splasher, "Splasher"}, {E::MissileLaucher, "MissileLaucher"}};
 };
 
 template <>
@@ -101,9 +127,10 @@ struct Engine::EnumNames<Game::Types::PowerUpId> {
 template <>
 struct Engine::EnumNames<Game::Types::UpgradeId> {
   using E = Game::Types::UpgradeId;
-  static constexpr EnumEntry<E> entries[] = {{E::ChestCapacity, "ChestCapacity"}, {E::CoinsDrop, "CoinsDrop"},
-                                             {E::HeartDrop, "HeartDrop"},         {E::CoinSaver, "CoinSaver"},
-                                             {E::BankInterest, "BankInterest"},   {E::StartWithWeapon, "StartWithWeapon"}};
+  static constexpr EnumEntry<E> entries[] = {
+      {E::ChestCapacity, "ChestCapacity"}, {E::CoinsDrop, "CoinsDrop"},
+      {E::HeartDrop, "HeartDrop"},         {E::CoinSaver, "CoinSaver"},
+      {E::BankInterest, "BankInterest"},   {E::StartWithWeapon, "StartWithWeapon"}};
 };
 
 template <>
@@ -122,14 +149,17 @@ struct Engine::EnumNames<Game::Types::CrateShopItemId> {
 template <>
 struct Engine::EnumNames<Game::Types::DiamondPackId> {
   using E = Game::Types::DiamondPackId;
-  static constexpr EnumEntry<E> entries[] = {{E::Level1, "Level1"}, {E::Level2, "Level2"}, {E::Level3, "Level3"}};
+  static constexpr EnumEntry<E> entries[] = {
+      {E::Level1, "Level1"}, {E::Level2, "Level2"}, {E::Level3, "Level3"}};
 };
 
 template <>
 struct Engine::EnumNames<Game::Types::UnlockableKind> {
   using E = Game::Types::UnlockableKind;
-  static constexpr EnumEntry<E> entries[] = {
-      {E::Weapon, "Weapon"}, {E::PowerUp, "PowerUp"}, {E::Upgrade, "Upgrade"}, {E::HardCurrency, "HardCurrency"}};
+  static constexpr EnumEntry<E> entries[] = {{E::Weapon, "Weapon"},
+                                             {E::PowerUp, "PowerUp"},
+                                             {E::Upgrade, "Upgrade"},
+                                             {E::HardCurrency, "HardCurrency"}};
 };
 
 template <>

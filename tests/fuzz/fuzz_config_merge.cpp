@@ -25,7 +25,8 @@ T Authored(const char* path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool layers = (Engine::TagsAndLayers::Load(Engine::AssetDatabase::Get().Resolve("project.json")), true);
+  static const bool layers =
+      (Engine::TagsAndLayers::Load(Engine::AssetDatabase::Get().Resolve("project.json")), true);
   static const Game::GameAssets authoredAssets = Authored<Game::GameAssets>("catalogue/GameAssets.json");
   static const Game::GameConfig authoredConfig = Authored<Game::GameConfig>("config/GameConfig.json");
   (void)layers;

@@ -45,7 +45,8 @@ class GivenSave final : public GameDatas::SaveFile {
 struct World {
   World() {
     spdlog::set_level(spdlog::level::off);
-    Engine::TagsAndLayers::Load(Engine::AssetDatabase::Get().Resolve("project.json"));  // the config names layers
+    Engine::TagsAndLayers::Load(
+        Engine::AssetDatabase::Get().Resolve("project.json"));  // the config names layers
     const auto read = [](const char* path) {
       const auto file = Engine::AssetDatabase::Get().Resolve(path).string();
       return Engine::SceneLoader::ReadDocument(file);
@@ -70,7 +71,8 @@ void CheckIndexable(const GameDatas& datas, const Game::GameAssets& assets) {
   for (const auto& owned : datas.unlockedPowerUps()) {
     const auto id = static_cast<std::size_t>(owned.m_id);
     const auto levels = static_cast<std::int32_t>(assets.powerUps.at(id).levels.size());
-    if (owned.m_level < 0 || owned.m_level >= levels || datas.powerUps().at(id).m_level != owned.m_level) __builtin_trap();
+    if (owned.m_level < 0 || owned.m_level >= levels || datas.powerUps().at(id).m_level != owned.m_level)
+      __builtin_trap();
   }
   if (datas.upgrades().size() != assets.upgrades.size()) __builtin_trap();
   for (const auto& upgrade : datas.upgrades())
@@ -99,8 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!shown.json) __builtin_trap();
 
   const std::string written = Game::CloudDatasFile::Serialize(loaded.datas);
-  const std::span<const std::uint8_t> again(reinterpret_cast<const std::uint8_t*>(written.data()), written.size());
-  if (Game::CloudDatasFile::Serialize(Game::CloudDatasGraph::FromDocument(Reader::Read(again)).datas) != written)
+  const std::span<const std::uint8_t> again(reinterpret_cast<const std::uint8_t*>(written.data()),
+                                            written.size());
+  if (Game::CloudDatasFile::Serialize(Game::CloudDatasGraph::FromDocument(Reader::Read(again)).datas) !=
+      written)
     __builtin_trap();
 
   GivenSave save(std::move(loaded.datas));

@@ -10,7 +10,9 @@ namespace {
 using Game::Pathfinding::NavMapGraph;
 using Polygon = Engine::TiledIsometric::Polygon;
 
-bool LayerFlag(const Engine::TiledLayer& layer, const char* name) { return layer.properties.Bool(name).value_or(false); }
+bool LayerFlag(const Engine::TiledLayer& layer, const char* name) {
+  return layer.properties.Bool(name).value_or(false);
+}
 
 float DistanceToSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
   const glm::vec2 ab = b - a;
@@ -46,7 +48,9 @@ std::string Number(float value) {
   return text.str();
 }
 
-std::string Point(glm::vec2 p) { return "(" + Number(p.x) + ", " + Number(p.y) + ")"; }
+std::string Point(glm::vec2 p) {
+  return "(" + Number(p.x) + ", " + Number(p.y) + ")";
+}
 
 std::vector<bool> Reached(const NavMapGraph& nav, bool backwards) {
   const auto& graph = nav.graph();
@@ -78,8 +82,8 @@ std::vector<bool> Reached(const NavMapGraph& nav, bool backwards) {
 
 }  // namespace
 
-void MapChecker::CheckDiscs(const Engine::TiledMap& map, const Engine::TiledIsometric& iso, const NavMapGraph& nav,
-                            const std::vector<Polygon>& walls, Report& report) {
+void MapChecker::CheckDiscs(const Engine::TiledMap& map, const Engine::TiledIsometric& iso,
+                            const NavMapGraph& nav, const std::vector<Polygon>& walls, Report& report) {
   std::vector<const Engine::TiledLayer*> floors;
   for (const Engine::TiledLayer& layer : map.layers)
     if (layer.kind == Engine::TiledLayer::Kind::Tiles && LayerFlag(layer, "floor")) floors.push_back(&layer);
@@ -97,16 +101,18 @@ void MapChecker::CheckDiscs(const Engine::TiledMap& map, const Engine::TiledIsom
     const float radius = graph.radius(node);
     for (const Polygon& wall : walls)
       if (DiscTouches(centre, radius, wall)) {
-        report.problems.push_back(Name(map, nav, node) + ": its disc of radius " + Number(radius) +
-                                  " at " + Point(centre) + " touches a wall");
+        report.problems.push_back(Name(map, nav, node) + ": its disc of radius " + Number(radius) + " at " +
+                                  Point(centre) + " touches a wall");
         break;
       }
     // The rim in sixteen steps is enough for discs a few tiles wide at most.
     for (int step = 0; step <= 16; ++step) {
       const float angle = static_cast<float>(step) * 0.39269908f;
-      const glm::vec2 probe = step == 16 ? centre : centre + radius * glm::vec2{std::cos(angle), std::sin(angle)};
+      const glm::vec2 probe =
+          step == 16 ? centre : centre + radius * glm::vec2{std::cos(angle), std::sin(angle)};
       if (!floors.empty() && !onFloor(probe)) {
-        report.problems.push_back(Name(map, nav, node) + ": its disc at " + Point(centre) + " leaves the floor");
+        report.problems.push_back(Name(map, nav, node) + ": its disc at " + Point(centre) +
+                                  " leaves the floor");
         break;
       }
     }
@@ -119,9 +125,10 @@ void MapChecker::CheckLinks(const Engine::TiledMap& map, const NavMapGraph& nav,
     if (graph.links(node).empty()) report.problems.push_back(Name(map, nav, node) + ": has no links");
     for (const auto& link : graph.links(node))
       if (!graph.HasLink(link.node, node))
-        report.problems.push_back(Name(map, nav, node) + ": links to node " +
-                                  std::to_string(nav.sources()[static_cast<std::size_t>(link.node)].objectId) +
-                                  ", which does not link back");
+        report.problems.push_back(
+            Name(map, nav, node) + ": links to node " +
+            std::to_string(nav.sources()[static_cast<std::size_t>(link.node)].objectId) +
+            ", which does not link back");
   }
 }
 
@@ -148,7 +155,8 @@ void MapChecker::CheckNodeReferences(const Engine::TiledMap& map, const NavMapGr
   check(map.properties, map.fileName + ": the map");
   for (const Engine::TiledLayer& layer : map.layers)
     for (const Engine::TiledObject& object : layer.objects)
-      check(object.properties, map.fileName + ": object " + std::to_string(object.id) + " \"" + object.name + "\"");
+      check(object.properties,
+            map.fileName + ": object " + std::to_string(object.id) + " \"" + object.name + "\"");
 }
 
 MapChecker::Report MapChecker::Check(const Engine::TiledMap& map) {
@@ -162,14 +170,15 @@ MapChecker::Report MapChecker::Check(const Engine::TiledMap& map) {
     for (const Engine::TiledObject& object : layer.objects) {
       Polygon outline = iso.ObjectOutline(object, layer);
       if (outline.empty())
-        report.problems.push_back(map.fileName + ": object " + std::to_string(object.id) + " \"" + object.name +
-                                  "\" on a wall layer is not a rectangle or convex polygon");
+        report.problems.push_back(map.fileName + ": object " + std::to_string(object.id) + " \"" +
+                                  object.name + "\" on a wall layer is not a rectangle or convex polygon");
       else
         walls.push_back(std::move(outline));
     }
   }
   report.nodes = static_cast<std::size_t>(nav.graph().size());
-  for (std::int32_t node = 0; node < nav.graph().size(); ++node) report.links += nav.graph().links(node).size();
+  for (std::int32_t node = 0; node < nav.graph().size(); ++node)
+    report.links += nav.graph().links(node).size();
   report.wallShapes = walls.size();
   if (report.nodes == 0) report.problems.push_back(map.fileName + ": has no NavNode");
   CheckDiscs(map, iso, nav, walls, report);

@@ -30,9 +30,12 @@ class MapChecker {
  private:
   using Polygon = Engine::TiledIsometric::Polygon;
   static void CheckDiscs(const Engine::TiledMap& map, const Engine::TiledIsometric& iso,
-                         const Game::Pathfinding::NavMapGraph& nav, const std::vector<Polygon>& walls, Report& report);
-  static void CheckLinks(const Engine::TiledMap& map, const Game::Pathfinding::NavMapGraph& nav, Report& report);
-  static void CheckReach(const Engine::TiledMap& map, const Game::Pathfinding::NavMapGraph& nav, Report& report);
+                         const Game::Pathfinding::NavMapGraph& nav, const std::vector<Polygon>& walls,
+                         Report& report);
+  static void CheckLinks(const Engine::TiledMap& map, const Game::Pathfinding::NavMapGraph& nav,
+                         Report& report);
+  static void CheckReach(const Engine::TiledMap& map, const Game::Pathfinding::NavMapGraph& nav,
+                         Report& report);
   static void CheckNodeReferences(const Engine::TiledMap& map, const Game::Pathfinding::NavMapGraph& nav,
                                   Report& report);
 };

@@ -19,7 +19,8 @@ void LootHelper::DropCoins(glm::vec2 position, std::int32_t amount) {
   Engine::GameObject* container = GameEntities::collectibles();
   Engine::Transform* parent = container ? &container->transform() : nullptr;
   for (std::int32_t i = 0; i < amount; ++i)
-    Engine::Instantiate(coins.front(), parent, position + Engine::Random::insideUnitCircle() * kScatterRadius);
+    Engine::Instantiate(coins.front(), parent,
+                        position + Engine::Random::insideUnitCircle() * kScatterRadius);
 }
 
 }  // namespace Game::Helpers

@@ -16,7 +16,9 @@ void Weapon::Describe(Engine::TypeBuilder<Weapon>& type) {
       .field("m_id", &Weapon::m_id);
 }
 
-void Weapon::Start() { ShowSprites(); }
+void Weapon::Start() {
+  ShowSprites();
+}
 
 void Weapon::Configure(const Weapons::AWeapon& weapon) {
   m_id = weapon.id();
@@ -30,7 +32,8 @@ void Weapon::ShowSprites() {
   const auto index = static_cast<std::size_t>(m_id);
   if (index >= weapons.size()) return;
   const Types::WeaponGfx& gfxs = weapons[index].gfxs;
-  if (m_renderer && !gfxs.collectibleSprite.empty()) m_renderer->setSprite(Engine::Sprite::Find(gfxs.collectibleSprite));
+  if (m_renderer && !gfxs.collectibleSprite.empty())
+    m_renderer->setSprite(Engine::Sprite::Find(gfxs.collectibleSprite));
   if (m_outlineRenderer && !gfxs.collectibleOutline.empty())
     m_outlineRenderer->setSprite(Engine::Sprite::Find(gfxs.collectibleOutline));
 }

@@ -11,10 +11,14 @@ ENGINE_REGISTER_TYPE(CharacterSheet, Engine::Behaviour);
 namespace {
 const char* FacingName(Types::Direction facing) {
   switch (facing) {
-    case Types::Direction::Right: return "right";
-    case Types::Direction::Left: return "left";
-    case Types::Direction::Up: return "up";
-    case Types::Direction::Down: break;
+    case Types::Direction::Right:
+      return "right";
+    case Types::Direction::Left:
+      return "left";
+    case Types::Direction::Up:
+      return "up";
+    case Types::Direction::Down:
+      break;
   }
   return "down";
 }
@@ -30,7 +34,8 @@ void CharacterSheet::SetSheet(std::string sheet) {
   LateUpdate();
 }
 
-std::string CharacterSheet::FramePath(const std::string& sheet, const std::string& frame, Types::Direction facing) {
+std::string CharacterSheet::FramePath(const std::string& sheet, const std::string& frame,
+                                      Types::Direction facing) {
   return sheet + "/" + frame + "_" + FacingName(facing) + ".svg";
 }
 

@@ -32,7 +32,8 @@ class CharacterSheet : public Engine::Behaviour {
 
   void SetSheet(std::string sheet);
   // The asset path of a frame: "<sheet>/<frame>_<facing>.svg".
-  [[nodiscard]] static std::string FramePath(const std::string& sheet, const std::string& frame, Types::Direction facing);
+  [[nodiscard]] static std::string FramePath(const std::string& sheet, const std::string& frame,
+                                             Types::Direction facing);
   [[nodiscard]] const std::string& shownPath() const { return shown_; }
 
  private:

@@ -13,7 +13,9 @@ void PlayerAnimations::Awake() {
   animator_ = GetComponent<Engine::Animator>();
 }
 
-Engine::Animator* PlayerAnimations::animator() const { return animator_.get(); }
+Engine::Animator* PlayerAnimations::animator() const {
+  return animator_.get();
+}
 
 void PlayerAnimations::setIsMoving(bool value) {
   if (value == m_isMoving) return;

@@ -27,11 +27,17 @@ void AEnemy::Awake() {
   health_ = m_maxHealth;
 }
 
-void AEnemy::Start() { damagePerTick_ = Engine::Time::fixedDeltaTime() * static_cast<float>(m_damages); }
+void AEnemy::Start() {
+  damagePerTick_ = Engine::Time::fixedDeltaTime() * static_cast<float>(m_damages);
+}
 
-Engine::Rigidbody2D* AEnemy::rigidbody() const { return rigidbody_.get(); }
+Engine::Rigidbody2D* AEnemy::rigidbody() const {
+  return rigidbody_.get();
+}
 
-std::int32_t AEnemy::rewardScore() const { return GameManager::config().game.scorePerEnemyKillBaseValue; }
+std::int32_t AEnemy::rewardScore() const {
+  return GameManager::config().game.scorePerEnemyKillBaseValue;
+}
 
 bool AEnemy::TakeDamages(std::int32_t damages) {
   if (isDead()) return false;

@@ -41,8 +41,8 @@ void Chest::ResetChest() {
 
 void Chest::ShowState() {
   if (!renderer_) return;
-  renderer_->setSprite(Engine::AssetDatabase::Get().Load<Engine::Sprite>(isFull() ? "sprites/arena/chest/full.svg"
-                                                                                   : "sprites/arena/chest/closed.svg"));
+  renderer_->setSprite(Engine::AssetDatabase::Get().Load<Engine::Sprite>(
+      isFull() ? "sprites/arena/chest/full.svg" : "sprites/arena/chest/closed.svg"));
 }
 
 }  // namespace Game::Entities

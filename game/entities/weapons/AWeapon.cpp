@@ -50,8 +50,12 @@ void AWeapon::setMaxAmmo(std::int32_t value) {
   ammo_ = value;
 }
 
-bool AWeapon::haveOwner() const { return static_cast<bool>(owner_); }
-Player* AWeapon::owner() const { return owner_.get(); }
+bool AWeapon::haveOwner() const {
+  return static_cast<bool>(owner_);
+}
+Player* AWeapon::owner() const {
+  return owner_.get();
+}
 
 float AWeapon::fireRate() const {
   const float bonus = owner_ ? owner_->bonusFireRate() : 0.0f;
@@ -103,8 +107,8 @@ glm::vec2 AWeapon::SpawnPoint(glm::vec2 direction) const {
   return player->shotPivot() + direction * GameManager::config().player.bulletSpawnDistance;
 }
 
-Engine::GameObject* AWeapon::SpawnBullet(const Engine::AssetRef<Engine::Template>& bulletTemplate, glm::vec2 position,
-                                         glm::vec2 direction) {
+Engine::GameObject* AWeapon::SpawnBullet(const Engine::AssetRef<Engine::Template>& bulletTemplate,
+                                         glm::vec2 position, glm::vec2 direction) {
   Player* player = owner_.get();
   if (!bulletTemplate || !player) return nullptr;
   Engine::GameObject* container = GameEntities::bullets();

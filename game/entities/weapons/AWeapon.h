@@ -89,8 +89,8 @@ class AWeapon : public Engine::Behaviour {
   [[nodiscard]] glm::vec2 SpawnPoint(glm::vec2 direction) const;
   // A projectile of `bulletTemplate` at `position`, configured to fly along `direction` with this
   // weapon's speed, damage and range; none without a template or an owner.
-  Engine::GameObject* SpawnBullet(const Engine::AssetRef<Engine::Template>& bulletTemplate, glm::vec2 position,
-                                  glm::vec2 direction);
+  Engine::GameObject* SpawnBullet(const Engine::AssetRef<Engine::Template>& bulletTemplate,
+                                  glm::vec2 position, glm::vec2 direction);
   void setLastShotTime(double time) { lastShotTime_ = time; }
 
  private:

@@ -6,7 +6,9 @@ namespace Game::Entities::Weapons {
 
 ENGINE_REGISTER_TYPE(DualGun, AWeapon);
 
-void DualGun::Describe(Engine::TypeBuilder<DualGun>& type) { type.field("m_spacing", &DualGun::m_spacing); }
+void DualGun::Describe(Engine::TypeBuilder<DualGun>& type) {
+  type.field("m_spacing", &DualGun::m_spacing);
+}
 
 void DualGun::Shoot(glm::vec2 direction) {
   if (!canShoot()) return;

@@ -15,8 +15,9 @@ void FourWayGun::Shoot(glm::vec2 direction) {
   SpawnBullet(m_bullet, SpawnPoint(direction), direction);
   if (m_sideShotFreq == static_cast<float>(shotCounter_)) {
     using Helpers::GeometryHelper;
-    for (const glm::vec2 side : {GeometryHelper::GetLeftVector(direction), GeometryHelper::GetRightVector(direction),
-                                 GeometryHelper::GetOppositeVector(direction)})
+    for (const glm::vec2 side :
+         {GeometryHelper::GetLeftVector(direction), GeometryHelper::GetRightVector(direction),
+          GeometryHelper::GetOppositeVector(direction)})
       SpawnBullet(m_bullet, SpawnPoint(side), side);
     shotCounter_ = 0;
   } else {

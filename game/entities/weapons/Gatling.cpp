@@ -20,7 +20,8 @@ void Gatling::Describe(Engine::TypeBuilder<Gatling>& type) {
 void Gatling::Update() {
   const float frame = Engine::Time::deltaTime();
   if (Engine::Time::time() - lastShotTime() > kIdleDelay) {
-    if (m_fireRate > m_minFireRate) m_fireRate = std::max(m_fireRate - 2.0f * m_fireRateGrowth * frame, m_minFireRate);
+    if (m_fireRate > m_minFireRate)
+      m_fireRate = std::max(m_fireRate - 2.0f * m_fireRateGrowth * frame, m_minFireRate);
   } else if (m_fireRate < m_maxFireRate) {
     m_fireRate = std::min(m_fireRate + m_fireRateGrowth * frame, m_maxFireRate);
   }

@@ -20,7 +20,9 @@ void Lazer::Describe(Engine::TypeBuilder<Lazer>& type) {
   type.field("m_lazerBulletPrefab", &Lazer::m_lazerBulletPrefab);
 }
 
-Bullets::LazerBullet* Lazer::beam() const { return m_lazerBullet.get(); }
+Bullets::LazerBullet* Lazer::beam() const {
+  return m_lazerBullet.get();
+}
 
 void Lazer::Configure(Player& player) {
   if (m_lazerBulletPrefab && !m_lazerBullet) {
@@ -33,7 +35,8 @@ void Lazer::Configure(Player& player) {
   }
   AWeapon::Configure(player);
   const GameConfig::GameSettings& game = GameManager::config().game;
-  layerMask_ = {game.whatIsWall.value | game.whatIsEnemy.value | game.whatIsBox.value | game.whatIsPlayer.value};
+  layerMask_ = {game.whatIsWall.value | game.whatIsEnemy.value | game.whatIsBox.value |
+                game.whatIsPlayer.value};
 }
 
 void Lazer::Shoot(glm::vec2 direction) {
@@ -45,7 +48,8 @@ void Lazer::Shoot(glm::vec2 direction) {
   const glm::vec2 origin = player->position() + direction * GameManager::config().player.bulletSpawnDistance;
   lazer->transform().setPosition(origin);
   lazer->SetDirection(direction);
-  const Engine::RaycastHit2D hit = Engine::Physics2D::CircleCast(origin, kCastRadius, direction, m_range, layerMask_);
+  const Engine::RaycastHit2D hit =
+      Engine::Physics2D::CircleCast(origin, kCastRadius, direction, m_range, layerMask_);
   lazer->SetSize(hit ? hit.distance + kBeyondHit : m_range);
   m_shotTime += Engine::Time::deltaTime();
   const float period = 1.0f / (1.0f + player->bonusFireRate());

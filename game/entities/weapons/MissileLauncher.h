@@ -1,5 +1,6 @@
 #pragma once
-// Game::Entities::Weapons::MissileLauncher: single homing missiles (one projectile of its template along the aim).
+// Game::Entities::Weapons::MissileLauncher: single homing missiles (one projectile of its template along the
+// aim).
 #include "game/entities/weapons/ASingleShotWeapon.h"
 
 namespace Game::Entities::Weapons {

@@ -1,5 +1,6 @@
 #pragma once
-// Game::Entities::Weapons::Pistol: the default weapon: a steady single shot (one projectile of its template along the aim).
+// Game::Entities::Weapons::Pistol: the default weapon: a steady single shot (one projectile of its template
+// along the aim).
 #include "game/entities/weapons/ASingleShotWeapon.h"
 
 namespace Game::Entities::Weapons {

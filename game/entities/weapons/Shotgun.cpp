@@ -6,7 +6,9 @@ namespace Game::Entities::Weapons {
 
 ENGINE_REGISTER_TYPE(Shotgun, AWeapon);
 
-void Shotgun::Describe(Engine::TypeBuilder<Shotgun>& type) { type.field("m_angle", &Shotgun::m_angle); }
+void Shotgun::Describe(Engine::TypeBuilder<Shotgun>& type) {
+  type.field("m_angle", &Shotgun::m_angle);
+}
 
 void Shotgun::Shoot(glm::vec2 direction) {
   if (!canShoot()) return;

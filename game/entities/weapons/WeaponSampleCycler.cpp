@@ -1,8 +1,8 @@
 #include "game/entities/weapons/WeaponSampleCycler.h"
 
+#include <spdlog/spdlog.h>
 #include <filesystem>
 #include <glm/geometric.hpp>
-#include <spdlog/spdlog.h>
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/GameObject.h"
@@ -107,11 +107,13 @@ void WeaponSampleCycler::HoldNext(Player& player) {
   kind_ = (kind_ + 1) % static_cast<std::int32_t>(weapons.size());
   const auto& levels = weapons[static_cast<std::size_t>(kind_)].levels;
   if (levels.empty()) return;
-  const auto level = static_cast<std::size_t>(std::min<std::int32_t>(m_level, static_cast<std::int32_t>(levels.size()) - 1));
+  const auto level =
+      static_cast<std::size_t>(std::min<std::int32_t>(m_level, static_cast<std::int32_t>(levels.size()) - 1));
   player.HoldNewWeapon(levels[level]);
   turnTime_ = 0.0f;
   shotTaken_ = false;
-  spdlog::info("WeaponSampleCycler: {} level {}", Engine::EnumToString(static_cast<Types::WeaponId>(kind_)), level);
+  spdlog::info("WeaponSampleCycler: {} level {}", Engine::EnumToString(static_cast<Types::WeaponId>(kind_)),
+               level);
 }
 
 void WeaponSampleCycler::AutoFire(Player& player) {
@@ -128,8 +130,8 @@ void WeaponSampleCycler::AutoFire(Player& player) {
   shotTaken_ = true;
   std::filesystem::create_directories(m_screenshotDir);
   const std::string kind = Engine::EnumToString(static_cast<Types::WeaponId>(kind_));
-  Engine::Screenshot::Capture(m_screenshotDir + "/" + std::to_string(kind_ < 10 ? 0 : 1) + std::to_string(kind_ % 10) +
-                              "_" + kind + ".png");
+  Engine::Screenshot::Capture(m_screenshotDir + "/" + std::to_string(kind_ < 10 ? 0 : 1) +
+                              std::to_string(kind_ % 10) + "_" + kind + ".png");
 }
 
 }  // namespace Game::Entities::Weapons

@@ -5,13 +5,13 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Localization.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/platform/Localization.h"
-#include "game/core/GameManager.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
 #include "game/entities/Player.h"
 #include "game/entities/weapons/AWeapon.h"
 
@@ -71,15 +71,17 @@ void MatchScreensStandIn::ShowFighter(const Entities::Player& fighter) {
   hudText_->setText(fmt::format("{}  HP {}/{}   Score {}   Level {}   Banked {}   Carried {}   {} {}",
                                 fighter.nickname(), fighter.health(), fighter.maxHealth(), fighter.score(),
                                 fighter.level(), fighter.savedCoins(), fighter.coins(),
-                                weapon && GameManager::isInitialized() ? GameManager::localization().Translate(weapon->name())
-                                                                       : std::string(weapon ? weapon->name() : ""),
+                                weapon && GameManager::isInitialized()
+                                    ? GameManager::localization().Translate(weapon->name())
+                                    : std::string(weapon ? weapon->name() : ""),
                                 ammo));
 }
 
 void MatchScreensStandIn::ShowResult(const Entities::Player& fighter) {
   if (!resultText_) return;
-  resultText_->setText(fmt::format("Match over\n\nScore {}\nFighters defeated {}\nBugs defeated {}\nCoins banked {}",
-                                   fighter.score(), fighter.killCount(), fighter.mobKillCount(), fighter.savedCoins()));
+  resultText_->setText(
+      fmt::format("Match over\n\nScore {}\nFighters defeated {}\nBugs defeated {}\nCoins banked {}",
+                  fighter.score(), fighter.killCount(), fighter.mobKillCount(), fighter.savedCoins()));
 }
 
 const std::string& MatchScreensStandIn::hudText() const {
@@ -92,7 +94,8 @@ const std::string& MatchScreensStandIn::resultText() const {
   return resultText_ ? resultText_->text() : none;
 }
 
-Engine::GameObject* MatchScreensStandIn::MakePanel(const char* name, glm::vec2 anchorMin, glm::vec2 anchorMax, bool dark) {
+Engine::GameObject* MatchScreensStandIn::MakePanel(const char* name, glm::vec2 anchorMin, glm::vec2 anchorMax,
+                                                   bool dark) {
   Engine::GameObject* panel = Engine::GameObject::Create(name, &transform());
   Place(*panel, anchorMin, anchorMax);
   auto* image = panel->AddComponent<Engine::UI::Image>();
@@ -102,8 +105,8 @@ Engine::GameObject* MatchScreensStandIn::MakePanel(const char* name, glm::vec2 a
   return panel;
 }
 
-Engine::UI::Text* MatchScreensStandIn::Label(Engine::GameObject& parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
-                                             float size) {
+Engine::UI::Text* MatchScreensStandIn::Label(Engine::GameObject& parent, glm::vec2 anchorMin,
+                                             glm::vec2 anchorMax, float size) {
   Engine::GameObject* object = Engine::GameObject::Create("Text", &parent.transform());
   Place(*object, anchorMin, anchorMax);
   auto* text = object->AddComponent<Engine::UI::Text>();

@@ -155,7 +155,8 @@ TEST_F(AnimatorTest, ConditionsOnIntsAndFloats) {
     float speed;
     const char* expected;
   };
-  for (const Case& c : {Case{3, 0.4f, "Boss"}, Case{3, 0.5f, "Idle"}, Case{2, 0.1f, "Idle"}, Case{4, 0.1f, "Idle"}}) {
+  for (const Case& c :
+       {Case{3, 0.4f, "Boss"}, Case{3, 0.5f, "Idle"}, Case{2, 0.1f, "Idle"}, Case{4, 0.1f, "Idle"}}) {
     animator->Play("Idle");
     animator->SetInteger("Level", c.level);
     animator->SetFloat("MoveSpeed", c.speed);
@@ -225,10 +226,12 @@ TEST_F(AnimatorTest, BadControllerFilesFailNamingFileAndName) {
   };
   const Case cases[] = {
       {R"({"parameters": [], "states": [{"name": "A"}],
-           "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "Missing"}]}]})", "Missing"},
+           "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "Missing"}]}]})",
+       "Missing"},
       {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "Nowhere"}]})", "Nowhere"},
       {R"({"parameters": [{"name": "F", "type": "Float"}], "states": [{"name": "A"}],
-           "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "F", "mode": "If"}]}]})", "F"},
+           "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "F", "mode": "If"}]}]})",
+       "F"},
       {R"({"states": [{"name": "A", "clip": "anim/Gone.json"}]})", "Gone.json"},
       {R"({"states": [{"name": "A", "speedParameter": "Fast"}]})", "Fast"},
   };

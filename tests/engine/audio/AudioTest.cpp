@@ -7,13 +7,13 @@
 
 #include <SDL2/SDL.h>
 
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <spdlog/sinks/ringbuffer_sink.h>
-#include <spdlog/spdlog.h>
 #include <thread>
 
 #include "engine/app/Application.h"
@@ -141,7 +141,7 @@ TEST_F(AudioTest, MixerParametersSetTheLevelOfWhatReallyPlays) {
   const int full = Peak(start + settle, afterFull);
   const int quiet = Peak(afterFull + settle, afterQuiet);
   const int muted = Peak(afterQuiet + settle, afterMuted);
-  EXPECT_NEAR(full, 16383, 16383 * 0.05);  // the tone at 0 dB, as written
+  EXPECT_NEAR(full, 16383, 16383 * 0.05);                      // the tone at 0 dB, as written
   EXPECT_NEAR(static_cast<double>(quiet) / full, 0.1, 0.015);  // -20 dB
   EXPECT_EQ(muted, 0);                                         // -80 dB: silence
 }

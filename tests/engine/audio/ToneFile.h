@@ -15,8 +15,8 @@ inline void WriteTone(const std::filesystem::path& file, double seconds = 1.0, d
   constexpr std::uint32_t rate = 44100;
   std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * rate));
   for (std::size_t i = 0; i < samples.size(); ++i)
-    samples[i] = static_cast<std::int16_t>(kToneAmplitude *
-                                           std::sin(2.0 * 3.14159265358979 * frequency * static_cast<double>(i) / rate));
+    samples[i] = static_cast<std::int16_t>(
+        kToneAmplitude * std::sin(2.0 * 3.14159265358979 * frequency * static_cast<double>(i) / rate));
   std::ofstream out(file, std::ios::binary);
   const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
   const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };

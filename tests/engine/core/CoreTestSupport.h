@@ -116,7 +116,8 @@ class EngineFixture : public ::testing::Test {
     for (int i = 0; i < count; ++i) application->Step();
   }
   // Drops lines of calls that repeat every frame, to keep expected sequences readable.
-  static std::vector<std::string> Calls(std::initializer_list<std::string_view> skip = {"FixedUpdate", "LateUpdate"}) {
+  static std::vector<std::string> Calls(std::initializer_list<std::string_view> skip = {"FixedUpdate",
+                                                                                        "LateUpdate"}) {
     std::vector<std::string> kept;
     for (const auto& line : Log()) {
       bool drop = false;

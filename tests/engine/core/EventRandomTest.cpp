@@ -77,7 +77,8 @@ TEST(Random, TheSameSeedGivesTheSameSequence) {
   auto draw = [](std::uint64_t seed) {
     Engine::Random::InitState(seed);
     std::vector<float> values;
-    for (int i = 0; i < 16; ++i) values.push_back(Engine::Random::Range(0.0f, 1.0f) + Engine::Random::Range(0, 100));
+    for (int i = 0; i < 16; ++i)
+      values.push_back(Engine::Random::Range(0.0f, 1.0f) + Engine::Random::Range(0, 100));
     return values;
   };
   EXPECT_EQ(draw(11), draw(11));

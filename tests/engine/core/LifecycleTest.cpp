@@ -18,9 +18,9 @@ TEST_F(Lifecycle, CallOrderAcrossObjectsAndFrames) {
   Frames(2);
   // Start before the first call of either kind; a frame's physics steps (0.02 s each, due as the
   // 1/60 s frames add up) come before its Update, and LateUpdate after.
-  EXPECT_EQ(Calls({}), (Strings{"a:Start", "b:Start", "a:FixedUpdate", "b:FixedUpdate", "a:Update", "b:Update",
-                                "a:LateUpdate", "b:LateUpdate", "a:FixedUpdate", "b:FixedUpdate", "a:Update",
-                                "b:Update", "a:LateUpdate", "b:LateUpdate"}));
+  EXPECT_EQ(Calls({}), (Strings{"a:Start", "b:Start", "a:FixedUpdate", "b:FixedUpdate", "a:Update",
+                                "b:Update", "a:LateUpdate", "b:LateUpdate", "a:FixedUpdate", "b:FixedUpdate",
+                                "a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"}));
 }
 
 TEST_F(Lifecycle, DeactivatingAParentDisablesChildrenAndReactivationNeverAwakesTwice) {
@@ -74,7 +74,8 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndRefsThenReadNull) {
   Log().clear();
   Frames(1);
   // The victim updates first (it was enabled first); once destroy is asked it gets no more calls.
-  EXPECT_EQ(Calls({"FixedUpdate", "LateUpdate"}), (Strings{"v:Update", "k:Update", "v:OnDisable", "v:OnDestroy"}));
+  EXPECT_EQ(Calls({"FixedUpdate", "LateUpdate"}),
+            (Strings{"v:Update", "k:Update", "v:OnDisable", "v:OnDestroy"}));
   EXPECT_FALSE(ref);
 }
 

@@ -22,7 +22,6 @@ class Routines : public EngineFixture {
   }
 };
 
-
 TEST_F(Routines, SecondsFollowScaledTimeAndStallAtTimeScaleZero) {
   Recorder* owner = MakeRecorder("o");
   bool done = false;
@@ -195,7 +194,8 @@ TEST_F(Routines, HeadlessRunsDoBackgroundWorkInlineSoTheyRepeatExactly) {
   ASSERT_TRUE(Engine::Background::runInline());
   Recorder* owner = MakeRecorder("o");
   int result = 0;
-  owner->StartRoutine([](int& out) -> Routine { out = co_await Engine::Background::Run<int>([] { return 7; }); }(result));
+  owner->StartRoutine(
+      [](int& out) -> Routine { out = co_await Engine::Background::Run<int>([] { return 7; }); }(result));
   EXPECT_EQ(result, 7) << "the task was done before the routine first suspended";
 }
 

@@ -40,8 +40,8 @@ TEST_F(Scenes, LoadCompletesOnALaterFrameAndAwakesInFileOrder) {
   Frames(1);
   ASSERT_TRUE(operation->succeeded());
   EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Two");
-  EXPECT_EQ(Calls(), (Strings{"first:Awake", "first:OnEnable", "second:Awake", "second:OnEnable", "first:Start",
-                              "second:Start", "first:Update", "second:Update"}));
+  EXPECT_EQ(Calls(), (Strings{"first:Awake", "first:OnEnable", "second:Awake", "second:OnEnable",
+                              "first:Start", "second:Start", "first:Update", "second:Update"}));
   Recorder* first = FindRecorder("First");
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->m_other->name(), "Second");
@@ -159,22 +159,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCase{R"({"objects": [ {"name": "A", )", "not valid JSON"},
         BadCase{R"({"things": []})", "expected a document"},
-        BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Missing"}]}]})", "unknown component type"},
-        BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"m_nope": 1}}]}]})",
-                "field \"m_nope\""},
-        BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"m_count": "x"}}]}]})",
-                "object \"A\", component \"Recorder\", field \"m_count\": expected a whole number"},
-        BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"m_other": {"ref": 5}}}]}]})",
-                "missing object id 5"},
+        BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Missing"}]}]})",
+                "unknown component type"},
+        BadCase{
+            R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"m_nope": 1}}]}]})",
+            "field \"m_nope\""},
+        BadCase{
+            R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"m_count": "x"}}]}]})",
+            "object \"A\", component \"Recorder\", field \"m_count\": expected a whole number"},
+        BadCase{
+            R"({"objects": [{"name": "A", "components": [{"type": "Recorder", "fields": {"m_other": {"ref": 5}}}]}]})",
+            "missing object id 5"},
         BadCase{R"({"objects": [{"name": "A", "template": "templates/None.json"}]})", "not found"},
         BadCase{R"({"objects": [{"name": "A", "template": "../secret.json"}]})", "not a path inside"},
         BadCase{R"({"objects": [{"name": "A", "tag": "Boss"}]})", "tag \"Boss\""},
         BadCase{R"({"objects": [{"name": "A", "layer": "Sky"}]})", "unknown layer"},
-        BadCase{R"({"objects": [{"id": 1, "name": "A", "parent": 2}, {"id": 2, "name": "B", "parent": 1}]})", "cycle"},
+        BadCase{R"({"objects": [{"id": 1, "name": "A", "parent": 2}, {"id": 2, "name": "B", "parent": 1}]})",
+                "cycle"},
         BadCase{R"({"objects": [{"id": 1, "name": "A"}, {"id": 1, "name": "B"}]})", "used twice"},
         BadCase{R"({"objects": [{"name": "A", "colour": 1}]})", "unknown key"},
-        BadCase{R"({"objects": [{"name": "A", "components": [{"type": "Behaviour"}, {"type": "Recorder", "fields": {"m_speed": true}}]}]})",
-                "expected a number"}));
+        BadCase{
+            R"({"objects": [{"name": "A", "components": [{"type": "Behaviour"}, {"type": "Recorder", "fields": {"m_speed": true}}]}]})",
+            "expected a number"}));
 
 class Messages : public EngineFixture {};
 

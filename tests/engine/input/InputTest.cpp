@@ -84,8 +84,8 @@ TEST_F(InputTest, StickFeedsTheSameAxisWithADeadZoneAndTheLargerSourceWins) {
   EXPECT_FLOAT_EQ(Input::GetAxis(horizontal_), -0.6f);
   EXPECT_FLOAT_EQ(Input::GetAxisRaw(horizontal_), -0.6f);
   Frame([](InputState& s) { s.SetKey(KeyCode::D, true); });
-  EXPECT_FLOAT_EQ(Input::GetAxisRaw(horizontal_), 1.0f);   // key raw beats the stick
-  EXPECT_FLOAT_EQ(Input::GetAxis(horizontal_), -0.6f);     // the key's smoothed value is still small
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw(horizontal_), 1.0f);  // key raw beats the stick
+  EXPECT_FLOAT_EQ(Input::GetAxis(horizontal_), -0.6f);    // the key's smoothed value is still small
 }
 
 TEST_F(InputTest, UnpluggingOneControllerLeavesTheOtherAndTheKeyboard) {
@@ -175,13 +175,15 @@ TEST_P(BadScriptTest, IsRejectedNamingTheEvent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadScriptTest,
-    ::testing::Values(BadScript{"NotAnObject", "[1]", "run.json: expected"},
-                      BadScript{"NegativeFrame", R"({"events": [{"frame": -1, "key": "A", "down": true}]})", "event 0"},
-                      BadScript{"UnknownKey", R"({"events": [{"frame": 1, "key": "Hyper", "down": true}]})", "unknown key"},
-                      BadScript{"AxisOutOfRange", R"({"events": [{"frame": 1, "axis": "Fire", "value": 7}]})", "\"value\""},
-                      BadScript{"NanPosition", R"({"events": [{"frame": 1, "mouse": [1e300, 0]}]})", "\"mouse\""},
-                      BadScript{"BadPhase", R"({"events": [{"frame": 1, "touch": 0, "phase": "Up", "position": [0, 0]}]})", "phase"},
-                      BadScript{"NoKind", R"({"events": [{"frame": 1}]})", "expected one of"}),
+    ::testing::Values(
+        BadScript{"NotAnObject", "[1]", "run.json: expected"},
+        BadScript{"NegativeFrame", R"({"events": [{"frame": -1, "key": "A", "down": true}]})", "event 0"},
+        BadScript{"UnknownKey", R"({"events": [{"frame": 1, "key": "Hyper", "down": true}]})", "unknown key"},
+        BadScript{"AxisOutOfRange", R"({"events": [{"frame": 1, "axis": "Fire", "value": 7}]})", "\"value\""},
+        BadScript{"NanPosition", R"({"events": [{"frame": 1, "mouse": [1e300, 0]}]})", "\"mouse\""},
+        BadScript{"BadPhase", R"({"events": [{"frame": 1, "touch": 0, "phase": "Up", "position": [0, 0]}]})",
+                  "phase"},
+        BadScript{"NoKind", R"({"events": [{"frame": 1}]})", "expected one of"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Runs the application headless with the input module and a script; records what Input reports.
@@ -199,8 +201,10 @@ std::vector<std::string> RunScripted(const std::filesystem::path& script, int fr
   const auto horizontal = Input::FindAxis("Horizontal");
   const auto fire = Input::FindAxis("Fire");
   while (application.Step()) {
-    trace.push_back(std::to_string(Engine::Time::frameCount()) + " h=" + std::to_string(Input::GetAxis(horizontal)) +
-                    " fire=" + std::to_string(Input::GetButton(fire)) + " touches=" + std::to_string(Input::touchCount()) +
+    trace.push_back(std::to_string(Engine::Time::frameCount()) +
+                    " h=" + std::to_string(Input::GetAxis(horizontal)) +
+                    " fire=" + std::to_string(Input::GetButton(fire)) +
+                    " touches=" + std::to_string(Input::touchCount()) +
                     " mouse=" + std::to_string(Input::mousePosition().x));
   }
   application.Shutdown();
@@ -208,7 +212,8 @@ std::vector<std::string> RunScripted(const std::filesystem::path& script, int fr
 }
 
 TEST(ScriptedInputTest, ReplaysTheSameRunTwiceAndDrivesTheSameStateAsDevices) {
-  const auto script = std::filesystem::temp_directory_path() / ("quillmoor-script-" + std::to_string(::getpid()) + ".json");
+  const auto script =
+      std::filesystem::temp_directory_path() / ("quillmoor-script-" + std::to_string(::getpid()) + ".json");
   std::ofstream(script) << R"({"events": [
       {"frame": 2, "key": "D", "down": true},
       {"frame": 12, "key": "D", "down": false},
@@ -231,7 +236,7 @@ TEST(ScriptedInputTest, ReplaysTheSameRunTwiceAndDrivesTheSameStateAsDevices) {
   EXPECT_THAT(first[7], ::testing::HasSubstr("touches=1"));
   EXPECT_THAT(first[9], ::testing::HasSubstr("touches=0 mouse=640"));
   EXPECT_THAT(first[10], ::testing::StartsWith("11 h=0.500000"));
-  EXPECT_THAT(first[11], ::testing::StartsWith("12 h=0.450000"));  // released: gravity 3
+  EXPECT_THAT(first[11], ::testing::StartsWith("12 h=0.450000"));   // released: gravity 3
   EXPECT_THAT(first[13], ::testing::StartsWith("14 h=-0.500000"));  // the script's stick wins
 }
 

@@ -128,14 +128,16 @@ TEST_F(BodyTest, RemovingTheBodyMakesItsCollidersStatic) {
 }
 
 TEST_F(BodyTest, CollisionMatrixRejectsUnknownLayers) {
-  const nlohmann::json project = nlohmann::json::parse(R"({"collisionMatrix": {"ignore": [["Walls", "Wals"]]}})");
+  const nlohmann::json project =
+      nlohmann::json::parse(R"({"collisionMatrix": {"ignore": [["Walls", "Wals"]]}})");
   try {
     Engine::PhysicsWorld::Get().LoadCollisionMatrix(project, "project.json");
     FAIL() << "an unknown layer must be rejected";
   } catch (const Engine::LoadError& error) {
     EXPECT_THAT(error.what(), ::testing::HasSubstr("\"Wals\""));
   }
-  EXPECT_THROW(Engine::PhysicsWorld::Get().LoadCollisionMatrix(nlohmann::json::parse(R"({"collisionMatrix": [1]})"), "p"),
+  EXPECT_THROW(Engine::PhysicsWorld::Get().LoadCollisionMatrix(
+                   nlohmann::json::parse(R"({"collisionMatrix": [1]})"), "p"),
                Engine::LoadError);
 }
 

@@ -31,8 +31,8 @@ TEST_P(TriggerSequenceTest, EnterStayThenWhatTheCaseDoes) {
   EXPECT_THAT(TakeLog(), IsEmpty());
   ball->transform().setPosition({0.5f, 0});
   Steps(2);
-  EXPECT_THAT(TakeLog(), ElementsAre("Chest:TriggerEnter:Ball", "Ball:TriggerEnter:Chest", "Chest:TriggerStay:Ball",
-                                     "Ball:TriggerStay:Chest"));
+  EXPECT_THAT(TakeLog(), ElementsAre("Chest:TriggerEnter:Ball", "Ball:TriggerEnter:Chest",
+                                     "Chest:TriggerStay:Ball", "Ball:TriggerStay:Chest"));
   GetParam().act(*chest, *ball);
   Steps(2);
   EXPECT_EQ(TakeLog(), GetParam().expected);
@@ -41,25 +41,35 @@ TEST_P(TriggerSequenceTest, EnterStayThenWhatTheCaseDoes) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TriggerSequenceTest,
     ::testing::Values(
-        TriggerCase{"Continues", [](GameObject&, GameObject&) {},
+        TriggerCase{"Continues",
+                    [](GameObject&, GameObject&) {},
                     {"Chest:TriggerStay:Ball", "Ball:TriggerStay:Chest", "Chest:TriggerStay:Ball",
                      "Ball:TriggerStay:Chest"}},
-        TriggerCase{"Ends", [](GameObject&, GameObject& ball) { ball.transform().setPosition({10, 0}); },
+        TriggerCase{"Ends",
+                    [](GameObject&, GameObject& ball) {
+                      ball.transform().setPosition({10, 0});
+                    },
                     {"Chest:TriggerExit:Ball", "Ball:TriggerExit:Chest"}},
         // Destroy waits for the end of the frame: the other side still hears Stay in that frame's step,
         // then its Exit when the object goes; the destroyed side hears nothing after the request.
-        TriggerCase{"BallDestroyed", [](GameObject&, GameObject& ball) { Engine::Destroy(&ball); },
+        TriggerCase{"BallDestroyed",
+                    [](GameObject&, GameObject& ball) { Engine::Destroy(&ball); },
                     {"Chest:TriggerStay:Ball", "Chest:TriggerExit:Ball"}},
-        TriggerCase{"ChestDestroyed", [](GameObject& chest, GameObject&) { Engine::Destroy(&chest); },
+        TriggerCase{"ChestDestroyed",
+                    [](GameObject& chest, GameObject&) { Engine::Destroy(&chest); },
                     {"Ball:TriggerStay:Chest", "Ball:TriggerExit:Chest"}},
         // A disabled collider ends its pairs at once; its object's behaviours are still live and hear it.
-        TriggerCase{"BallColliderDisabled",
-                    [](GameObject&, GameObject& ball) { ball.GetComponent<Engine::Collider2D>()->setEnabled(false); },
-                    {"Chest:TriggerExit:Ball", "Ball:TriggerExit:Chest"}},
-        TriggerCase{"ChestDeactivated", [](GameObject& chest, GameObject&) { chest.SetActive(false); },
+        TriggerCase{
+            "BallColliderDisabled",
+            [](GameObject&, GameObject& ball) { ball.GetComponent<Engine::Collider2D>()->setEnabled(false); },
+            {"Chest:TriggerExit:Ball", "Ball:TriggerExit:Chest"}},
+        TriggerCase{"ChestDeactivated",
+                    [](GameObject& chest, GameObject&) { chest.SetActive(false); },
                     {"Ball:TriggerExit:Chest"}},
         TriggerCase{"BallSimulationOff",
-                    [](GameObject&, GameObject& ball) { ball.GetComponent<Engine::Rigidbody2D>()->setSimulated(false); },
+                    [](GameObject&, GameObject& ball) {
+                      ball.GetComponent<Engine::Rigidbody2D>()->setSimulated(false);
+                    },
                     {"Chest:TriggerExit:Ball", "Ball:TriggerExit:Chest"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -118,11 +128,13 @@ TEST_F(ContactTest, CallbacksReachTheBodyObjectOfAChildCollider) {
   feet->AddComponent<Engine::CircleCollider2D>()->setRadius(0.3f);
   feet->AddComponent<Probe>();
   TriggerBox("Coin", {0, -1}, {1, 1});
-  EXPECT_EQ(feet->GetComponent<Engine::Collider2D>()->attachedRigidbody(), player->GetComponent<Engine::Rigidbody2D>());
+  EXPECT_EQ(feet->GetComponent<Engine::Collider2D>()->attachedRigidbody(),
+            player->GetComponent<Engine::Rigidbody2D>());
   Steps(1);
   player->transform().setPosition({0, 0});
   Steps(1);
-  EXPECT_THAT(TakeLog(), ElementsAre("Feet:TriggerEnter:Coin", "Player:TriggerEnter:Coin", "Coin:TriggerEnter:Feet"));
+  EXPECT_THAT(TakeLog(),
+              ElementsAre("Feet:TriggerEnter:Coin", "Player:TriggerEnter:Coin", "Coin:TriggerEnter:Feet"));
 }
 
 TEST_F(ContactTest, CollisionReportsTheOtherSideAndANormalTowardsIt) {

@@ -60,7 +60,8 @@ class PhysicsFixture : public ::testing::Test {
     Log().clear();
     savedRoot_ = Engine::AssetDatabase::Get().root();
     root_ = std::filesystem::temp_directory_path() /
-            ("quillmoor-physics-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            ("quillmoor-physics-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(root_ / "scenes");
     std::ofstream(root_ / "project.json") << R"({"tags": ["Player", "Enemy", "Coin"],
       "layers": ["Default", "Walls", "Pickups", "Bullets"],
@@ -87,7 +88,8 @@ class PhysicsFixture : public ::testing::Test {
   void Steps(int count) {
     for (int i = 0; i < count; ++i) application_->Step();
   }
-  static Engine::GameObject* Make(const std::string& name, glm::vec2 position, const std::string& layer = "Default") {
+  static Engine::GameObject* Make(const std::string& name, glm::vec2 position,
+                                  const std::string& layer = "Default") {
     auto* object = Engine::GameObject::Create(name);
     object->transform().setPosition(position);
     object->setLayer(Engine::TagsAndLayers::NameToLayer(layer));
@@ -103,7 +105,8 @@ class PhysicsFixture : public ::testing::Test {
     return object;
   }
   // A dynamic circle body with a probe.
-  static Engine::GameObject* Ball(const std::string& name, glm::vec2 position, float radius = 0.5f, bool trigger = false) {
+  static Engine::GameObject* Ball(const std::string& name, glm::vec2 position, float radius = 0.5f,
+                                  bool trigger = false) {
     auto* object = Make(name, position);
     object->AddComponent<Engine::Rigidbody2D>();
     auto* circle = object->AddComponent<Engine::CircleCollider2D>();

@@ -37,8 +37,12 @@ class QueryTest : public PhysicsFixture {
     std::sort(names.begin(), names.end());
     return names;
   }
-  static std::string NameOf(const Collider2D* collider) { return collider ? collider->gameObject().name() : "none"; }
-  static LayerMask Mask(std::initializer_list<std::string_view> names) { return Engine::TagsAndLayers::GetMask(names); }
+  static std::string NameOf(const Collider2D* collider) {
+    return collider ? collider->gameObject().name() : "none";
+  }
+  static LayerMask Mask(std::initializer_list<std::string_view> names) {
+    return Engine::TagsAndLayers::GetMask(names);
+  }
 };
 
 struct MaskCase {
@@ -59,7 +63,8 @@ TEST_P(QueryMaskTest, EveryQueryHonoursTheMaskAndTriggerFlag) {
   std::array<Collider2D*, 8> buffer{};
   const int count = Physics2D::OverlapCircleNonAlloc({5, 0}, 3.5f, buffer, c.mask, c.triggers);
   EXPECT_EQ(Names({buffer.begin(), buffer.begin() + count}), c.overlap);
-  EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {1, 0}, Physics2D::kInfinity, c.mask, c.triggers).collider), c.firstOnRay);
+  EXPECT_EQ(NameOf(Physics2D::Raycast({0, 0}, {1, 0}, Physics2D::kInfinity, c.mask, c.triggers).collider),
+            c.firstOnRay);
   EXPECT_EQ(NameOf(Physics2D::CircleCast({0, 0}, 0.25f, {1, 0}, 100.0f, c.mask, c.triggers).collider),
             c.firstOnCircleCast);
   EXPECT_EQ(NameOf(Physics2D::OverlapPoint({3.1f, 0}, c.mask, c.triggers)), c.atPoint);
@@ -68,11 +73,24 @@ TEST_P(QueryMaskTest, EveryQueryHonoursTheMaskAndTriggerFlag) {
 INSTANTIATE_TEST_SUITE_P(
     Masks, QueryMaskTest,
     ::testing::Values(
-        MaskCase{"Everything", LayerMask::Everything(), QueryTriggers::Include, {"Coin", "Crate", "Wall"}, "Coin", "Coin", "Coin"},
-        MaskCase{"IgnoringTriggers", LayerMask::Everything(), QueryTriggers::Ignore, {"Crate", "Wall"}, "Wall", "Wall", "none"},
+        MaskCase{"Everything",
+                 LayerMask::Everything(),
+                 QueryTriggers::Include,
+                 {"Coin", "Crate", "Wall"},
+                 "Coin",
+                 "Coin",
+                 "Coin"},
+        MaskCase{"IgnoringTriggers",
+                 LayerMask::Everything(),
+                 QueryTriggers::Ignore,
+                 {"Crate", "Wall"},
+                 "Wall",
+                 "Wall",
+                 "none"},
         MaskCase{"WallsOnly", LayerMask::Of(1), QueryTriggers::Include, {"Wall"}, "Wall", "Wall", "none"},
         MaskCase{"PickupsOnly", LayerMask::Of(2), QueryTriggers::Include, {"Coin"}, "Coin", "Coin", "Coin"},
-        MaskCase{"DefaultOnly", LayerMask::Of(0), QueryTriggers::Include, {"Crate"}, "Crate", "Crate", "none"},
+        MaskCase{
+            "DefaultOnly", LayerMask::Of(0), QueryTriggers::Include, {"Crate"}, "Crate", "Crate", "none"},
         MaskCase{"Nothing", LayerMask{0}, QueryTriggers::Include, {}, "none", "none", "none"}),
     [](const auto& test) { return std::string(test.param.name); });
 
@@ -91,8 +109,8 @@ TEST_F(QueryTest, RaycastReportsPointNormalDistanceAndFraction) {
   EXPECT_NEAR(hit.fraction, 0.45f, 1e-4f);
   EXPECT_EQ(hit.rigidbody(), nullptr);
   EXPECT_FALSE(Physics2D::Raycast({0, 1}, {1, 0}, 4.0f, Mask({"Walls"})));  // too short
-  EXPECT_FALSE(Physics2D::Raycast({0, 1}, {0, 0}));                          // no direction
-  EXPECT_FALSE(Physics2D::Raycast({0, 3}, {1, 0}));                          // passes above everything
+  EXPECT_FALSE(Physics2D::Raycast({0, 1}, {0, 0}));                         // no direction
+  EXPECT_FALSE(Physics2D::Raycast({0, 3}, {1, 0}));                         // passes above everything
 }
 
 TEST_F(QueryTest, RaycastAllListsEachColliderOnceNearestFirst) {
@@ -121,7 +139,8 @@ TEST_F(QueryTest, QueriesFindAFlyingBulletOnlyThroughItsLayer) {
   EXPECT_EQ(NameOf(ray.collider), "Bullet");
   EXPECT_NEAR(ray.point.x, 0.8f, 1e-3f);
   EXPECT_EQ(Physics2D::RaycastAll({0, 0.1f}, {1, 0}).size(), 4u);
-  EXPECT_EQ(NameOf(Physics2D::CircleCast({1, 3}, 0.1f, {0, -1}, 10.0f, LayerMask::Everything()).collider), "Bullet");
+  EXPECT_EQ(NameOf(Physics2D::CircleCast({1, 3}, 0.1f, {0, -1}, 10.0f, LayerMask::Everything()).collider),
+            "Bullet");
   EXPECT_TRUE(Physics2D::OverlapCircleAll({1, 0}, 0.5f, Mask({"Walls", "Pickups"})).empty());
   EXPECT_TRUE(Physics2D::OverlapCircleAll({1, 0}, 0.5f, bullets, QueryTriggers::Ignore).empty());
   body->setPosition({1, -5});  // found where it was put, before the next step

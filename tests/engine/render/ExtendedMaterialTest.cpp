@@ -20,17 +20,25 @@ Rgba Reference(Rgba a, Rgba b, int mode) {
     return Rgba{x.r * fx + y.r * fy, x.g * fx + y.g * fy, x.b * fx + y.b * fy, x.a * fx + y.a * fy};
   };
   switch (mode) {
-    case 1: return mix(a, 1, b, 1 - a.a);
-    case 2: return mix(a, b.a, b, 0);
-    case 3: return mix(a, 1 - b.a, b, 0);
-    case 4: return mix(b, a.a, a, 0);
-    case 5: return mix(b, 1 - a.a, a, 0);
+    case 1:
+      return mix(a, 1, b, 1 - a.a);
+    case 2:
+      return mix(a, b.a, b, 0);
+    case 3:
+      return mix(a, 1 - b.a, b, 0);
+    case 4:
+      return mix(b, a.a, a, 0);
+    case 5:
+      return mix(b, 1 - a.a, a, 0);
     case 6: {
       const Rgba sum = mix(a, 1, b, 1);
       return {std::min(sum.r, 1.f), std::min(sum.g, 1.f), std::min(sum.b, 1.f), std::min(sum.a, 1.f)};
     }
-    case 7: return {std::min(a.r + b.r * a.a, 1.f), std::min(a.g + b.g * a.a, 1.f), std::min(a.b + b.b * a.a, 1.f), a.a};
-    default: return mix(b, 1, a, 1 - b.a);
+    case 7:
+      return {std::min(a.r + b.r * a.a, 1.f), std::min(a.g + b.g * a.a, 1.f), std::min(a.b + b.b * a.a, 1.f),
+              a.a};
+    default:
+      return mix(b, 1, a, 1 - b.a);
   }
 }
 
@@ -57,7 +65,8 @@ TEST_F(ExtendedMaterialTest, EveryFusionModeMatchesTheCpuReference) {
   AddCamera(Color::Black());
   const Image main = Row({Rgba{1, 0, 0, 1}, {0, 1, 0, 0.5f}, {0, 0, 1, 0.25f}, {1, 1, 1, 0}});
   const Image secondary = Row({Rgba{0, 0, 1, 0.5f}, {1, 0, 0, 1}, {1, 1, 0, 0}, {0, 1, 1, 0.75f}});
-  auto mask = std::make_shared<Engine::Texture>(secondary, Engine::TextureWrap::Clamp, Engine::TextureFilter::Nearest);
+  auto mask = std::make_shared<Engine::Texture>(secondary, Engine::TextureWrap::Clamp,
+                                                Engine::TextureFilter::Nearest);
   const Color secondaryColor{1, 1, 1, 0.8f};
   auto sprite = RenderTest::MakeSprite(main, 0.5f);  // 8 x 2 world units: one row of the screen per mode
   for (int mode = 0; mode < 8; ++mode) {
@@ -83,7 +92,8 @@ TEST_F(ExtendedMaterialTest, EveryFusionModeMatchesTheCpuReference) {
       const float actual[3] = {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f};
       const float wanted[3] = {expected.r, expected.g, expected.b};  // drawn over black
       for (int c = 0; c < 3; ++c)
-        EXPECT_NEAR(actual[c], wanted[c], 3.0f / 255.0f) << "mode " << mode << " texel " << texel << " channel " << c;
+        EXPECT_NEAR(actual[c], wanted[c], 3.0f / 255.0f)
+            << "mode " << mode << " texel " << texel << " channel " << c;
     }
   }
   RenderTest::ExpectMatchesGolden(frame, "fusion_modes");
@@ -110,8 +120,8 @@ TEST_F(ExtendedMaterialTest, MainTextureOffsetAndScaleSelectOneTile) {
   auto material = std::make_shared<Engine::Material>("Sprites/Extended");
   renderer->setSharedMaterial(material);
   material->setMainTextureScale({0.25f, 0.5f});
-  for (const auto& [offset, colour] : {std::pair{glm::vec2{0.25f, 0.0f}, 0x00FFFFu},   // tile 5
-                                       std::pair{glm::vec2{0.0f, 0.5f}, 0xFF0000u},    // tile 0
+  for (const auto& [offset, colour] : {std::pair{glm::vec2{0.25f, 0.0f}, 0x00FFFFu},     // tile 5
+                                       std::pair{glm::vec2{0.0f, 0.5f}, 0xFF0000u},      // tile 0
                                        std::pair{glm::vec2{0.75f, 0.0f}, 0x808080u}}) {  // tile 7
     material->setMainTextureOffset(offset);
     const Image frame = Draw();

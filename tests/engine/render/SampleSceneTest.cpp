@@ -15,7 +15,8 @@
 namespace {
 
 TEST(SampleSceneTest, RendersSpritesAnimationParticlesAndTextHeadless) {
-  const auto out = std::filesystem::temp_directory_path() / ("quillmoor_render_sample_" + std::to_string(::getpid()));
+  const auto out =
+      std::filesystem::temp_directory_path() / ("quillmoor_render_sample_" + std::to_string(::getpid()));
   std::filesystem::remove_all(out);
   Engine::AppOptions options;
   options.headless = true;

@@ -24,7 +24,9 @@ Image Quadrants() {
   return image;
 }
 
-Image Solid(std::uint32_t rgba) { return Image::Solid(2, rgba); }
+Image Solid(std::uint32_t rgba) {
+  return Image::Solid(2, rgba);
+}
 
 class SpriteRendererTest : public RenderTest::RenderFixture {
  protected:
@@ -67,13 +69,13 @@ TEST_F(SpriteRendererTest, FlipsMirrorAboutThePivot) {
 TEST_F(SpriteRendererTest, SortsByLayerThenOrderThenHeight) {
   Engine::SortingLayers::Set({"Background", "Default", "Foreground"});
   AddCamera();
-  auto& back = Add(MakeSprite(Solid(0xFF0000FF), 0.5f), {0, 0}, 0);          // red, 4 x 4 units
-  Add(MakeSprite(Solid(0x00FF00FF), 1.0f), {1, 1}, 1);                         // green: higher order, in front
-  Add(MakeSprite(Solid(0x0000FFFF), 1.0f), {-1, -1}, 0);                       // blue: same order, lower: in front
+  auto& back = Add(MakeSprite(Solid(0xFF0000FF), 0.5f), {0, 0}, 0);  // red, 4 x 4 units
+  Add(MakeSprite(Solid(0x00FF00FF), 1.0f), {1, 1}, 1);               // green: higher order, in front
+  Add(MakeSprite(Solid(0x0000FFFF), 1.0f), {-1, -1}, 0);             // blue: same order, lower: in front
   auto& top = Add(MakeSprite(Solid(0xFFFFFFFF), 2.0f), {0, 0}, Engine::Renderer::kLowestOrder);
-  top.setSortingLayerName("Foreground");                                       // white: front layer wins
+  top.setSortingLayerName("Foreground");  // white: front layer wins
   auto& hidden = Add(MakeSprite(Solid(0xFFFF00FF), 0.5f), {0, 0}, Engine::Renderer::kHighestOrder);
-  hidden.setSortingLayerName("Background");                                    // yellow: behind everything
+  hidden.setSortingLayerName("Background");  // yellow: behind everything
   back.setColor(Color{1, 1, 1, 1});
   const Image frame = Draw();
   ExpectPixel(frame, 32, 32, 0xFFFFFF);  // centre: white foreground
@@ -109,9 +111,10 @@ TEST_F(SpriteRendererTest, SlicedKeepsCornersAndTiledRepeats) {
       p[1] = p[2] = edge ? 255 : 0;
       p[3] = 255;
     }
-  auto texture = std::make_shared<Engine::Texture>(framed, Engine::TextureWrap::Clamp, Engine::TextureFilter::Nearest);
-  auto sliced = std::make_shared<Engine::Sprite>(texture, Engine::PixelRect{0, 0, 4, 4}, glm::vec2{0.5f, 0.5f}, 4.0f,
-                                                 glm::vec4{1, 1, 1, 1});
+  auto texture =
+      std::make_shared<Engine::Texture>(framed, Engine::TextureWrap::Clamp, Engine::TextureFilter::Nearest);
+  auto sliced = std::make_shared<Engine::Sprite>(texture, Engine::PixelRect{0, 0, 4, 4},
+                                                 glm::vec2{0.5f, 0.5f}, 4.0f, glm::vec4{1, 1, 1, 1});
   auto& panel = Add(sliced, {0, 2});
   panel.setDrawMode(Engine::SpriteDrawMode::Sliced);
   panel.setSize({6, 2});  // 48 x 16 pixels; the frame stays 2 pixels wide

@@ -38,7 +38,8 @@ class XServer {
       name_ = ":" + std::to_string(display);
       pid_ = ::fork();
       if (pid_ == 0) {
-        execlp("Xvfb", "Xvfb", name_.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", name_.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
         _exit(127);
       }
       for (int wait = 0; wait < 100; ++wait) {
@@ -64,7 +65,8 @@ class XServer {
 };
 
 TEST(XvfbWindowTest, SampleSceneOpensInARealWindow) {
-  if (!Installed("Xvfb") || !Installed("import")) GTEST_SKIP() << "Xvfb or ImageMagick's import is not installed";
+  if (!Installed("Xvfb") || !Installed("import"))
+    GTEST_SKIP() << "Xvfb or ImageMagick's import is not installed";
   XServer server;
   ASSERT_TRUE(server.running()) << "Xvfb did not start";
   const std::string previousDriver = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
@@ -74,7 +76,8 @@ TEST(XvfbWindowTest, SampleSceneOpensInARealWindow) {
   setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("DISPLAY", server.display().c_str(), 1);
   TTF_Init();
-  const auto shot = std::filesystem::temp_directory_path() / ("quillmoor_xvfb_" + std::to_string(::getpid()) + ".png");
+  const auto shot =
+      std::filesystem::temp_directory_path() / ("quillmoor_xvfb_" + std::to_string(::getpid()) + ".png");
   {
     Engine::WindowOptions options;
     options.width = 640;

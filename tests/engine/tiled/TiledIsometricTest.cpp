@@ -46,11 +46,11 @@ float Area(const TiledIsometric::Polygon& polygon) {
 
 TEST(TiledIsometricTest, TilesAreOneUnitWideDiamondsAroundTheMapCentre) {
   const TiledIsometric iso(Map(4, 4));
-  ExpectNear(iso.TileToWorld({2, 2}), {0, 0});          // the map centre
-  ExpectNear(iso.TileToWorld({0, 0}), {0, 1});          // the top corner
-  ExpectNear(iso.TileToWorld({4, 0}), {2, 0});          // the right corner: columns run down-right
-  ExpectNear(iso.TileToWorld({0, 4}), {-2, 0});         // the left corner: rows run down-left
-  ExpectNear(iso.TileToWorld({1, 0}) - iso.TileToWorld({0, 1}), {1, 0});  // a diamond is 1 unit wide
+  ExpectNear(iso.TileToWorld({2, 2}), {0, 0});   // the map centre
+  ExpectNear(iso.TileToWorld({0, 0}), {0, 1});   // the top corner
+  ExpectNear(iso.TileToWorld({4, 0}), {2, 0});   // the right corner: columns run down-right
+  ExpectNear(iso.TileToWorld({0, 4}), {-2, 0});  // the left corner: rows run down-left
+  ExpectNear(iso.TileToWorld({1, 0}) - iso.TileToWorld({0, 1}), {1, 0});     // a diamond is 1 unit wide
   ExpectNear(iso.TileToWorld({0, 0}) - iso.TileToWorld({1, 1}), {0, 0.5f});  // and half a unit tall
   ExpectNear(iso.TileCentre(0, 0), {0, 0.75f});
   for (const glm::vec2 tile : {glm::vec2{0.3f, 3.9f}, glm::vec2{7, -2}})

@@ -42,7 +42,9 @@ json SampleMap() {
       ]}]})");
 }
 
-TiledMap Read(const json& document) { return TiledMapReader::Read(document.dump(), "Sample.json"); }
+TiledMap Read(const json& document) {
+  return TiledMapReader::Read(document.dump(), "Sample.json");
+}
 
 TEST(TiledMapReaderTest, ReadsLayersObjectsAndProperties) {
   const TiledMap map = Read(SampleMap());
@@ -91,19 +93,24 @@ TEST(TiledMapReaderTest, RejectsBadMapsWithMessagesThatSayWhere) {
       {"huge width", "/width", 5000, "\"width\" out of range"},
       {"negative", "/height", -1, "\"height\" out of range"},
       {"infinite", "/infinite", true, "infinite maps are not supported"},
-      {"tile count", "/layers/0/layers/0/data", json::array({1, 2}), "layer \"Ground/Floor\": \"data\" holds 2 tiles, expected 6"},
+      {"tile count", "/layers/0/layers/0/data", json::array({1, 2}),
+       "layer \"Ground/Floor\": \"data\" holds 2 tiles, expected 6"},
       {"tile id", "/tilesets/1", nullptr, "layer \"Ground/Floor\": tile id 9 belongs to no tileset"},
       {"tile text", "/layers/0/layers/0/data/0", "1", "\"data\" must be a whole number"},
       {"base64", "/layers/0/layers/0/encoding", "base64", "tile data must be saved as CSV"},
       {"layer too wide", "/layers/0/layers/0/width", 4, "layer \"Ground/Floor\": \"width\" out of range"},
       {"dangling", "/layers/1/objects/0/properties/1/value", 42,
-       "Sample.json: layer \"Nav\": object 1 \"A\": property \"neighbour0\": refers to object 42, which does not exist"},
+       "Sample.json: layer \"Nav\": object 1 \"A\": property \"neighbour0\": refers to object 42, which does "
+       "not exist"},
       {"same id", "/layers/1/objects/1/id", 1, "layer \"Nav\": object 1 \"B\": object id used twice"},
       {"no id", "/layers/1/objects/2/id", nullptr, "layer \"Nav\": missing \"id\""},
       {"nan-ish", "/layers/1/objects/0/x", 1e300, "object 1 \"A\": \"x\" out of range"},
-      {"bad radius", "/layers/1/objects/0/properties/0/value", "big", "property \"radius\": \"value\" must be a number"},
-      {"property type", "/layers/1/objects/0/properties/0/type", "class", "unsupported property type \"class\""},
-      {"one point", "/layers/1/objects/3/polygon", json::array({{{"x", 0}, {"y", 0}}}), "needs at least two points"},
+      {"bad radius", "/layers/1/objects/0/properties/0/value", "big",
+       "property \"radius\": \"value\" must be a number"},
+      {"property type", "/layers/1/objects/0/properties/0/type", "class",
+       "unsupported property type \"class\""},
+      {"one point", "/layers/1/objects/3/polygon", json::array({{{"x", 0}, {"y", 0}}}),
+       "needs at least two points"},
       {"layer type", "/layers/1/type", "mystery", "unknown layer type \"mystery\""},
       {"tileset order", "/tilesets/1/firstgid", 3, "overlaps the next one"},
       {"not a map", "/type", "tileset", "not a Tiled map"},
@@ -123,7 +130,8 @@ TEST(TiledMapReaderTest, RejectsBadMapsWithMessagesThatSayWhere) {
       (void)Read(document);
       ADD_FAILURE() << c.label << ": accepted";
     } catch (const LoadError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << c.label << ": " << error.what();
+      EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos)
+          << c.label << ": " << error.what();
       EXPECT_EQ(std::string(error.what()).rfind("Sample.json: ", 0), 0u) << c.label;
     }
   }

@@ -91,9 +91,9 @@ TEST_F(EventRouting, AFingerThatLeavesItsTargetKeepsItsCaptureButDoesNotClick) {
   events().PointerMove(1, {104, 100});  // under the drag threshold: no drag yet
   events().PointerMove(1, {400, 100});  // far away, over another target
   events().PointerUp(1, {400, 100});
-  EXPECT_THAT(log, ElementsAre("Stick:Enter#1", "Stick:Down#1", "Stick:Exit#1", "Other:Enter#1",
-                               "Stick:BeginDrag#1", "Stick:Drag#1", "Stick:Up#1", "Stick:EndDrag#1",
-                               "Other:Exit#1"));
+  EXPECT_THAT(
+      log, ElementsAre("Stick:Enter#1", "Stick:Down#1", "Stick:Exit#1", "Other:Enter#1", "Stick:BeginDrag#1",
+                       "Stick:Drag#1", "Stick:Up#1", "Stick:EndDrag#1", "Other:Exit#1"));
 }
 
 TEST_F(EventRouting, TwoFingersOnTwoTargetsAreRoutedApart) {
@@ -108,10 +108,10 @@ TEST_F(EventRouting, TwoFingersOnTwoTargetsAreRoutedApart) {
   events().PointerUp(2, {1000, 240});
   events().PointerUp(1, {230, 200});
   const std::vector<std::string> expected = {
-      "MoveStick:Enter#1",    "MoveStick:Down#1", "ShootStick:Enter#2", "ShootStick:Down#2",
-      "MoveStick:BeginDrag#1", "MoveStick:Drag#1", "ShootStick:BeginDrag#2", "ShootStick:Drag#2",
-      "ShootStick:Up#2",      "ShootStick:Click#2", "ShootStick:EndDrag#2", "ShootStick:Exit#2", "MoveStick:Up#1",
-      "MoveStick:Click#1",    "MoveStick:EndDrag#1",  "MoveStick:Exit#1"};
+      "MoveStick:Enter#1",     "MoveStick:Down#1",   "ShootStick:Enter#2",     "ShootStick:Down#2",
+      "MoveStick:BeginDrag#1", "MoveStick:Drag#1",   "ShootStick:BeginDrag#2", "ShootStick:Drag#2",
+      "ShootStick:Up#2",       "ShootStick:Click#2", "ShootStick:EndDrag#2",   "ShootStick:Exit#2",
+      "MoveStick:Up#1",        "MoveStick:Click#1",  "MoveStick:EndDrag#1",    "MoveStick:Exit#1"};
   EXPECT_EQ(log, expected);
   EXPECT_EQ(events().pressedPointerCount(), 0u);
 }
@@ -189,10 +189,11 @@ TEST_F(EventRouting, ArrowKeysMoveFocusToTheNearestSelectableThatWay) {
     MoveDirection move;
     Button* expected;
   };
-  const Step steps[] = {{MoveDirection::Right, topRight},   {MoveDirection::Right, topRight},  // disabled is skipped
-                        {MoveDirection::Down, bottomRight}, {MoveDirection::Left, bottomLeft},
-                        {MoveDirection::Left, bottomLeft},  {MoveDirection::Up, topLeft},
-                        {MoveDirection::Right, topRight},   {MoveDirection::Down, bottomRight}};
+  const Step steps[] = {
+      {MoveDirection::Right, topRight},   {MoveDirection::Right, topRight},  // disabled is skipped
+      {MoveDirection::Down, bottomRight}, {MoveDirection::Left, bottomLeft},
+      {MoveDirection::Left, bottomLeft},  {MoveDirection::Up, topLeft},
+      {MoveDirection::Right, topRight},   {MoveDirection::Down, bottomRight}};
   for (const Step& step : steps) {
     events().Navigate(step.move);
     EXPECT_EQ(events().selected(), &step.expected->gameObject()) << static_cast<int>(step.move);
@@ -224,7 +225,7 @@ TEST_F(EventRouting, SliderMapsPointerAndKeysIntoItsRange) {
       {0, 1, false, SliderDirection::LeftToRight, 250, 0.25f},
       {0, 1, false, SliderDirection::RightToLeft, 250, 0.75f},
       {10, 20, false, SliderDirection::LeftToRight, 350, 17.5f},
-      {0, 4, true, SliderDirection::LeftToRight, 330, 3.0f},  // 2.6 rounds
+      {0, 4, true, SliderDirection::LeftToRight, 330, 3.0f},    // 2.6 rounds
       {0, 1, false, SliderDirection::LeftToRight, 1000, 1.0f},  // clamped
   };
   for (const Case& c : cases) {
@@ -252,9 +253,10 @@ TEST_F(EventRouting, ToggleGroupKeepsOneOn) {
   auto* group = canvasObject->AddComponent<ToggleGroup>();
   std::vector<Toggle*> toggles;
   for (int i = 0; i < 3; ++i) {
-    auto* toggle = Target("Tab" + std::to_string(i), {100.0f + 150.0f * static_cast<float>(i), 100}, {100, 40})
-                       ->gameObject()
-                       .AddComponent<Toggle>();
+    auto* toggle =
+        Target("Tab" + std::to_string(i), {100.0f + 150.0f * static_cast<float>(i), 100}, {100, 40})
+            ->gameObject()
+            .AddComponent<Toggle>();
     toggle->setGroup(group);
     toggles.push_back(toggle);
   }

@@ -115,16 +115,17 @@ TEST_F(UiFixture, FillAmountsCoverTheirShareOfTheBox) {
     float expectedShare;
   };
   const FillCase cases[] = {
-      {FillMethod::Horizontal, 0, 0.25f, 0.25f}, {FillMethod::Horizontal, 1, 0.6f, 0.6f},
-      {FillMethod::Vertical, 0, 0.0f, 0.0f},     {FillMethod::Vertical, 1, 1.0f, 1.0f},
-      {FillMethod::Radial360, 2, 0.25f, 0.25f},  {FillMethod::Radial360, 0, 0.5f, 0.5f},
+      {FillMethod::Horizontal, 0, 0.25f, 0.25f},  {FillMethod::Horizontal, 1, 0.6f, 0.6f},
+      {FillMethod::Vertical, 0, 0.0f, 0.0f},      {FillMethod::Vertical, 1, 1.0f, 1.0f},
+      {FillMethod::Radial360, 2, 0.25f, 0.25f},   {FillMethod::Radial360, 0, 0.5f, 0.5f},
       {FillMethod::Radial360, 3, 0.125f, 0.125f}, {FillMethod::Radial360, 1, 1.0f, 1.0f},
       {FillMethod::Radial360, 0, 1.5f, 1.0f},  // clamped
   };
   UI::Image* image = Target("Fill", {200, 200}, {100, 100});
   image->setType(ImageType::Filled);
   for (const FillCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.method) << " origin " << c.origin << " " << c.amount);
+    SCOPED_TRACE(::testing::Message()
+                 << static_cast<int>(c.method) << " origin " << c.origin << " " << c.amount);
     image->setFillMethod(c.method);
     image->setFillOrigin(c.origin);
     image->setFillAmount(c.amount);
@@ -175,7 +176,8 @@ TEST_F(UiFixture, RowAndColumnUsePaddingSpacingAndAlignment) {
   Layout();
   ExpectBox(ScreenBox(*a), {{10, 150}, {380, 170}});
   ExpectBox(ScreenBox(*b), {{10, 85}, {380, 145}});
-  EXPECT_EQ(v->preferredSize(), glm::vec2(370 + 30, 20 + 5 + 60 + 70));  // the children now have the controlled width
+  EXPECT_EQ(v->preferredSize(),
+            glm::vec2(370 + 30, 20 + 5 + 60 + 70));  // the children now have the controlled width
 }
 
 TEST_F(UiFixture, GridFillsRowsFromTheTopLeftAndFitsColumnsToTheWidth) {
@@ -186,7 +188,8 @@ TEST_F(UiFixture, GridFillsRowsFromTheTopLeftAndFitsColumnsToTheWidth) {
   layout->setCellSize({100, 50});
   layout->setSpacing({5, 8});
   std::vector<RectTransform*> cells;
-  for (int i = 0; i < 5; ++i) cells.push_back(Box("Cell" + std::to_string(i), {0, 0}, {0, 0}, {1, 1}, &grid->gameObject()));
+  for (int i = 0; i < 5; ++i)
+    cells.push_back(Box("Cell" + std::to_string(i), {0, 0}, {0, 0}, {1, 1}, &grid->gameObject()));
   Layout();
   EXPECT_EQ(layout->ColumnCount(5, 320), 2);  // 300 inner: a third column needs 310
   EXPECT_EQ(layout->ColumnCount(5, 330), 3);
@@ -202,7 +205,8 @@ TEST_F(UiFixture, ContentSizeFitterGrowsAListToItsRows) {
   list->setPivot({0.5f, 1});
   auto* column = list->gameObject().AddComponent<VerticalLayoutGroup>();
   column->setSpacing(4);
-  list->gameObject().AddComponent<ContentSizeFitter>()->setFit(FitMode::Unconstrained, FitMode::PreferredSize);
+  list->gameObject().AddComponent<ContentSizeFitter>()->setFit(FitMode::Unconstrained,
+                                                               FitMode::PreferredSize);
   for (int i = 0; i < 3; ++i) Box("Row" + std::to_string(i), {0, 0}, {0, 0}, {300, 40}, &list->gameObject());
   Layout();
   EXPECT_FLOAT_EQ(list->rect().size().y, 3 * 40 + 2 * 4);

@@ -47,7 +47,8 @@ class UiFixture : public ::testing::Test {
     return rect;
   }
   // A box with a raycast-target image.
-  UI::Image* Target(const std::string& name, glm::vec2 position, glm::vec2 size, GameObject* parent = nullptr) {
+  UI::Image* Target(const std::string& name, glm::vec2 position, glm::vec2 size,
+                    GameObject* parent = nullptr) {
     RectTransform* rect = Box(name, {0.0f, 0.0f}, position, size, parent);
     return rect->gameObject().AddComponent<UI::Image>();
   }

@@ -30,7 +30,8 @@ TEST(BonusRewardGauge, AddScoreKeepsTheRemainderAndThePendingGain) {
     EXPECT_EQ(BonusRewardGaugeManager::pendingGainScore(), c.score);
     EXPECT_EQ(BonusRewardGaugeManager::havePendingGainScore(), c.score > 0);
     EXPECT_EQ(datas.rewardBonusProgression(), c.current);
-    EXPECT_EQ(BonusRewardGaugeManager::FillsFor(c.stored, c.score, 5000), c.fills) << c.stored << "+" << c.score;
+    EXPECT_EQ(BonusRewardGaugeManager::FillsFor(c.stored, c.score, 5000), c.fills)
+        << c.stored << "+" << c.score;
   }
   BonusRewardGaugeManager::ClearPendingGain();
   EXPECT_FALSE(BonusRewardGaugeManager::havePendingGainScore());

@@ -18,7 +18,9 @@ using Game::CloudDatasGraph;
 using Game::SaveInspector;
 using namespace Game::Types;
 
-Document ReadFixture(const std::string& name) { return Reader::Read(ReadBytes(Fixture(name + ".sav"))); }
+Document ReadFixture(const std::string& name) {
+  return Reader::Read(ReadBytes(Fixture(name + ".sav")));
+}
 
 Member& MemberOf(ClassObject& object, std::string_view name) {
   for (Member& member : object.members)
@@ -32,7 +34,8 @@ TEST(CloudDatasGraph, ReferenceFilesMapToTheValuesTheyStore) {
     SCOPED_TRACE(name);
     const CloudDatasGraph::Loaded loaded = CloudDatasGraph::FromDocument(ReadFixture(name));
     EXPECT_EQ(loaded.drops.count, 0);
-    const nlohmann::json mapped = StoredPart(Unordered(SaveInspector::ToJson(CloudDatasGraph::ToDocument(loaded.datas))));
+    const nlohmann::json mapped =
+        StoredPart(Unordered(SaveInspector::ToJson(CloudDatasGraph::ToDocument(loaded.datas))));
     EXPECT_EQ(mapped, StoredPart(ReadJson(Fixture(name + ".json"))));
   }
 }
@@ -101,7 +104,8 @@ TEST(CloudDatasGraph, UnusableEntriesAreDroppedAndCounted) {
 TEST(CloudDatasGraph, UnusableEntriesOfTheRebuiltListsCostNothing) {
   Document document = CloudDatasGraph::ToDocument(LimitsRecord());
   const Value nulls = GenericList::Add(
-      document, TypeSpec::Class(std::string(CloudDatasGraph::kCharacterClass), std::string(CloudDatasGraph::kLibrary)),
+      document,
+      TypeSpec::Class(std::string(CloudDatasGraph::kCharacterClass), std::string(CloudDatasGraph::kLibrary)),
       {Null{}, Null{}});
   ClassObject& items = document.classObject(document.classObject(document.root).get("unlockedItems"));
   MemberOf(items, "<allCharacters>k__BackingField").value = nulls;
@@ -113,7 +117,9 @@ TEST(CloudDatasGraph, UnusableEntriesOfTheRebuiltListsCostNothing) {
 
 TEST(CloudDatasGraph, AGraphThatIsNotASaveIsOneError) {
   const auto root = [](Document& d) -> ClassObject& { return d.classObject(d.root); };
-  const auto items = [root](Document& d) -> ClassObject& { return d.classObject(root(d).get("unlockedItems")); };
+  const auto items = [root](Document& d) -> ClassObject& {
+    return d.classObject(root(d).get("unlockedItems"));
+  };
   const auto firstCharacter = [items](Document& d) -> ClassObject& {
     const ClassObject& list = d.classObject(items(d).get("unlockedCharacters"));
     return d.classObject(d.array(list.get("_items")).elements.front());
@@ -125,19 +131,24 @@ TEST(CloudDatasGraph, AGraphThatIsNotASaveIsOneError) {
       {"another root class", [&](Document& d) { root(d).className = "Game.GameDatas+Other"; }},
       {"the root in another library", [&](Document& d) { root(d).library = "Other, Version=1.0.0.0"; }},
       {"a member missing", [&](Document& d) { root(d).members.erase(root(d).members.begin() + 1); }},
-      {"a member of another type", [&](Document& d) { MemberOf(root(d), "softCurrency").value = std::int64_t{5}; }},
-      {"a flag of another type", [&](Document& d) { MemberOf(root(d), "firstRewardDone").value = std::int32_t{1}; }},
+      {"a member of another type",
+       [&](Document& d) { MemberOf(root(d), "softCurrency").value = std::int64_t{5}; }},
+      {"a flag of another type",
+       [&](Document& d) { MemberOf(root(d), "firstRewardDone").value = std::int32_t{1}; }},
       {"the items of another class", [&](Document& d) { MemberOf(root(d), "unlockedItems").value = d.root; }},
       {"a list of other entries",
        [&](Document& d) {
          MemberOf(items(d), "unlockedCharacters").value = MemberOf(items(d), "unlockedWeapons").value;
        }},
-      {"an entry of another class", [&](Document& d) { firstCharacter(d).className = "Game.GameDatas+UnlockableItems+Weapon"; }},
+      {"an entry of another class",
+       [&](Document& d) { firstCharacter(d).className = "Game.GameDatas+UnlockableItems+Weapon"; }},
       {"an id of another enumeration",
        [&](Document& d) {
-         d.classObject(MemberOf(firstCharacter(d), "m_id").value).className = std::string(CloudDatasGraph::kWeaponIdEnum);
+         d.classObject(MemberOf(firstCharacter(d), "m_id").value).className =
+             std::string(CloudDatasGraph::kWeaponIdEnum);
        }},
-      {"an id that is not an enum value", [&](Document& d) { MemberOf(firstCharacter(d), "m_id").value = std::int32_t{1}; }},
+      {"an id that is not an enum value",
+       [&](Document& d) { MemberOf(firstCharacter(d), "m_id").value = std::int32_t{1}; }},
       {"a size beyond the array",
        [&](Document& d) {
          ClassObject& list = d.classObject(items(d).get("unlockedPowerUps"));
@@ -150,7 +161,8 @@ TEST(CloudDatasGraph, AGraphThatIsNotASaveIsOneError) {
        }},
       {"a derived list of other entries",
        [&](Document& d) {
-         MemberOf(items(d), "<allPowerUps>k__BackingField").value = MemberOf(items(d), "unlockedUpgrades").value;
+         MemberOf(items(d), "<allPowerUps>k__BackingField").value =
+             MemberOf(items(d), "unlockedUpgrades").value;
        }},
   };
   for (const auto& c : cases) {

@@ -54,17 +54,26 @@ TEST_F(Config, ValidatorNamesTheFirstBrokenRule) {
       {"game.chestCapacityPerLevel", [](GameConfig& c) { c.game.chestCapacityPerLevel.pop_back(); }},
       {"game.defaultUnlockedWeapons", [](GameConfig& c) { c.game.defaultUnlockedWeapons.clear(); }},
       {"game.defaultUnlockedPowerUps", [](GameConfig& c) { c.game.defaultUnlockedPowerUps.clear(); }},
-      {"game.defaultUnlockedCharacters", [](GameConfig& c) { c.game.defaultUnlockedCharacters.push_back(static_cast<Game::Types::CharacterId>(10)); }},
+      {"game.defaultUnlockedCharacters",
+       [](GameConfig& c) {
+         c.game.defaultUnlockedCharacters.push_back(static_cast<Game::Types::CharacterId>(10));
+       }},
       {"player.interestTime", [](GameConfig& c) { c.player.interestTime = 0; }},
       {"player.interests", [](GameConfig& c) { c.player.interests = {1}; }},
       {"bots.damageMultipliers", [](GameConfig& c) { c.game.playerMaxLevel = 5; }},
       {"powerUps.durationsPerLevel", [](GameConfig& c) { c.powerUps.durationsPerLevel.resize(3); }},
       {"loots.heartsLootChances", [](GameConfig& c) { c.loots.heartsLootChances.resize(2); }},
-      {"loots.heartsLootChances[0].chances", [](GameConfig& c) { c.loots.heartsLootChances[0].chances = {1, 2}; }},
+      {"loots.heartsLootChances[0].chances",
+       [](GameConfig& c) {
+         c.loots.heartsLootChances[0].chances = {1, 2};
+       }},
       {"loots.coinsLootBonuses", [](GameConfig& c) { c.loots.coinsLootBonuses.clear(); }},
       {"shop.crateNumber", [](GameConfig& c) { c.shop.crateNumber.resize(2); }},
       {"shop.crateNumberOfItems", [](GameConfig& c) { c.shop.crateNumberOfItems.resize(1); }},
-      {"shop.crateLootChances", [](GameConfig& c) { c.shop.crateLootChances = {0, 0, 0}; }},
+      {"shop.crateLootChances",
+       [](GameConfig& c) {
+         c.shop.crateLootChances = {0, 0, 0};
+       }},
       {"enemies.spider.spawnerDelay", [](GameConfig& c) { c.enemies.spider.spawnerDelay = 0; }},
   };
   for (const auto& [field, breakIt] : cases) {
@@ -84,11 +93,14 @@ TEST_F(Config, TooManyItemLevelsAreRefused) {
 TEST_F(Config, RemoteRecordOverwritesOnlyTheFieldsItNames) {
   const auto before = config.shop;
   std::string error;
-  ASSERT_TRUE(config.ApplyRemoteRecord("ShopConfig", json::parse(R"({"weaponCosts": [1, 2, 3]})"), assets, &error)) << error;
+  ASSERT_TRUE(
+      config.ApplyRemoteRecord("ShopConfig", json::parse(R"({"weaponCosts": [1, 2, 3]})"), assets, &error))
+      << error;
   EXPECT_EQ(config.shop.weaponCosts, (std::vector<std::int32_t>{1, 2, 3}));
   EXPECT_EQ(config.shop.crateCosts, before.crateCosts);
   EXPECT_EQ(config.shop.characterCosts, before.characterCosts);
-  ASSERT_TRUE(config.ApplyRemoteRecord("GameConfig", json::parse(R"({"survivalMode": {"startCountdown": 9}})"), assets, &error));
+  ASSERT_TRUE(config.ApplyRemoteRecord(
+      "GameConfig", json::parse(R"({"survivalMode": {"startCountdown": 9}})"), assets, &error));
   EXPECT_EQ(config.game.survivalMode.startCountdown, 9);
   EXPECT_EQ(config.game.requieredScoreForRewardBonus, 5000);
 }
@@ -132,7 +144,8 @@ TEST_F(LoadConfigTest, RemoteRecordsApplyInOrderAndPricesReachTheCatalogue) {
   EXPECT_FLOAT_EQ(config.bots.detectionRange, 9.0f);
   EXPECT_EQ(assets.weapons[0].hardCurrencyPrice, 5);
   EXPECT_EQ(assets.weapons[1].hardCurrencyPrice, 6);
-  EXPECT_EQ(assets.weapons[2].hardCurrencyPrice, config.shop.weaponCosts.size() > 2 ? config.shop.weaponCosts[2] : 0);
+  EXPECT_EQ(assets.weapons[2].hardCurrencyPrice,
+            config.shop.weaponCosts.size() > 2 ? config.shop.weaponCosts[2] : 0);
   EXPECT_FLOAT_EQ(config.crates.tapPowerToOpen, AuthoredConfig().crates.tapPowerToOpen);  // rejected whole
 }
 

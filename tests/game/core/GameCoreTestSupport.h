@@ -3,9 +3,9 @@
 // temporary data folder, and an in-memory save file that counts its writes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/SceneLoader.h"

@@ -23,7 +23,8 @@ class Datas : public ::testing::Test {
     (void)localization.LoadText("Key,English,French\nHELLO,Hello,Bonjour\n", "terms");
   }
   GameDatas& Make(std::string deviceLanguage = "English") {
-    datas.emplace(GameDatas::Services{&preferences, &save, &localization, &mixer, &config, &assets, deviceLanguage});
+    datas.emplace(
+        GameDatas::Services{&preferences, &save, &localization, &mixer, &config, &assets, deviceLanguage});
     return *datas;
   }
   GameDatas& Load(std::string deviceLanguage = "English") {
@@ -35,7 +36,9 @@ class Datas : public ::testing::Test {
     std::ofstream(folder.path() / "preferences.json") << json;
     preferences.Load();
   }
-  [[nodiscard]] bool PreferencesWritten() const { return std::filesystem::exists(folder.path() / "preferences.json"); }
+  [[nodiscard]] bool PreferencesWritten() const {
+    return std::filesystem::exists(folder.path() / "preferences.json");
+  }
 
   Game::GameAssets assets = AuthoredAssets();
   Game::GameConfig config = AuthoredConfig();
@@ -80,9 +83,9 @@ TEST_F(Datas, SavesOnlyWhenDirty) {
   ASSERT_TRUE(PreferencesWritten());
   Engine::Preferences reread{data};
   reread.Load();
-  for (std::string_view key : {Key::Nickname, Key::Character, Key::Language, Key::SoundActive, Key::SfxVolume,
-                               Key::MusicVolume, Key::FixedSticks, Key::Mode, Key::Map, Key::TutorialDone,
-                               Key::RewardBonusProgression})
+  for (std::string_view key :
+       {Key::Nickname, Key::Character, Key::Language, Key::SoundActive, Key::SfxVolume, Key::MusicVolume,
+        Key::FixedSticks, Key::Mode, Key::Map, Key::TutorialDone, Key::RewardBonusProgression})
     EXPECT_TRUE(reread.HasKey(key)) << key;
   EXPECT_EQ(save.stored->softCurrency, 40);
 }
@@ -107,9 +110,12 @@ TEST_F(Datas, StoredValuesTheGameCannotUseFallBackAndAreRepaired) {
       {R"({"jbjhbk93085blhb36kb364764": 40})", [](const GameDatas& d) { EXPECT_EQ(d.character(), 1); }},
       {R"({"tdd4381fvst3824h6yh77": 7})", [](const GameDatas& d) { EXPECT_EQ(d.mode(), 0); }},
       {R"({"1dquos082hv4em170izwfl0": -1})", [](const GameDatas& d) { EXPECT_EQ(d.map(), 0); }},
-      {R"({"iB345lknj5435nmnbjlbl3": 5})", [](const GameDatas& d) { EXPECT_EQ(d.language(), Game::Types::Language::English); }},
-      {R"({"494923fyfma5872pt4roepcn": 3.5})", [](const GameDatas& d) { EXPECT_FLOAT_EQ(d.musicVolume(), 1.0f); }},
-      {R"({"29ievze9270663xire606ni": -0.5})", [](const GameDatas& d) { EXPECT_FLOAT_EQ(d.sfxVolume(), 1.0f); }},
+      {R"({"iB345lknj5435nmnbjlbl3": 5})",
+       [](const GameDatas& d) { EXPECT_EQ(d.language(), Game::Types::Language::English); }},
+      {R"({"494923fyfma5872pt4roepcn": 3.5})",
+       [](const GameDatas& d) { EXPECT_FLOAT_EQ(d.musicVolume(), 1.0f); }},
+      {R"({"29ievze9270663xire606ni": -0.5})",
+       [](const GameDatas& d) { EXPECT_FLOAT_EQ(d.sfxVolume(), 1.0f); }},
   };
   for (const auto& c : cases) {
     Store(c.stored);
@@ -164,7 +170,8 @@ TEST_F(Datas, SavedProgressFromASmallerCatalogueOrWithBadEntriesLoads) {
   GameDatas::CloudDatas stored;
   stored.softCurrency = 12;
   stored.unlockedItems.emplace();
-  for (int i = 0; i < 5; ++i) stored.unlockedItems->unlockedUpgrades.push_back({static_cast<Game::Types::UpgradeId>(i), 0});
+  for (int i = 0; i < 5; ++i)
+    stored.unlockedItems->unlockedUpgrades.push_back({static_cast<Game::Types::UpgradeId>(i), 0});
   stored.unlockedItems->unlockedUpgrades[0].m_level = 99;  // clamped to the highest level
   stored.unlockedItems->unlockedWeapons.push_back({static_cast<WeaponId>(40), true});
   save.stored = stored;

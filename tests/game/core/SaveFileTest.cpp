@@ -53,7 +53,8 @@ TEST_F(SavedProgress, SurvivesQuittingAndRestarting) {
   EXPECT_EQ(second.hardCurrency(), -7);
   EXPECT_TRUE(second.weapons()[static_cast<std::size_t>(WeaponId::Sniper)].unlocked);
   EXPECT_EQ(std::count(second.unlockablesItems().weapons.begin(), second.unlockablesItems().weapons.end(),
-                       WeaponId::Sniper), 0);
+                       WeaponId::Sniper),
+            0);
   EXPECT_EQ(second.powerUps()[static_cast<std::size_t>(PowerUpId::Shield)].m_level, 1);
   EXPECT_EQ(second.coinDropUpgradeLevel(), 1);
   EXPECT_EQ(second.lastDailyRewardTimestamp(), 4'000'000'000U);

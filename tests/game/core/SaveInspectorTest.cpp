@@ -48,9 +48,10 @@ TEST(SaveInspector, DumpPrintsTheJsonOrTheErrorWithItsExitCode) {
     const char* what;
     std::string path;
     std::string contents;
-  } bad[] = {{"truncated", (folder.path() / "cut.sav").string(), std::string(bytes.begin(), bytes.begin() + 300)},
-             {"empty", (folder.path() / "empty.sav").string(), ""},
-             {"missing", (folder.path() / "none.sav").string(), ""}};
+  } bad[] = {
+      {"truncated", (folder.path() / "cut.sav").string(), std::string(bytes.begin(), bytes.begin() + 300)},
+      {"empty", (folder.path() / "empty.sav").string(), ""},
+      {"missing", (folder.path() / "none.sav").string(), ""}};
   for (const auto& c : bad) {
     SCOPED_TRACE(c.what);
     if (std::string(c.what) != "missing") WriteBytes(c.path, c.contents);

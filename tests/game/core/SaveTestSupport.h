@@ -20,9 +20,12 @@ using Game::GameDatas;
 using Items = GameDatas::UnlockableItems;
 
 // The cases the reference peer writes (tests/game/core/peer/SavePeer.cs), each with the JSON it reads back.
-inline const std::vector<std::string> kReferenceCases = {"full", "fresh", "empty", "sparse", "smaller", "unusable"};
+inline const std::vector<std::string> kReferenceCases = {"full",   "fresh",   "empty",
+                                                         "sparse", "smaller", "unusable"};
 
-inline std::filesystem::path Fixture(const std::string& name) { return std::filesystem::path(SAVE_FIXTURES) / name; }
+inline std::filesystem::path Fixture(const std::string& name) {
+  return std::filesystem::path(SAVE_FIXTURES) / name;
+}
 
 inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -39,7 +42,9 @@ inline nlohmann::json ReadJson(const std::filesystem::path& path) {
 }
 
 // Unordered, so comparisons ignore key order.
-inline nlohmann::json Unordered(const nlohmann::ordered_json& json) { return nlohmann::json::parse(json.dump()); }
+inline nlohmann::json Unordered(const nlohmann::ordered_json& json) {
+  return nlohmann::json::parse(json.dump());
+}
 
 // The stored members only: the derived lists are rebuilt at load, so the mapping does not keep them.
 inline nlohmann::json StoredPart(nlohmann::json json) {

@@ -1,8 +1,8 @@
 // The real start scene, run headless over a temporary data folder: the order of the start-up steps,
 // first launch against tutorial done, reloads, opening a later scene first, and quitting.
-#include <fstream>
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
+#include <fstream>
 
 #include "engine/app/Application.h"
 #include "engine/core/SceneManager.h"
@@ -43,14 +43,17 @@ class Startup : public ::testing::Test {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) application->Step();
   }
-  void StorePreferences(const std::string& json) const { std::ofstream(folder.path() / "preferences.json") << json; }
+  void StorePreferences(const std::string& json) const {
+    std::ofstream(folder.path() / "preferences.json") << json;
+  }
   // The start-up steps the log shows, in order.
   [[nodiscard]] Strings Steps() const {
     Strings steps;
     for (const auto& line : log->last_formatted()) {
-      for (const char* step : {"loaded the scene", "LoadingScreen: ", "GameManager: loading scene", "GameManager: scene",
-                               "placeholder ready", "Analytics: "})
-        if (line.find(step) != std::string::npos) steps.push_back(line.substr(0, line.find_last_not_of("\r\n") + 1));
+      for (const char* step : {"loaded the scene", "LoadingScreen: ", "GameManager: loading scene",
+                               "GameManager: scene", "placeholder ready", "Analytics: "})
+        if (line.find(step) != std::string::npos)
+          steps.push_back(line.substr(0, line.find_last_not_of("\r\n") + 1));
     }
     return steps;
   }
@@ -65,7 +68,8 @@ TEST_F(Startup, FirstLaunchGoesFromTheStartSceneStraightToTheTutorial) {
   Run(5);
   EXPECT_EQ(Steps(), (Strings{"SceneManager: loaded the scene \"Init\"", "LoadingScreen: shown",
                               "GameManager: loading scene \"NormalTutorial\"",
-                              "SceneManager: loaded the scene \"NormalTutorial\"", "Scene \"NormalTutorial\": placeholder ready",
+                              "SceneManager: loaded the scene \"NormalTutorial\"",
+                              "Scene \"NormalTutorial\": placeholder ready",
                               "GameManager: scene \"NormalTutorial\" ready", "LoadingScreen: hidden"}));
   ASSERT_TRUE(GameManager::isInitialized());
   EXPECT_FALSE(Game::LoadingScreen::visible());
@@ -78,13 +82,19 @@ TEST_F(Startup, TutorialDoneGoesToTheMenuWhosePlayActionReportsTheStart) {
   StorePreferences(R"({"TutorialDone": 1, "jbjhbk93085blhb36kb364764": 0})");
   Run(90);  // the placeholder menu plays after one second
   const Strings steps = Steps();
-  const Strings expectedStart = {"SceneManager: loaded the scene \"Init\"", "LoadingScreen: shown",
-                                 "GameManager: loading scene \"MainMenu\"", "SceneManager: loaded the scene \"MainMenu\"",
-                                 "Scene \"MainMenu\": placeholder ready", "GameManager: scene \"MainMenu\" ready",
-                                 "LoadingScreen: hidden", "Analytics: Game:GameStart:Character:0", "LoadingScreen: shown",
+  const Strings expectedStart = {"SceneManager: loaded the scene \"Init\"",
+                                 "LoadingScreen: shown",
+                                 "GameManager: loading scene \"MainMenu\"",
+                                 "SceneManager: loaded the scene \"MainMenu\"",
+                                 "Scene \"MainMenu\": placeholder ready",
+                                 "GameManager: scene \"MainMenu\" ready",
+                                 "LoadingScreen: hidden",
+                                 "Analytics: Game:GameStart:Character:0",
+                                 "LoadingScreen: shown",
                                  "GameManager: loading scene \"Normal\""};
   ASSERT_GE(steps.size(), expectedStart.size());
-  EXPECT_EQ(Strings(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(expectedStart.size())), expectedStart);
+  EXPECT_EQ(Strings(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(expectedStart.size())),
+            expectedStart);
   const auto analytics = Engine::DataFolder(folder.path()).Read("analytics.jsonl");
   ASSERT_TRUE(analytics);
   EXPECT_NE(analytics->find("\"Game:GameStart:Character:0\""), std::string::npos);

@@ -33,7 +33,8 @@ class StoredItems : public ::testing::Test {
 
 TEST_F(StoredItems, CleanListsAreLeftAlone) {
   Items items = *LimitsRecord().unlockedItems;
-  items.unlockedPowerUps = {{PowerUpId::Shield, 0, -1}, {PowerUpId::SpeedUp, HighestPowerUpLevel(PowerUpId::SpeedUp), -1}};
+  items.unlockedPowerUps = {{PowerUpId::Shield, 0, -1},
+                            {PowerUpId::SpeedUp, HighestPowerUpLevel(PowerUpId::SpeedUp), -1}};
   items.unlockedUpgrades = {{UpgradeId::ChestCapacity, 0}, {UpgradeId::CoinsDrop, 1}};
   const Items before = items;
   EXPECT_EQ(StoredItemsCheck::Repair(items, assets), 0);
@@ -46,7 +47,8 @@ TEST_F(StoredItems, PowerUpLevelsAreClampedToTheCatalogue) {
   const std::int32_t highest = HighestPowerUpLevel(PowerUpId::Shield);
   const struct {
     std::int32_t stored, kept;
-  } cases[] = {{-1, 0}, {INT32_MIN, 0}, {0, 0}, {highest, highest}, {highest + 1, highest}, {INT32_MAX, highest}};
+  } cases[] = {
+      {-1, 0}, {INT32_MIN, 0}, {0, 0}, {highest, highest}, {highest + 1, highest}, {INT32_MAX, highest}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
     Items items;
@@ -60,8 +62,10 @@ TEST_F(StoredItems, PowerUpLevelsAreClampedToTheCatalogue) {
 TEST_F(StoredItems, UnknownAndRepeatedIdsAreDroppedKeepingTheFirst) {
   assets.characters.resize(4);  // a catalogue smaller than the enumeration
   Items items;
-  items.unlockedCharacters = {{CharacterId::Rabbit, true}, {CharacterId::Giraf, true}, {CharacterId::Giraf, false}};
-  items.unlockedWeapons = {{WeaponId::Uzi, true}, {static_cast<WeaponId>(-1), true}, {static_cast<WeaponId>(12), true}};
+  items.unlockedCharacters = {
+      {CharacterId::Rabbit, true}, {CharacterId::Giraf, true}, {CharacterId::Giraf, false}};
+  items.unlockedWeapons = {
+      {WeaponId::Uzi, true}, {static_cast<WeaponId>(-1), true}, {static_cast<WeaponId>(12), true}};
   items.unlockedPowerUps = {{PowerUpId::Shield, 1, -1}, {PowerUpId::Shield, 0, -1}};
   EXPECT_EQ(StoredItemsCheck::Repair(items, assets), 5);
   EXPECT_EQ(items.unlockedCharacters, (std::vector<Items::Character>{{CharacterId::Giraf, true}}));
@@ -71,14 +75,20 @@ TEST_F(StoredItems, UnknownAndRepeatedIdsAreDroppedKeepingTheFirst) {
 }
 
 TEST_F(StoredItems, UpgradesKeepOneEntryPerCatalogueUpgradeInOrder) {
-  const auto upgrade = [](std::int32_t id, std::int32_t level) { return Items::Upgrade{static_cast<UpgradeId>(id), level}; };
+  const auto upgrade = [](std::int32_t id, std::int32_t level) {
+    return Items::Upgrade{static_cast<UpgradeId>(id), level};
+  };
   const struct {
     const char* what;
     std::vector<Items::Upgrade> stored, kept;
   } cases[] = {
-      {"surplus entries", {upgrade(0, 1), upgrade(1, 1), upgrade(2, 1), upgrade(3, 1), upgrade(4, 1), upgrade(5, 1), upgrade(6, 1), upgrade(7, 1)},
+      {"surplus entries",
+       {upgrade(0, 1), upgrade(1, 1), upgrade(2, 1), upgrade(3, 1), upgrade(4, 1), upgrade(5, 1),
+        upgrade(6, 1), upgrade(7, 1)},
        {upgrade(0, 1), upgrade(1, 1), upgrade(2, 1), upgrade(3, 1), upgrade(4, 1), upgrade(5, 1)}},
-      {"out of order", {upgrade(0, 1), upgrade(1, 1), upgrade(3, 1), upgrade(2, 1)}, {upgrade(0, 1), upgrade(1, 1)}},
+      {"out of order",
+       {upgrade(0, 1), upgrade(1, 1), upgrade(3, 1), upgrade(2, 1)},
+       {upgrade(0, 1), upgrade(1, 1)}},
       {"negative levels", {upgrade(0, -1), upgrade(1, INT32_MIN)}, {upgrade(0, 0), upgrade(1, 0)}},
   };
   for (const auto& c : cases) {

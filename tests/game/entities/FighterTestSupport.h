@@ -5,9 +5,9 @@
 // call the frame step themselves with a chosen frame time.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -93,7 +93,8 @@ class FighterFixture : public ::testing::Test {
   void MakeRegistry() {
     auto* object = Engine::GameObject::Create("Containers");
     Engine::World& world = Engine::World::Get();
-    Engine::GameObject* registryObject = world.NewObject("GameEntities", *world.activeScene(), nullptr, false);
+    Engine::GameObject* registryObject =
+        world.NewObject("GameEntities", *world.activeScene(), nullptr, false);
     auto* registry = registryObject->AddComponent<Game::GameEntities>();
     registry->m_players = Engine::GameObject::Create("Players", &object->transform());
     registry->m_collectibles = Engine::GameObject::Create("Collectibles", &object->transform());

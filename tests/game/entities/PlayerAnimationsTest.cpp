@@ -21,8 +21,8 @@ class PlayerAnimationsTest : public ::testing::Test {
     world.setActiveScene(&world.CreateScene("AnimationsTest", -1));
     Engine::GameObject* object = world.NewObject("Fighter", *world.activeScene(), nullptr, false);
     animator = object->AddComponent<Engine::Animator>();
-    animator->setController(
-        Engine::AssetDatabase::Get().Load<Engine::AnimatorController>("animations/fighter/Fighter.controller.json"));
+    animator->setController(Engine::AssetDatabase::Get().Load<Engine::AnimatorController>(
+        "animations/fighter/Fighter.controller.json"));
     animations = object->AddComponent<PlayerAnimations>();
     world.Construct({object});
   }

@@ -26,7 +26,8 @@ TEST_F(PlayerTest, IntegerHitsSubtractTheTruncatedDifferenceWhateverItsSign) {
   };
   // 100 is the authored maximum; a reduction above the hit heals, capped at the maximum.
   const std::vector<Case> cases = {
-      {100, 10, 0.0f, 90}, {50, 7, 2.5f, 46}, {50, 3, 5.0f, 52}, {99, 1, 5.0f, 100}, {50, 2, 2.0f, 50}, {5, 9, 0.0f, 0},
+      {100, 10, 0.0f, 90}, {50, 7, 2.5f, 46}, {50, 3, 5.0f, 52},
+      {99, 1, 5.0f, 100},  {50, 2, 2.0f, 50}, {5, 9, 0.0f, 0},
   };
   for (const Case& c : cases) {
     Player& player = SpawnFighter();
@@ -150,7 +151,8 @@ TEST_F(PlayerTest, ASetupSpawnIsNotInvincibleAndRevivalsAre) {
 TEST_F(PlayerTest, TheLevelCurveNeedsTheTriangularScores) {
   const int base = config().game.levelScoreValueBase;
   ASSERT_EQ(base, 100);
-  const std::vector<std::pair<int, int>> thresholds = {{-1, 0}, {0, 0}, {1, 100}, {2, 300}, {3, 600}, {4, 1000}};
+  const std::vector<std::pair<int, int>> thresholds = {{-1, 0},  {0, 0},   {1, 100},
+                                                       {2, 300}, {3, 600}, {4, 1000}};
   for (const auto& [level, score] : thresholds)
     EXPECT_EQ(Game::Helpers::ScoringHelper::ScoreForLevel(level, base), score) << level;
 }
@@ -195,7 +197,8 @@ TEST_F(PlayerTest, ResurectKeepsTheMatchRespawnStartsOver) {
   player.AddKill(glm::vec2{0.0f, 0.0f}, config().game.scorePerEnemyKillBaseValue);
   ASSERT_TRUE(player.TakeDamages(1000));
   player.Resurect();
-  EXPECT_FLOAT_EQ(player.speed(), config().player.defaultSpeed);  // the weapon's bonus counts again when next set
+  EXPECT_FLOAT_EQ(player.speed(),
+                  config().player.defaultSpeed);  // the weapon's bonus counts again when next set
   EXPECT_EQ(player.coins(), 13);
   EXPECT_EQ(player.level(), 1);
   EXPECT_EQ(player.mobKillCount(), 1);

@@ -102,7 +102,8 @@ TEST_F(ArenaMapLoaderTest, WallsCollideOnTheWallLayerAndPropPlacesAreNamedObject
   std::vector<Engine::PolygonCollider2D*> walls;
   arena.gameObject().GetComponentsInChildren<Engine::PolygonCollider2D>(walls);
   ASSERT_FALSE(walls.empty());
-  for (const auto* wall : walls) EXPECT_EQ(wall->gameObject().layer(), Engine::TagsAndLayers::NameToLayer("Walls"));
+  for (const auto* wall : walls)
+    EXPECT_EQ(wall->gameObject().layer(), Engine::TagsAndLayers::NameToLayer("Walls"));
   const Engine::Transform& root = arena.transform();
   for (const char* place : {"Boxes/Box01", "Chests/Chest04", "Spawners/WaspSpawnerCentre"})
     EXPECT_NE(root.Find(place), nullptr) << place;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <glm/geometric.hpp>
 #include <map>
 #include <memory>
-#include <unistd.h>
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioModule.h"
@@ -32,14 +32,16 @@ class FighterSampleSceneTest : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    data_ = std::filesystem::temp_directory_path() / ("quillmoor-fighter-sample-" + std::to_string(::getpid()));
+    data_ =
+        std::filesystem::temp_directory_path() / ("quillmoor-fighter-sample-" + std::to_string(::getpid()));
     std::filesystem::create_directories(data_);
     Engine::DataFolder::SetPersistentRoot(data_);
     Engine::AppOptions options;
     options.headless = true;
     options.seed = 7;
     options.startScene = "samples/FighterSample";
-    options.scriptPath = Engine::AssetDatabase::Get().Resolve("scenes/samples/FighterSample.input.json").string();
+    options.scriptPath =
+        Engine::AssetDatabase::Get().Resolve("scenes/samples/FighterSample.input.json").string();
     options.windowWidth = 320;
     options.windowHeight = 180;
     application_ = std::make_unique<Engine::Application>(options);
@@ -78,9 +80,10 @@ TEST_F(FighterSampleSceneTest, TheFighterWalksTheFourWaysTakesDamageDiesAndRespa
 
   // The keyboard phases of the script: left, down, right, up; each moves the fighter its way and faces it.
   std::map<std::int64_t, glm::vec2> at;
-  const std::pair<std::int64_t, Game::Types::Direction> phases[] = {
-      {245, Game::Types::Direction::Left}, {295, Game::Types::Direction::Down},
-      {345, Game::Types::Direction::Right}, {395, Game::Types::Direction::Up}};
+  const std::pair<std::int64_t, Game::Types::Direction> phases[] = {{245, Game::Types::Direction::Left},
+                                                                    {295, Game::Types::Direction::Down},
+                                                                    {345, Game::Types::Direction::Right},
+                                                                    {395, Game::Types::Direction::Up}};
   RunTo(199);
   EXPECT_FALSE(player->isInvincible());
   at[199] = player->position();

@@ -29,7 +29,9 @@ std::string Map(const std::string& extra) {
       {"id": 4, "name": "Crate", "class": "Box", "x": 0, "y": 0, "width": 10, "height": 10}]}]})";
 }
 
-NavMapGraph Read(const std::string& text) { return NavMapGraph::Read(Engine::TiledMapReader::Read(text, "Nav.json")); }
+NavMapGraph Read(const std::string& text) {
+  return NavMapGraph::Read(Engine::TiledMapReader::Read(text, "Nav.json"));
+}
 
 TEST(NavMapGraphTest, NodesAndLinksInAuthoredNumberOrder) {
   const NavMapGraph nav = Read(Map(""));
@@ -52,8 +54,10 @@ TEST(NavMapGraphTest, NodesAndLinksInAuthoredNumberOrder) {
 
 TEST(NavMapGraphTest, RejectsBadNodes) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"(, {"name": "neighbour6", "type": "object", "value": 4})", "Nav.json: object 1 \"A\": neighbour 4 is not a NavNode"},
-      {R"(, {"name": "neighbourX", "type": "object", "value": 2})", "Nav.json: object 1 \"A\": \"neighbourX\" must be"},
+      {R"(, {"name": "neighbour6", "type": "object", "value": 4})",
+       "Nav.json: object 1 \"A\": neighbour 4 is not a NavNode"},
+      {R"(, {"name": "neighbourX", "type": "object", "value": 2})",
+       "Nav.json: object 1 \"A\": \"neighbourX\" must be"},
       {R"(, {"name": "neighbour7", "type": "int", "value": 2})", "\"neighbour7\" must be an object property"},
   };
   for (const auto& [extra, expected] : cases) {

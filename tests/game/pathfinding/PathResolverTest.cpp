@@ -30,7 +30,8 @@ ReferenceResult ReferenceSearch(const NavGraph& graph, std::int32_t start, std::
   std::vector<int> closed;
   const glm::vec2 goal = graph.position(start);
   const auto find = [&](const std::vector<int>& list, std::int32_t node) {
-    return std::find_if(list.begin(), list.end(), [&](int r) { return records[static_cast<size_t>(r)].node == node; });
+    return std::find_if(list.begin(), list.end(),
+                        [&](int r) { return records[static_cast<size_t>(r)].node == node; });
   };
   while (!open.empty()) {
     auto best = open.begin();
@@ -81,7 +82,8 @@ TEST(PathResolverTest, FindsTheShortestRouteNotTheFewestHops) {
   //   \          /           than 0-4-1, which is only two hops but climbs high.
   //    2 ------ 3
   //  (4 high above)
-  const NavGraph graph = Graph({{0, 0}, {10, 0}, {1, -1}, {9, -1}, {5, 8}}, {{0, 2}, {2, 3}, {3, 1}, {0, 4}, {4, 1}});
+  const NavGraph graph =
+      Graph({{0, 0}, {10, 0}, {1, -1}, {9, -1}, {5, 8}}, {{0, 2}, {2, 3}, {3, 1}, {0, 4}, {4, 1}});
   PathResolver resolver(graph);
   EXPECT_EQ(resolver.FindPath(0, 1), (Route{0, 2, 3, 1}));
   EXPECT_EQ(resolver.FindPath(1, 0), (Route{1, 3, 2, 0}));

@@ -23,8 +23,9 @@ class PlayerSoundsTest : public DiskAudioScene {
     sounds->m_hitAudioClips = {kShort};
     sounds->m_botHitAudioClips = {kOther};
     sounds->m_moneyAudioClips = {kShort};
-    for (auto* clips : {&sounds->m_deathAudioClips, &sounds->m_botDeathAudioClips, &sounds->m_coinAudioClips,
-                        &sounds->m_heartAudioClips, &sounds->m_weaponAudioClips, &sounds->m_powerUpAudioClips})
+    for (auto* clips :
+         {&sounds->m_deathAudioClips, &sounds->m_botDeathAudioClips, &sounds->m_coinAudioClips,
+          &sounds->m_heartAudioClips, &sounds->m_weaponAudioClips, &sounds->m_powerUpAudioClips})
       *clips = {kLong};
     object->SetActive(true);
     Frame();  // Start adds the voices

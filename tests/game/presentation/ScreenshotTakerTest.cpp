@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -11,7 +11,8 @@
 namespace {
 
 TEST(ScreenshotTakerTest, NamesThatExistAreSkippedSoNoShotIsOverwritten) {
-  const auto folder = std::filesystem::temp_directory_path() / ("quillmoor-shots-" + std::to_string(::getpid()));
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("quillmoor-shots-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "screenshot_0.png") << "earlier";
   std::ofstream(folder / "screenshot_1.png") << "earlier";

@@ -18,13 +18,13 @@ struct Case {
 TEST(SoundFalloff, FadesLinearlyBetweenTheLimitsAndPansByTheHorizontalOffset) {
   const SoundFalloff rule{5.0f, 20.0f};
   const Case cases[] = {
-      {{0.0f, 0.0f}, 1.0f, 0.0f, false},     // at the listener
-      {{0.0f, 5.0f}, 1.0f, 0.0f, false},     // the near limit is still full volume
-      {{12.5f, 0.0f}, 0.5f, 0.625f, false},  // halfway through the fade
+      {{0.0f, 0.0f}, 1.0f, 0.0f, false},           // at the listener
+      {{0.0f, 5.0f}, 1.0f, 0.0f, false},           // the near limit is still full volume
+      {{12.5f, 0.0f}, 0.5f, 0.625f, false},        // halfway through the fade
       {{-9.0f, 12.0f}, 0.333333f, -0.45f, false},  // the 2D distance (15), not one axis
       {{10.0f, 0.0f}, 0.666667f, 0.5f, false},     // 10 units to the right pans to 0.5
-      {{20.0f, 0.0f}, 0.0f, 1.0f, false},    // the far limit itself is heard (at zero volume)
-      {{25.0f, 0.0f}, 0.0f, 1.0f, true},     // beyond: not played; the pan stays clamped
+      {{20.0f, 0.0f}, 0.0f, 1.0f, false},          // the far limit itself is heard (at zero volume)
+      {{25.0f, 0.0f}, 0.0f, 1.0f, true},           // beyond: not played; the pan stays clamped
       {{-30.0f, 0.0f}, 0.0f, -1.0f, true},
   };
   for (const Case& c : cases) {

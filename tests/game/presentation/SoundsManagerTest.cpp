@@ -69,9 +69,10 @@ TEST_F(SoundsManagerTest, EveryInterfaceSoundPlaysOnTheOneSourceAndCutsTheOneBef
     void (*play)();
     const char* clip;
   };
-  const Case cases[] = {{&SoundsManager::PlayLevelUpSound, kOther},  {&SoundsManager::PlayClicSound, kShort},
-                        {&SoundsManager::PlayConfirmSound, kLong},   {&SoundsManager::PlayCancelSound, kOther},
-                        {&SoundsManager::PlayPlayGameSound, kShort}, {&SoundsManager::PlayCrateExplodeSound, kLong}};
+  const Case cases[] = {
+      {&SoundsManager::PlayLevelUpSound, kOther},  {&SoundsManager::PlayClicSound, kShort},
+      {&SoundsManager::PlayConfirmSound, kLong},   {&SoundsManager::PlayCancelSound, kOther},
+      {&SoundsManager::PlayPlayGameSound, kShort}, {&SoundsManager::PlayCrateExplodeSound, kLong}};
   for (const Case& c : cases) {
     c.play();
     EXPECT_EQ(source.clip(), Clip(c.clip)) << c.clip;
@@ -97,9 +98,10 @@ TEST_F(SoundsManagerTest, CrateHitsDrawEveryVariantUniformly) {
 
 TEST_F(SoundsManagerTest, WithoutAManagerEverySoundIsSilentlySkipped) {
   ASSERT_FALSE(SoundsManager::isInitialized());
-  for (auto* play : {&SoundsManager::PlayClicSound, &SoundsManager::PlayCancelSound, &SoundsManager::PlayConfirmSound,
-                     &SoundsManager::PlayPlayGameSound, &SoundsManager::PlayLevelUpSound,
-                     &SoundsManager::PlayCrateHitSound, &SoundsManager::PlayCrateExplodeSound})
+  for (auto* play :
+       {&SoundsManager::PlayClicSound, &SoundsManager::PlayCancelSound, &SoundsManager::PlayConfirmSound,
+        &SoundsManager::PlayPlayGameSound, &SoundsManager::PlayLevelUpSound,
+        &SoundsManager::PlayCrateHitSound, &SoundsManager::PlayCrateExplodeSound})
     play();
   EXPECT_EQ(Measure(0.1).both(), 0);
 
@@ -172,13 +174,14 @@ TEST_F(StartSceneSounds, TheFighterTemplateWiresEveryOneOfItsClipSetsToSoundsTha
       if (component.at("type") == "PlayerSounds") fields = &component.at("fields");
   }
   ASSERT_NE(fields, nullptr);
-  for (const char* set : {"m_hitAudioClips", "m_botHitAudioClips", "m_powerUpAudioClips", "m_weaponAudioClips",
-                          "m_heartAudioClips", "m_coinAudioClips", "m_moneyAudioClips", "m_deathAudioClips",
-                          "m_botDeathAudioClips"}) {
+  for (const char* set : {"m_hitAudioClips", "m_botHitAudioClips", "m_powerUpAudioClips",
+                          "m_weaponAudioClips", "m_heartAudioClips", "m_coinAudioClips", "m_moneyAudioClips",
+                          "m_deathAudioClips", "m_botDeathAudioClips"}) {
     SCOPED_TRACE(set);
     ASSERT_TRUE(fields->contains(set));
     ASSERT_FALSE(fields->at(set).empty());
-    for (const auto& path : fields->at(set)) EXPECT_FALSE(Engine::AudioClip::Load(path.get<std::string>())->isSilent()) << path;
+    for (const auto& path : fields->at(set))
+      EXPECT_FALSE(Engine::AudioClip::Load(path.get<std::string>())->isSilent()) << path;
   }
 }
 

@@ -57,14 +57,16 @@ TEST_F(SpriteRendererExtendedTest, AnyTileIndexWrapsIntoTheTiles) {
   };
   for (const Case c : {Case{8, 0}, Case{13, 5}, Case{-1, 7}, Case{-8, 0}, Case{-11, 5}}) {
     tiles.setTileIndex(c.index);
-    EXPECT_EQ(material.mainTextureOffset(), tiles.tilesOffsets()[static_cast<std::size_t>(c.shown)]) << c.index;
+    EXPECT_EQ(material.mainTextureOffset(), tiles.tilesOffsets()[static_cast<std::size_t>(c.shown)])
+        << c.index;
   }
 }
 
 TEST_F(SpriteRendererExtendedTest, DegenerateTileSizesRegisterNothingAndDivideByNothing) {
   // No size, or a spacing that cancels the size: no tiles, and the offset is left alone.
-  for (const auto& [size, spacing] : {std::pair{Pixel{0, 16}, Pixel{}}, std::pair{Pixel{16, 16}, Pixel{-16, 0}},
-                                      std::pair{Pixel{0, 0}, Pixel{0, 0}}}) {
+  for (const auto& [size, spacing] :
+       {std::pair{Pixel{0, 16}, Pixel{}}, std::pair{Pixel{16, 16}, Pixel{-16, 0}},
+        std::pair{Pixel{0, 0}, Pixel{0, 0}}}) {
     SpriteRendererExtended& tiles = TileSet(64, 32, size, spacing);
     EXPECT_TRUE(tiles.tilesOffsets().empty());
     tiles.setTileIndex(3);

@@ -26,10 +26,10 @@ TEST(GeometryHelperTest, SnapsVectorsToFacingsWithDiagonalsGoingVertical) {
     Direction expected;
   };
   const Case cases[] = {
-      {{1, 1}, Direction::Up},       {{-1, 1}, Direction::Up},       {{1, -1}, Direction::Down},
-      {{-1, -1}, Direction::Down},   {{0, 0}, Direction::Down},      {{2, 1}, Direction::Right},
-      {{-2, 1}, Direction::Left},    {{1.0001f, 1}, Direction::Right}, {{-1.0001f, -1}, Direction::Left},
-      {{0, 0.001f}, Direction::Up},  {{0, -3}, Direction::Down},     {{-0.0f, 0.0f}, Direction::Down},
+      {{1, 1}, Direction::Up},      {{-1, 1}, Direction::Up},         {{1, -1}, Direction::Down},
+      {{-1, -1}, Direction::Down},  {{0, 0}, Direction::Down},        {{2, 1}, Direction::Right},
+      {{-2, 1}, Direction::Left},   {{1.0001f, 1}, Direction::Right}, {{-1.0001f, -1}, Direction::Left},
+      {{0, 0.001f}, Direction::Up}, {{0, -3}, Direction::Down},       {{-0.0f, 0.0f}, Direction::Down},
   };
   for (const Case& c : cases)
     EXPECT_EQ(GeometryHelper::GetDirectionForVector(c.vector), c.expected) << c.vector.x << "," << c.vector.y;
@@ -94,8 +94,8 @@ TEST(GeometryHelperTest, SignedAngleFromUp) {
     float expected;
   };
   const Case cases[] = {
-      {{-1, 0}, 90}, {{1, 0}, -90}, {{0, -1}, 180}, {{0, 1}, 0}, {{-1, 1}, 45}, {{1, 1}, -45},
-      {{1, -1}, -135}, {{-5, -5}, 135}, {{0, 0}, 0},
+      {{-1, 0}, 90}, {{1, 0}, -90},   {{0, -1}, 180},  {{0, 1}, 0}, {{-1, 1}, 45},
+      {{1, 1}, -45}, {{1, -1}, -135}, {{-5, -5}, 135}, {{0, 0}, 0},
   };
   for (const Case& c : cases)
     EXPECT_NEAR(GeometryHelper::Angle(c.vector), c.expected, 1e-3f) << c.vector.x << "," << c.vector.y;

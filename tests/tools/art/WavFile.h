@@ -8,13 +8,15 @@
 #include <vector>
 
 struct WavFile {
-    int channels = 0;
-    int rate = 0;
-    std::vector<int16_t> samples;  // interleaved
-    std::string error;
+  int channels = 0;
+  int rate = 0;
+  std::vector<int16_t> samples;  // interleaved
+  std::string error;
 
-    [[nodiscard]] size_t frames() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }
+  [[nodiscard]] size_t frames() const {
+    return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0;
+  }
 
-    [[nodiscard]] static WavFile Parse(const std::vector<uint8_t>& bytes);
-    [[nodiscard]] static WavFile Load(const std::string& path);
+  [[nodiscard]] static WavFile Parse(const std::vector<uint8_t>& bytes);
+  [[nodiscard]] static WavFile Load(const std::string& path);
 };

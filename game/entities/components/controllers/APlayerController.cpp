@@ -7,7 +7,9 @@ namespace Game::Entities::Components::Controllers {
 ENGINE_REGISTER_TYPE(APlayerController, Engine::Behaviour);
 
 namespace {
-bool IsZero(glm::vec2 axis) { return axis.x == 0.0f && axis.y == 0.0f; }
+bool IsZero(glm::vec2 axis) {
+  return axis.x == 0.0f && axis.y == 0.0f;
+}
 }  // namespace
 
 void APlayerController::Awake() {

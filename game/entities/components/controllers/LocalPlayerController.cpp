@@ -32,7 +32,8 @@ void LocalPlayerController::Update() {
     SetShootAxis(Input::InputManager::shootAxis());
   } else {
     SetMoveAxis(UnitOrZero({Engine::Input::GetAxisRaw(horizontal_), Engine::Input::GetAxisRaw(vertical_)}));
-    SetShootAxis(UnitOrZero({Engine::Input::GetAxisRaw(aimHorizontal_), Engine::Input::GetAxisRaw(aimVertical_)}));
+    SetShootAxis(
+        UnitOrZero({Engine::Input::GetAxisRaw(aimHorizontal_), Engine::Input::GetAxisRaw(aimVertical_)}));
   }
   UpdateShooting();
 }

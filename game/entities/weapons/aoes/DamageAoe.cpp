@@ -30,7 +30,8 @@ void DamageAoe::Start() {
   ShowRandomSprite();
   StartRoutine(DestroyAfter(gameObject(), m_lifeTime));
   Engine::GameObject* container = GameEntities::bullets();
-  if (container && transform().parent() != &container->transform()) transform().SetParent(&container->transform(), true);
+  if (container && transform().parent() != &container->transform())
+    transform().SetParent(&container->transform(), true);
 }
 
 void DamageAoe::ShowRandomSprite() {

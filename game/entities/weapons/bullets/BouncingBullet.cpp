@@ -50,8 +50,11 @@ void BouncingBullet::OnContact(const HitTarget& target) {
       OnTriggerEnterEnemy(*target.enemy);
       DestroyBullet();
       break;
-    case HitTarget::Kind::Box: OnTriggerEnterBox(*target.box); break;
-    default: break;
+    case HitTarget::Kind::Box:
+      OnTriggerEnterBox(*target.box);
+      break;
+    default:
+      break;
   }
 }
 

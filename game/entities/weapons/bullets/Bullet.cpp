@@ -1,8 +1,8 @@
 #include "game/entities/weapons/bullets/Bullet.h"
 
+#include <spdlog/spdlog.h>
 #include <cmath>
 #include <glm/geometric.hpp>
-#include <spdlog/spdlog.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -26,18 +26,25 @@ void Bullet::Describe(Engine::TypeBuilder<Bullet>& type) {
       .field("m_explosionParticlePrefab", &Bullet::m_explosionParticlePrefab);
 }
 
-Weapons::AWeapon* Bullet::weapon() const { return weapon_.get(); }
-Engine::Rigidbody2D* Bullet::rigidbody() const { return rigidbody_.get(); }
+Weapons::AWeapon* Bullet::weapon() const {
+  return weapon_.get();
+}
+Engine::Rigidbody2D* Bullet::rigidbody() const {
+  return rigidbody_.get();
+}
 
-void Bullet::Awake() { rigidbody_ = GetComponent<Engine::Rigidbody2D>(); }
+void Bullet::Awake() {
+  rigidbody_ = GetComponent<Engine::Rigidbody2D>();
+}
 
 void Bullet::Start() {
   Engine::GameObject* container = GameEntities::bullets();
-  if (container && transform().parent() != &container->transform()) transform().SetParent(&container->transform(), true);
+  if (container && transform().parent() != &container->transform())
+    transform().SetParent(&container->transform(), true);
 }
 
-void Bullet::Configure(Player& owner, Weapons::AWeapon* weapon, glm::vec2 direction, float speed, std::int32_t damages,
-                       float range) {
+void Bullet::Configure(Player& owner, Weapons::AWeapon* weapon, glm::vec2 direction, float speed,
+                       std::int32_t damages, float range) {
   owner_ = ShotOwner(owner);
   weapon_ = weapon;
   speed_ = speed;

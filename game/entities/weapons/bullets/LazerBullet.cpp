@@ -41,12 +41,18 @@ void LazerBullet::SetSize(float size) {
   if (m_collider && m_collider->offset() != tip) m_collider->setOffset(tip);
 }
 
-void LazerBullet::OnContact(const HitTarget& target) { m_touchedTargets.Enter(target); }
+void LazerBullet::OnContact(const HitTarget& target) {
+  m_touchedTargets.Enter(target);
+}
 
-void LazerBullet::OnTriggerExit2D(Engine::Collider2D& other) { m_touchedTargets.Exit(HitTarget::Of(other, owner())); }
+void LazerBullet::OnTriggerExit2D(Engine::Collider2D& other) {
+  m_touchedTargets.Exit(HitTarget::Of(other, owner()));
+}
 
 // Hidden, the tip touches nothing, and no exit is reported to an inactive object.
-void LazerBullet::OnDisable() { m_touchedTargets.Clear(); }
+void LazerBullet::OnDisable() {
+  m_touchedTargets.Clear();
+}
 
 void LazerBullet::FixedUpdate() {
   m_damagePerTick = PerStepDamage();

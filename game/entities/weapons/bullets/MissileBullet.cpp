@@ -71,7 +71,8 @@ void MissileBullet::Search() {
   const glm::vec2 position = transform().position();
   Engine::GameObject* nearest = nullptr;
   float nearestDistance = std::numeric_limits<float>::max();
-  for (Engine::Collider2D* collider : Engine::Physics2D::OverlapCircleAll(position, m_detectionRadius, m_whatIsTarget)) {
+  for (Engine::Collider2D* collider :
+       Engine::Physics2D::OverlapCircleAll(position, m_detectionRadius, m_whatIsTarget)) {
     if (owner().IsOwnerBody(*collider)) continue;
     const Engine::Rigidbody2D* body = collider->attachedRigidbody();
     Engine::GameObject& object = body ? body->gameObject() : collider->gameObject();

@@ -30,7 +30,8 @@ void PiercingBullet::OnContact(const HitTarget& target) {
       absorbed = target.box->health();
       OnTriggerEnterBox(*target.box);
       break;
-    default: break;
+    default:
+      break;
   }
   const std::int32_t remaining = damages() - absorbed;
   if (remaining <= 0) {
@@ -39,7 +40,9 @@ void PiercingBullet::OnContact(const HitTarget& target) {
     return;
   }
   setDamages(remaining);
-  const float scale = m_baseDamages > 0 ? static_cast<float>(remaining) * 0.5f / static_cast<float>(m_baseDamages) + 0.5f : 1.0f;
+  const float scale = m_baseDamages > 0
+                          ? static_cast<float>(remaining) * 0.5f / static_cast<float>(m_baseDamages) + 0.5f
+                          : 1.0f;
   transform().setLocalScale({scale, scale});
 }
 

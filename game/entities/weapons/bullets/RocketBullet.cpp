@@ -12,7 +12,8 @@ namespace Game::Entities::Bullets {
 ENGINE_REGISTER_TYPE(RocketBullet, Bullet);
 
 void RocketBullet::Describe(Engine::TypeBuilder<RocketBullet>& type) {
-  type.field("m_radius", &RocketBullet::m_radius).field("m_explosionPrefab", &RocketBullet::m_explosionPrefab);
+  type.field("m_radius", &RocketBullet::m_radius)
+      .field("m_explosionPrefab", &RocketBullet::m_explosionPrefab);
 }
 
 void RocketBullet::Start() {
@@ -21,7 +22,9 @@ void RocketBullet::Start() {
   m_whatIsTarget = {game.whatIsBox.value | game.whatIsPlayer.value | game.whatIsEnemy.value};
 }
 
-void RocketBullet::OnContact(const HitTarget& /*target*/) { DestroyBullet(); }
+void RocketBullet::OnContact(const HitTarget& /*target*/) {
+  DestroyBullet();
+}
 
 void RocketBullet::OnDestroyBullet() {
   const glm::vec2 centre = transform().position();
@@ -33,9 +36,14 @@ void RocketBullet::OnDestroyBullet() {
       case HitTarget::Kind::Player:
         if (target.player != owner().player()) OnTriggerEnterPlayer(*target.player);
         break;
-      case HitTarget::Kind::Enemy: OnTriggerEnterEnemy(*target.enemy); break;
-      case HitTarget::Kind::Box: OnTriggerEnterBox(*target.box); break;
-      default: break;
+      case HitTarget::Kind::Enemy:
+        OnTriggerEnterEnemy(*target.enemy);
+        break;
+      case HitTarget::Kind::Box:
+        OnTriggerEnterBox(*target.box);
+        break;
+      default:
+        break;
     }
   }
 }

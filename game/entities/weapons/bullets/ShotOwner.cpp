@@ -16,7 +16,9 @@ ShotOwner::ShotOwner(Player& player)
       vampirismeRatio_(player.vampirismeRatio()),
       bonusFireRate_(player.bonusFireRate()) {}
 
-Player* ShotOwner::player() const { return player_.get(); }
+Player* ShotOwner::player() const {
+  return player_.get();
+}
 
 bool ShotOwner::IsOwnerBody(const Engine::Collider2D& other) const {
   const Engine::Rigidbody2D* body = other.attachedRigidbody();

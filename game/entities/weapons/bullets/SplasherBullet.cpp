@@ -21,13 +21,15 @@ void SplasherBullet::Configure(Player& owner, Weapons::AWeapon* weapon, glm::vec
   if (this->owner().isBot() && m_renderer) m_renderer->setColor(m_ennemyColor);
 }
 
-void SplasherBullet::OnContact(const HitTarget& /*target*/) { DestroyBullet(); }
+void SplasherBullet::OnContact(const HitTarget& /*target*/) {
+  DestroyBullet();
+}
 
 void SplasherBullet::OnDestroyBullet() {
   if (!m_explosionPrefab) return;
   Engine::GameObject* container = GameEntities::bullets();
-  Engine::GameObject* puddle =
-      Engine::Instantiate(m_explosionPrefab, container ? &container->transform() : nullptr, transform().position());
+  Engine::GameObject* puddle = Engine::Instantiate(
+      m_explosionPrefab, container ? &container->transform() : nullptr, transform().position());
   puddle->transform().setLocalScale({m_radius, m_radius});
   if (auto* area = puddle->GetComponent<Aoes::DamageAoe>()) area->Configure(owner(), damages());
 }

@@ -17,12 +17,16 @@ void TouchedTargets::Enter(const HitTarget& target) {
   if (!target.object || Contains(*target.object)) return;
   Entry entry{target.object, target.kind, target.player, target.enemy, target.box, {}};
   const Engine::GameObject* object = target.object;
-  if (target.enemy) entry.death = target.enemy->onDeath.Subscribe([this, object](Enemies::AEnemy*) { Remove(object); });
-  if (target.box) entry.death = target.box->onDeath.Subscribe([this, object](Props::Box*) { Remove(object); });
+  if (target.enemy)
+    entry.death = target.enemy->onDeath.Subscribe([this, object](Enemies::AEnemy*) { Remove(object); });
+  if (target.box)
+    entry.death = target.box->onDeath.Subscribe([this, object](Props::Box*) { Remove(object); });
   entries_.push_back(std::move(entry));
 }
 
-void TouchedTargets::Exit(const HitTarget& target) { Remove(target.object); }
+void TouchedTargets::Exit(const HitTarget& target) {
+  Remove(target.object);
+}
 
 bool TouchedTargets::Contains(const Engine::GameObject& object) const {
   return std::ranges::any_of(entries_, [&object](const Entry& entry) { return entry.object == &object; });
@@ -30,7 +34,8 @@ bool TouchedTargets::Contains(const Engine::GameObject& object) const {
 
 void TouchedTargets::Remove(const Engine::GameObject* object) {
   if (!object) return;
-  const auto found = std::ranges::find_if(entries_, [object](const Entry& entry) { return entry.object == object; });
+  const auto found =
+      std::ranges::find_if(entries_, [object](const Entry& entry) { return entry.object == object; });
   if (found != entries_.end()) entries_.erase(found);
 }
 
@@ -39,10 +44,17 @@ void TouchedTargets::DamageStep(const ShotOwner& owner, float perStep) {
   while (index < entries_.size()) {
     bool left = false;
     switch (entries_[index].kind) {
-      case Kind::Player: left = HitPlayer(owner, index, perStep); break;
-      case Kind::Enemy: left = HitEnemy(owner, index, perStep); break;
-      case Kind::Box: left = HitBox(owner, index, perStep); break;
-      default: break;
+      case Kind::Player:
+        left = HitPlayer(owner, index, perStep);
+        break;
+      case Kind::Enemy:
+        left = HitEnemy(owner, index, perStep);
+        break;
+      case Kind::Box:
+        left = HitBox(owner, index, perStep);
+        break;
+      default:
+        break;
     }
     if (!left) ++index;
   }

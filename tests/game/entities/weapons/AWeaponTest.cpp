@@ -44,8 +44,11 @@ TEST_F(AWeaponTest, ShotPeriodFollowsTheRateAndTheFireRateBonus) {
     int shots;
   };
   // The first shot goes at once (last shot time 0), then one per period.
-  const std::vector<Case> cases = {{4.0f, 0.0f, 2.0f, 8}, {4.0f, 0.5f, 2.0f, 12}, {2.0f, 0.0f, 3.0f, 6},
-                                   {10.0f, 0.0f, 1.0f, 10}, {1.0f, 1.0f, 2.0f, 4}};
+  const std::vector<Case> cases = {{4.0f, 0.0f, 2.0f, 8},
+                                   {4.0f, 0.5f, 2.0f, 12},
+                                   {2.0f, 0.0f, 3.0f, 6},
+                                   {10.0f, 0.0f, 1.0f, 10},
+                                   {1.0f, 1.0f, 2.0f, 4}};
   for (const Case& c : cases) {
     Player& player = Fighter({0.0f, 0.0f});
     AWeapon& weapon = Hold(player, WeaponId::Uzi);
@@ -124,8 +127,8 @@ TEST_F(PatternTest, EachKindSpawnsItsProjectilesAlongItsAngles) {
     std::vector<float> angles;  // relative to an aim along +y (90 degrees)
   };
   const std::vector<Case> cases = {
-      {WeaponId::Pistol, {0}},      {WeaponId::Uzi, {0}},      {WeaponId::BouncingGun, {0}},
-      {WeaponId::Sniper, {0}},      {WeaponId::Splasher, {0}}, {WeaponId::MissileLaucher, {0}},
+      {WeaponId::Pistol, {0}},         {WeaponId::Uzi, {0}},        {WeaponId::BouncingGun, {0}},
+      {WeaponId::Sniper, {0}},         {WeaponId::Splasher, {0}},   {WeaponId::MissileLaucher, {0}},
       {WeaponId::RocketLauncher, {0}}, {WeaponId::DualGun, {0, 0}},
   };
   for (const Case& c : cases) {
@@ -176,7 +179,8 @@ TEST_F(PatternTest, FourWayGunAddsSideVolleysOnEveryFourthShotOnlyForAnExactFreq
     float frequency;
     std::vector<std::size_t> counts;  // projectiles of shots 1 ... 9
   };
-  const std::vector<Case> cases = {{3.0f, {1, 1, 1, 4, 1, 1, 1, 4, 1}}, {2.5f, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
+  const std::vector<Case> cases = {{3.0f, {1, 1, 1, 4, 1, 1, 1, 4, 1}},
+                                   {2.5f, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
                                    {0.0f, {4, 4, 4, 4, 4, 4, 4, 4, 4}}};
   for (const Case& c : cases) {
     Player& player = Fighter({0.0f, 0.0f});

@@ -91,18 +91,19 @@ TEST_F(BulletTest, APiercingShotLosesTheHealthOfEachTargetBeforeItsHit) {
   Engine::Ref<Game::Entities::Enemies::AEnemy> first = &Bug({1.5f, 0.0f}, 20);
   auto& box = MakeBox({2.5f, 0.0f}, 9);
   auto& last = Bug({3.5f, 0.0f}, 40);
-  auto& piercing =
-      Fire<Game::Entities::Bullets::PiercingBullet>("Piercing", shooter, {0.6f, 0.0f}, {1.0f, 0.0f}, 10.0f, 50, 10.0f);
+  auto& piercing = Fire<Game::Entities::Bullets::PiercingBullet>("Piercing", shooter, {0.6f, 0.0f},
+                                                                 {1.0f, 0.0f}, 10.0f, 50, 10.0f);
   Tick(1.0f / 60.0f);
   EXPECT_EQ(piercing.baseDamages(), 50);
   Run(0.12f);
-  EXPECT_FALSE(first);  // killed and destroyed
+  EXPECT_FALSE(first);                // killed and destroyed
   EXPECT_EQ(piercing.damages(), 30);  // 50 - 20
   EXPECT_NEAR(piercing.transform().localScale().x, 30 * 0.5f / 50 + 0.5f, 1e-5f);
   Run(0.1f);
   EXPECT_TRUE(box.isDead());
   EXPECT_EQ(piercing.damages(), 21);  // 30 - 9
-  EXPECT_EQ(shooter.score(), config().game.scorePerEnemyKillBaseValue + config().game.scorePerPropDestroyedValue);
+  EXPECT_EQ(shooter.score(),
+            config().game.scorePerEnemyKillBaseValue + config().game.scorePerPropDestroyedValue);
   Run(0.1f);
   EXPECT_EQ(last.health(), 40 - 21);  // hit with what was left, then it ends
   EXPECT_TRUE(Bullets().empty());
@@ -125,8 +126,8 @@ TEST_F(BulletTest, ABouncingShotComesBackOffAWallThroughABoxAndEndsOnlyOnABug) {
   Wall({3.0f, 0.0f}, {0.2f, 4.0f});
   auto& box = MakeBox({1.8f, 0.0f}, 100);
   auto& bug = Bug({0.0f, -0.45f}, 100);  // below the shooter, where the shot comes back after a tilt
-  auto& shot = Fire<Game::Entities::Bullets::BouncingBullet>("Bouncing", shooter, {0.6f, 0.0f},
-                                                              glm::normalize(glm::vec2{1.0f, -0.09f}), 12.0f, 10, 20.0f);
+  auto& shot = Fire<Game::Entities::Bullets::BouncingBullet>(
+      "Bouncing", shooter, {0.6f, 0.0f}, glm::normalize(glm::vec2{1.0f, -0.09f}), 12.0f, 10, 20.0f);
   Run(0.3f);
   EXPECT_EQ(shot.bounces(), 1);
   EXPECT_LT(shot.rigidbody()->velocity().x, 0.0f);
@@ -146,8 +147,8 @@ TEST_F(BulletTest, ARocketAtItsRangeHitsEveryColliderInItsRadiusOnceAndNothingOu
   auto& box = MakeBox(end + glm::vec2{0.0f, 0.8f}, 1000);
   auto& outside = Bug(end + glm::vec2{0.0f, -3.0f}, 1000);
   Player& fighterInside = Fighter(end + glm::vec2{0.9f, -0.5f});
-  auto& rocket = Fire<Game::Entities::Bullets::RocketBullet>("Rocket", shooter, {0.6f, 0.0f}, {0.0f, 1.0f}, 10.0f,
-                                                            30, 0.1f);
+  auto& rocket = Fire<Game::Entities::Bullets::RocketBullet>("Rocket", shooter, {0.6f, 0.0f}, {0.0f, 1.0f},
+                                                             10.0f, 30, 0.1f);
   rocket.transform().setPosition(end);
   rocket.rigidbody()->setVelocity({0.0f, 0.0f});
   ASSERT_GE(rocket.m_radius, 1.1f);  // read now: the rocket is gone once it has gone off
@@ -173,12 +174,12 @@ TEST_F(BulletTest, ARocketBlastAtItsOwnersFeetSparesTheOwner) {
 
 TEST_F(BulletTest, AMissileHomesOnTheNearestTargetInsideItsConeAndLetsGoWhenItDies) {
   Player& shooter = Fighter({0.0f, 0.0f});
-  Bug({3.0f, 4.0f}, 1000);           // outside the cone
+  Bug({3.0f, 4.0f}, 1000);  // outside the cone
   auto& far = Bug({6.0f, 0.5f}, 1000);
   auto& near = Bug({4.0f, -0.6f}, 1000);
-  Bug({-2.0f, 0.0f}, 1000);          // behind
-  auto& missile = Fire<Game::Entities::Bullets::MissileBullet>("Missile", shooter, {0.6f, 0.0f}, {1.0f, 0.0f}, 1.0f,
-                                                              10, 10.0f);
+  Bug({-2.0f, 0.0f}, 1000);  // behind
+  auto& missile = Fire<Game::Entities::Bullets::MissileBullet>("Missile", shooter, {0.6f, 0.0f}, {1.0f, 0.0f},
+                                                               1.0f, 10, 10.0f);
   Tick(1.0f / 60.0f);
   ASSERT_EQ(missile.target(), &near.gameObject());
   Run(0.2f);
@@ -192,8 +193,8 @@ TEST_F(BulletTest, AMissileHomesOnTheNearestTargetInsideItsConeAndLetsGoWhenItDi
 
 TEST_F(BulletTest, AMissileEndsAfterItsLifetimeWhateverItsRange) {
   Player& shooter = Fighter({0.0f, 0.0f});
-  auto& missile = Fire<Game::Entities::Bullets::MissileBullet>("Missile", shooter, {0.6f, 0.0f}, {1.0f, 0.0f}, 1.0f,
-                                                              10, 0.5f);
+  auto& missile = Fire<Game::Entities::Bullets::MissileBullet>("Missile", shooter, {0.6f, 0.0f}, {1.0f, 0.0f},
+                                                               1.0f, 10, 0.5f);
   Run(missile.m_maxLifeTime - 0.5f, 0.1f);
   EXPECT_FALSE(Bullets().empty());  // far past its range
   Run(1.0f, 0.1f);

@@ -4,10 +4,10 @@
 // physics steps and the frame in the engine loop's order at a chosen frame rate.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <memory>
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,7 +68,8 @@ class WeaponFixture : public FighterTest::FighterFixture {
     player.gameObject().setLayer(Layer("Player"));
     collider_->setRadius(0.28f);  // the fighter template's body
     if (bot) player.gameObject().AddComponent<BotDriver>();
-    player.Spawn(Game::Types::CharacterId::Cat, bot ? "Bot" : "Tester", {}, config().player.defaultMaxHealth, true);
+    player.Spawn(Game::Types::CharacterId::Cat, bot ? "Bot" : "Tester", {}, config().player.defaultMaxHealth,
+                 true);
     collider_->Refresh();
     return player;
   }
@@ -128,9 +129,9 @@ class WeaponFixture : public FighterTest::FighterFixture {
   template <typename B = Game::Entities::Bullets::Bullet>
   B& Fire(const std::string& projectile, Player& owner, glm::vec2 position, glm::vec2 direction, float speed,
           int damages, float range) {
-    auto* object = Engine::Instantiate(*Engine::AssetDatabase::Get().Load<Engine::Template>(
-                                           "templates/projectiles/" + projectile + ".json"),
-                                       nullptr, position);
+    auto* object = Engine::Instantiate(
+        *Engine::AssetDatabase::Get().Load<Engine::Template>("templates/projectiles/" + projectile + ".json"),
+        nullptr, position);
     auto* bullet = object->GetComponent<B>();
     EXPECT_NE(bullet, nullptr) << projectile;
     bullet->Configure(owner, nullptr, direction, speed, damages, range);
