@@ -22,6 +22,7 @@
 #include "game/presentation/PlayerSounds.h"
 #include "game/presentation/SoundsManager.h"
 #include "game/types/GeometryHelper.h"
+#include "game/types/MathHelper.h"
 
 namespace Game::Entities {
 
@@ -29,6 +30,7 @@ ENGINE_REGISTER_TYPE(Player, Engine::Behaviour);
 
 using Components::PlayerAnimations;
 using Helpers::GeometryHelper;
+using Helpers::MathHelper;
 
 namespace {
 constexpr glm::vec2 kZero{0.0f, 0.0f};
@@ -302,10 +304,10 @@ void Player::OnDeath() {
 void Player::AddKill(const Player& victim) {
   if (isDead()) return;
   const GameConfig::GameSettings& game = Config().game;
-  setScore(m_score + game.scorePerPlayerKillBaseValue);
+  setScore(MathHelper::SaturatingAdd(m_score, game.scorePerPlayerKillBaseValue));
   const std::int32_t reward = game.coinsPerPlayerKillValueBase * (m_level + 1);
-  setCoins(m_coins + reward);
-  ++killCount_;
+  setCoins(MathHelper::SaturatingAdd(m_coins, reward));
+  killCount_ = MathHelper::SaturatingAdd(killCount_, 1);
   if (isBot_) return;
   GameManager::datas().setFirstEnemyKilled(true);
   GameEntities::AddEffect(GameManager::assets().killFeedback, victim.position());
@@ -313,14 +315,14 @@ void Player::AddKill(const Player& victim) {
 
 void Player::AddKill(glm::vec2 enemyPosition, std::int32_t rewardScore) {
   if (isDead()) return;
-  setScore(m_score + rewardScore);
-  ++mobKillCount_;
-  setCoins(m_coins + 1);
+  setScore(MathHelper::SaturatingAdd(m_score, rewardScore));
+  mobKillCount_ = MathHelper::SaturatingAdd(mobKillCount_, 1);
+  setCoins(MathHelper::SaturatingAdd(m_coins, 1));
   if (!isBot_) GameEntities::AddEffect(GameManager::assets().mobKillFeedback, enemyPosition);
 }
 
 void Player::AddPropDestruction() {
-  if (isAlive()) setScore(m_score + Config().game.scorePerPropDestroyedValue);
+  if (isAlive()) setScore(MathHelper::SaturatingAdd(m_score, Config().game.scorePerPropDestroyedValue));
 }
 
 // --- Plain setters -------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "game/match/GameCamera.h"
 #include "game/pathfinding/Nav.h"
 #include "game/pathfinding/NavNode.h"
+#include "game/types/MathHelper.h"
 
 namespace Game {
 
@@ -74,8 +75,8 @@ void MatchDemo::Update() {
     retryAsked_ = true;
     const Player* player = match->localPlayer();
     if (player) {
-      kills_ += player->killCount();
-      coinsBanked_ += player->savedCoins();
+      kills_ = Helpers::MathHelper::SaturatingAdd(kills_, player->killCount());
+      coinsBanked_ = Helpers::MathHelper::SaturatingAdd(coinsBanked_, player->savedCoins());
     }
     ++matchesPlayed_;
     if (matchesPlayed_ >= m_matches) {
@@ -132,8 +133,9 @@ void MatchDemo::PrintSummary() {
   const Player* player = m_sceneManager ? m_sceneManager->localPlayer() : nullptr;
   // A run cut short by --frames counts the match in progress as it stands.
   const bool midMatch = !retryAsked_ && player;
-  const std::int32_t kills = kills_ + (midMatch ? player->killCount() : 0);
-  const std::int32_t banked = coinsBanked_ + (midMatch ? player->savedCoins() : 0);
+  const std::int32_t kills = Helpers::MathHelper::SaturatingAdd(kills_, midMatch ? player->killCount() : 0);
+  const std::int32_t banked =
+      Helpers::MathHelper::SaturatingAdd(coinsBanked_, midMatch ? player->savedCoins() : 0);
   std::cout << "demo: frames " << frames_ << ", matches " << matchesPlayed_ << ", fighters spawned "
             << spawned_ << ", kills " << kills << ", deaths " << deaths_ << ", coins banked " << banked
             << " | game thread cpu per frame median " << Percentile(frameCosts_, 0.5) * 1000.0 << " ms, p99 "

@@ -9,6 +9,7 @@
 #include "game/entities/Player.h"
 #include "game/match/AMap.h"
 #include "game/match/GameCamera.h"
+#include "game/types/MathHelper.h"
 
 namespace Game {
 
@@ -29,9 +30,9 @@ void NormalModeSceneManager::MoveCoinSaverShare(Entities::Player& player) {
   const auto share = static_cast<std::int32_t>(std::lround(player.coins() * shares[level] / 100.0));
   if (share <= 0) return;
   player.setCoins(player.coins() - share);
-  player.setSavedCoins(player.savedCoins() + share);
+  player.setSavedCoins(Helpers::MathHelper::SaturatingAdd(player.savedCoins(), share));
   GameDatas& datas = GameManager::datas();
-  datas.setSoftCurrency(datas.softCurrency() + share);
+  datas.setSoftCurrency(Helpers::MathHelper::SaturatingAdd(datas.softCurrency(), share));
 }
 
 void NormalModeSceneManager::DisplayResultScreen() {

@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/entities/Player.h"
+#include "game/types/MathHelper.h"
 
 namespace Game::Entities {
 
@@ -27,8 +28,8 @@ void Chest::FixedUpdate() {
   if (isFull() || !fighter || fighter->isDead() || fighter->coins() <= 0) return;
   if (glm::distance(fighter->position(), transform().position()) > m_radius) return;
   fighter->setCoins(fighter->coins() - 1);
-  fighter->setSavedCoins(fighter->savedCoins() + 1);
-  coins_ += 1;
+  fighter->setSavedCoins(Helpers::MathHelper::SaturatingAdd(fighter->savedCoins(), 1));
+  coins_ += 1;  // below the capacity, checked above
   if (!isFull()) return;
   ShowState();
   onChestFull.Raise(this);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "FighterTestSupport.h"
@@ -186,6 +187,21 @@ TEST_F(PlayerTest, AKillPaysCoinsByTheLevelReachedWithItsScore) {
   killer.ForceDie();
   killer.AddKill(victim);
   EXPECT_EQ(killer.killCount(), 1);
+}
+
+TEST_F(PlayerTest, KillAndPropRewardsStopAtTheLimitInsteadOfWrapping) {
+  Player& killer = SpawnFighter();
+  Player& victim = SpawnFighter();
+  constexpr std::int32_t top = std::numeric_limits<std::int32_t>::max();
+  killer.setCoins(top - 1);
+  killer.setScore(top - 1);
+  killer.AddKill(victim);
+  EXPECT_EQ(killer.coins(), top);
+  EXPECT_EQ(killer.score(), top);
+  killer.AddKill(glm::vec2{0.0f, 0.0f}, config().game.scorePerEnemyKillBaseValue);
+  killer.AddPropDestruction();
+  EXPECT_EQ(killer.coins(), top);
+  EXPECT_EQ(killer.score(), top);
 }
 
 TEST_F(PlayerTest, ResurectKeepsTheMatchRespawnStartsOver) {
