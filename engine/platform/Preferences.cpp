@@ -42,7 +42,8 @@ std::optional<Preferences::Value> ToValue(const nlohmann::json& value) {
 Preferences::Preferences(const DataFolder& folder, std::string fileName)
     : folder_(folder), fileName_(std::move(fileName)) {}
 
-std::optional<Preferences::Entries> Preferences::Parse(std::string_view text, std::string* error) {
+std::optional<Preferences::Entries> Preferences::Parse(std::string_view text, std::string* error,
+                                                       std::vector<std::string>* droppedKeys) {
   auto document = JsonReader::Parse(text, kLimits, error);
   if (!document) return std::nullopt;
   if (!document->is_object()) {
@@ -53,8 +54,8 @@ std::optional<Preferences::Entries> Preferences::Parse(std::string_view text, st
   for (const auto& [key, value] : document->items()) {
     auto converted = ToValue(value);
     if (!converted) {
-      if (error) *error = "key '" + key + "' is not a string, a 32-bit integer or a float";
-      return std::nullopt;
+      if (droppedKeys) droppedKeys->push_back(key);
+      continue;
     }
     entries.emplace(key, std::move(*converted));
   }
@@ -73,14 +74,22 @@ std::string Preferences::Serialize(const Entries& entries) {
 
 bool Preferences::Load() {
   entries_.clear();
+  droppedKeys_.clear();
   if (!folder_.Exists(fileName_)) return true;
   std::string error;
   const auto text = folder_.Read(fileName_, &error, kLimits.maxBytes);
-  auto parsed = text ? Parse(*text, &error) : std::nullopt;
+  auto parsed = text ? Parse(*text, &error, &droppedKeys_) : std::nullopt;
   if (parsed) {
     entries_ = std::move(*parsed);
+    if (!droppedKeys_.empty()) {
+      std::string names;
+      for (const std::string& key : droppedKeys_) names += (names.empty() ? "'" : ", '") + key + "'";
+      spdlog::warn("Preferences: {}: {} not a string, a 32-bit integer or a float; using the defaults",
+                   folder_.PathOf(fileName_).value_or(fileName_).string(), names);
+    }
     return true;
   }
+  droppedKeys_.clear();
   std::string moveError;
   const bool kept = folder_.MoveAside(fileName_, ".corrupt", &moveError);
   spdlog::warn("Preferences: {} is malformed ({}); {}; using defaults",

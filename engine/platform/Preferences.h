@@ -7,14 +7,18 @@
 // Invariants callers rely on:
 //  - a getter never fails: a missing key, or a key of another kind, answers the default given;
 //  - Save() replaces the file atomically, so a crash during Save leaves the previous settings;
-//  - Load() never throws: a malformed file is reported in one log line naming the file and the fault,
-//    is kept aside as "<name>.corrupt" (replacing an older one), and the store starts empty.
+//  - Load() never throws. One unusable value (true, null, an array, an integer beyond 32 bits, a float
+//    beyond float's range) drops only its key, so that setting alone falls back to its default; the
+//    dropped keys are named in one log line and in droppedKeys(). A file that is not a JSON object at
+//    all is reported in one log line naming the file and the fault, kept aside as "<name>.corrupt"
+//    (replacing an older one), and the store starts empty.
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/platform/DataFolder.h"
 
@@ -29,7 +33,8 @@ class Preferences {
 
   explicit Preferences(const DataFolder& folder, std::string fileName = std::string(kDefaultFileName));
 
-  // Replaces the entries with the file's (none when the file does not exist). False when it was malformed.
+  // Replaces the entries with the file's (none when the file does not exist). False when it was not a
+  // JSON object (and was kept aside).
   bool Load();
   // Writes every entry; false (with a log line) when the file could not be replaced.
   [[nodiscard]] bool Save() const;
@@ -47,10 +52,14 @@ class Preferences {
   [[nodiscard]] float GetFloat(std::string_view key, float fallback = 0.0f) const;
 
   [[nodiscard]] const Entries& entries() const { return entries_; }
+  // The keys whose values the last Load() could not use, in file order.
+  [[nodiscard]] const std::vector<std::string>& droppedKeys() const { return droppedKeys_; }
   [[nodiscard]] const std::string& fileName() const { return fileName_; }
 
-  // The file format on its own, for Load() and the fuzzer: nullopt with *error naming the fault.
-  [[nodiscard]] static std::optional<Entries> Parse(std::string_view text, std::string* error);
+  // The file format on its own, for Load() and the fuzzer: nullopt with *error naming the fault when the
+  // text is not a JSON object; keys with unusable values are left out and named in *droppedKeys.
+  [[nodiscard]] static std::optional<Entries> Parse(std::string_view text, std::string* error,
+                                                    std::vector<std::string>* droppedKeys = nullptr);
   [[nodiscard]] static std::string Serialize(const Entries& entries);
 
  private:
@@ -60,6 +69,7 @@ class Preferences {
   const DataFolder& folder_;
   std::string fileName_;
   Entries entries_;
+  std::vector<std::string> droppedKeys_;
 };
 
 }  // namespace Engine

@@ -177,6 +177,7 @@ void GameDatas::LoadDatas() {
   PushSoundSettings();  // the stored volumes take effect at launch, whatever order the start steps run in
   dirty_ = repaired;
   cloud_ = services_.saveFile->Load().value_or(CloudDatas{});
+  CheckCounters();
   LoadUnlockables();
   CheckCharacter();
   ClampUpgrades();
@@ -194,7 +195,8 @@ void GameDatas::LoadPlayerPrefs() {
   const Engine::Preferences& store = *services_.preferences;
   PlayerPrefDatas loaded;
   // Stored values are outside data: a value the game cannot use falls back to its default and the store
-  // is marked dirty, so the next save repairs it.
+  // is marked dirty, so the next save repairs it. Values of no usable kind never reach the store.
+  if (!store.droppedKeys().empty()) dirty_ = true;
   auto fallBack = [this](std::string_view key) {
     spdlog::warn("GameDatas: stored preference {} is out of range; using its default", key);
     dirty_ = true;
@@ -239,6 +241,19 @@ void GameDatas::LoadPlayerPrefs() {
     services_.localization->SetCurrentLanguage(Engine::EnumToString(prefs_.language));
 }
 
+void GameDatas::CheckCounters() {
+  // The save file is outside data, and a negative balance or streak can only come from a fault: it is
+  // repaired to 0 and written back by the next save.
+  for (auto [name, value] :
+       {std::pair{"softCurrency", &cloud_.softCurrency}, std::pair{"hardCurrency", &cloud_.hardCurrency},
+        std::pair{"consecutiveDaysLaunches", &cloud_.consecutiveDaysLaunches}}) {
+    if (*value >= 0) continue;
+    spdlog::warn("CloudDatas - stored {} {} is negative; repaired to 0", name, *value);
+    *value = 0;
+    dirty_ = true;
+  }
+}
+
 void GameDatas::LoadUnlockables() {
   if (!cloud_.unlockedItems) cloud_.unlockedItems.emplace();
   // Repaired entries are written back by the next save, as repaired preferences are.
@@ -280,11 +295,12 @@ void GameDatas::PushSoundSettings() {
 void GameDatas::SaveDatas() {
   if (!dirty_) return;
   const bool saved = services_.saveFile->Save(cloud_);
-  SavePlayerPrefs();
-  dirty_ = !saved;
+  const bool prefsSaved = SavePlayerPrefs();
+  // Until both homes are written, the next save tries again.
+  dirty_ = !(saved && prefsSaved);
 }
 
-void GameDatas::SavePlayerPrefs() const {
+bool GameDatas::SavePlayerPrefs() const {
   Engine::Preferences& store = *services_.preferences;
   store.SetString(Key::Nickname, prefs_.nickname);
   store.SetInt(Key::Character, prefs_.character);
@@ -297,7 +313,7 @@ void GameDatas::SavePlayerPrefs() const {
   store.SetInt(Key::FixedSticks, prefs_.fixedSticks ? 1 : 0);
   store.SetInt(Key::TutorialDone, prefs_.tutorialDone ? 1 : 0);
   store.SetInt(Key::RewardBonusProgression, prefs_.rewardBonusProgression);
-  (void)store.Save();  // a failed write is logged by the store; the settings stay in memory
+  return store.Save();  // a failed write is logged by the store
 }
 
 void GameDatas::ResetPlayerPrefs() {

@@ -6,7 +6,8 @@
 // writes both homes only when dirty. LoadDatas rebuilds the derived lists so that, after it:
 // allX[i].id == i; an item is unlocked in allCharacters/allWeapons exactly when it is owned;
 // allPowerUps[i].m_level is the owned level or -1; the unlockables hold what crates can still give.
-// Stored preferences are outside data: out-of-range values fall back to their defaults at load.
+// Stored preferences and the save file are outside data: out-of-range values fall back to their defaults
+// at load (a negative balance becomes 0), and the repair is written by the next save.
 // The save file is reached only through the SaveFile seam; the save layer implements it.
 #include <cstdint>
 #include <optional>
@@ -309,10 +310,11 @@ class GameDatas {
   void LoadPlayerPrefs();
   void PushSoundSettings();
   [[nodiscard]] Types::Language StartLanguage() const;
+  void CheckCounters();
   void LoadUnlockables();
   void CheckCharacter();
   void ClampUpgrades();
-  void SavePlayerPrefs() const;
+  [[nodiscard]] bool SavePlayerPrefs() const;
 
   Services services_;
   CloudDatas cloud_;

@@ -66,17 +66,28 @@ void RepairPowerUps(Items& items, const GameAssets& assets, Repairs& repairs) {
   }
 }
 
+// The levels are read by list position, so each entry goes to the position of its id; a gap before the
+// highest stored id becomes a level-0 entry.
+void PlaceUpgradesById(std::vector<Items::Upgrade>& upgrades, Repairs& repairs) {
+  std::int32_t highest = -1;
+  bool inOrder = true;
+  for (std::size_t i = 0; i < upgrades.size(); ++i) {
+    highest = std::max(highest, Raw(upgrades[i].m_id));
+    inOrder = inOrder && Raw(upgrades[i].m_id) == static_cast<std::int32_t>(i);
+  }
+  if (inOrder) return;
+  std::vector<Items::Upgrade> placed;
+  for (std::int32_t id = 0; id <= highest; ++id) placed.push_back({static_cast<Types::UpgradeId>(id), 0});
+  for (const Items::Upgrade& upgrade : upgrades)
+    placed[static_cast<std::size_t>(Raw(upgrade.m_id))] = upgrade;
+  repairs.Note("upgrade entries stored out of id order placed by id");
+  upgrades = std::move(placed);
+}
+
 void RepairUpgrades(Items& items, const GameAssets& assets, Repairs& repairs) {
   auto& upgrades = items.unlockedUpgrades;
-  const std::size_t count = std::min(upgrades.size(), assets.upgrades.size());
-  std::size_t kept = 0;
-  while (kept < count && Raw(upgrades[kept].m_id) == static_cast<std::int32_t>(kept)) ++kept;
-  if (kept < upgrades.size()) {
-    repairs.Note("upgrade entries from position " + std::to_string(kept) + " on ignored (" +
-                 std::to_string(upgrades.size()) + " stored, " + std::to_string(assets.upgrades.size()) +
-                 " in the catalogue)");
-    upgrades.resize(kept);
-  }
+  KeepKnownOnce(upgrades, static_cast<std::int32_t>(assets.upgrades.size()), "upgrade", repairs);
+  PlaceUpgradesById(upgrades, repairs);
   for (Items::Upgrade& upgrade : upgrades) {
     if (upgrade.m_level >= 0) continue;
     repairs.Note("upgrade " + std::to_string(Raw(upgrade.m_id)) + " level " +

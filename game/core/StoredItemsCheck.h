@@ -6,8 +6,8 @@
 // After Repair: every owned id is a catalogue index and appears once (the first entry wins); power-up
 // levels lie in 0 ... the power-up's highest level; upgrade levels are not negative (levels above the
 // catalogue are clamped afterwards by the player data's own rules); the upgrade list has at most one
-// entry per catalogue upgrade and entry i has id i, so a list stored out of order is cut where the order
-// breaks. What it changed is logged in one line.
+// entry per catalogue upgrade and entry i has id i, so a list stored out of order is rebuilt by id (the
+// levels are read by position). What it changed is logged in one line.
 #include <cstdint>
 
 #include "game/core/GameDatas.h"

@@ -67,7 +67,34 @@ TEST_F(PreferencesTest, NoFileMeansDefaultsWithoutComplaint) {
   EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(PreferencesTest, AMalformedFileIsKeptAsideWithOneLogLine) {
+TEST_F(PreferencesTest, OneUnusableValueDropsOnlyItsKeyWithOneLogLine) {
+  const char* unusable[] = {"true", "null", "[1, 2]", "{\"x\": 1}", "2147483648", "-2147483649", "1e39"};
+  for (const char* value : unusable) {
+    SCOPED_TRACE(value);
+    const std::string text =
+        std::string(R"({"TutorialDone": 1, "odd": )") + value + R"(, "kb457hfj343jbj3535l2": "fox"})";
+    temp.Write("preferences.json", text);
+    LogCapture log;
+    Preferences prefs(folder);
+    EXPECT_TRUE(prefs.Load());
+    EXPECT_EQ(prefs.GetInt("TutorialDone"), 1);
+    EXPECT_EQ(prefs.GetString("kb457hfj343jbj3535l2"), "fox");
+    EXPECT_FALSE(prefs.HasKey("odd"));
+    EXPECT_THAT(prefs.droppedKeys(), ElementsAre("odd"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_THAT(log.lines()[0], HasSubstr((temp.path() / "preferences.json").string()));
+    EXPECT_THAT(log.lines()[0], HasSubstr("'odd'"));
+    EXPECT_THAT(temp.Names(), ElementsAre("preferences.json")) << "a usable file is not kept aside";
+  }
+  // A later clean load forgets the dropped keys.
+  temp.Write("preferences.json", "{}");
+  Preferences prefs(folder);
+  prefs.SetInt("stale", 1);
+  (void)prefs.Load();
+  EXPECT_TRUE(prefs.droppedKeys().empty());
+}
+
+TEST_F(PreferencesTest, AFileThatIsNotAJsonObjectIsKeptAsideWithOneLogLine) {
   const struct {
     const char* text;
     const char* reason;
@@ -75,12 +102,6 @@ TEST_F(PreferencesTest, AMalformedFileIsKeptAsideWithOneLogLine) {
       {"{\"a\": 1", "parse error"},
       {"", "parse error"},
       {"[1, 2]", "not an object"},
-      {"{\"flag\": true}", "'flag'"},
-      {"{\"nested\": {\"x\": 1}}", "'nested'"},
-      {"{\"big\": 2147483648}", "'big'"},
-      {"{\"small\": -2147483649}", "'small'"},
-      {"{\"huge\": 1e39}", "'huge'"},
-      {"{\"none\": null}", "'none'"},
       {"{\"bad\": \"\xC3\"}", "UTF-8"},
   };
   for (const auto& c : cases) {

@@ -1,4 +1,5 @@
 // Player data: first load, stored values as outside data, dirty tracking, unlocks and their side effects.
+#include <algorithm>
 #include <fstream>
 
 #include "engine/platform/DataFolder.h"
@@ -7,6 +8,7 @@
 #include "engine/platform/Preferences.h"
 #include "game/core/AudioMixerParameters.h"
 #include "game/core/UISoftCurrencyUpdater.h"
+#include "tests/engine/platform/PlatformTestSupport.h"
 #include "tests/game/core/GameCoreTestSupport.h"
 
 namespace GameCoreTest {
@@ -90,6 +92,22 @@ TEST_F(Datas, SavesOnlyWhenDirty) {
   EXPECT_EQ(save.stored->softCurrency, 40);
 }
 
+TEST_F(Datas, AFailedWriteOfEitherHomeKeepsTheStoreDirtyUntilBothAreWritten) {
+  GameDatas& d = Load();
+  d.setNickname("fox");
+  data.setFaultInjector(
+      [](Engine::DataFolder::ReplaceStep step) { return step == Engine::DataFolder::ReplaceStep::Sync; });
+  d.SaveDatas();
+  EXPECT_EQ(save.saves, 1);
+  EXPECT_TRUE(d.dirty());
+  data.setFaultInjector({});
+  d.SaveDatas();
+  EXPECT_FALSE(d.dirty());
+  Engine::Preferences reread{data};
+  reread.Load();
+  EXPECT_EQ(reread.GetString(Key::Nickname), "fox");
+}
+
 TEST_F(Datas, SettingTutorialDoneWritesAtOnce) {
   GameDatas& d = Load();
   d.setTutorialDone(true);
@@ -116,6 +134,13 @@ TEST_F(Datas, StoredValuesTheGameCannotUseFallBackAndAreRepaired) {
        [](const GameDatas& d) { EXPECT_FLOAT_EQ(d.musicVolume(), 1.0f); }},
       {R"({"29ievze9270663xire606ni": -0.5})",
        [](const GameDatas& d) { EXPECT_FLOAT_EQ(d.sfxVolume(), 1.0f); }},
+      // A value of no usable kind falls back alone: the tutorial stays done and the nickname stays.
+      {R"({"TutorialDone": 1, "kb457hfj343jbj3535l2": "fox", "tdd4381fvst3824h6yh77": true})",
+       [](const GameDatas& d) {
+         EXPECT_TRUE(d.tutorialDone());
+         EXPECT_EQ(d.nickname(), "fox");
+         EXPECT_EQ(d.mode(), 0);
+       }},
   };
   for (const auto& c : cases) {
     Store(c.stored);
@@ -181,6 +206,46 @@ TEST_F(Datas, SavedProgressFromASmallerCatalogueOrWithBadEntriesLoads) {
   EXPECT_EQ(d.chestCapacityUpgradeLevel(), 5);
   EXPECT_EQ(d.unlockedWeaponsCount(), 1);
   EXPECT_EQ(d.softCurrency(), 12);
+}
+
+TEST_F(Datas, NegativeStoredCountersAreRepairedToZeroWithALogLine) {
+  GameDatas::CloudDatas stored;
+  stored.softCurrency = -2147483629;  // what a wrapped credit used to save
+  stored.hardCurrency = 40;
+  stored.consecutiveDaysLaunches = -1;
+  save.stored = stored;
+  Engine::Testing::LogCapture log;
+  GameDatas& d = Load();
+  EXPECT_EQ(d.softCurrency(), 0);
+  EXPECT_EQ(d.hardCurrency(), 40);
+  EXPECT_EQ(d.consecutiveDaysLaunches(), 0);
+  EXPECT_TRUE(d.dirty());
+  const auto lines = log.lines();
+  EXPECT_EQ(std::ranges::count_if(lines,
+                                  [](const std::string& line) {
+                                    return line.find("softCurrency -2147483629") != std::string::npos;
+                                  }),
+            1);
+  d.SaveDatas();
+  EXPECT_EQ(save.stored->softCurrency, 0);
+}
+
+TEST_F(Datas, UpgradesStoredOutOfIdOrderKeepTheirLevels) {
+  GameDatas::CloudDatas stored;
+  stored.unlockedItems.emplace();
+  for (int id : {5, 3, 1, 0, 2, 4})
+    stored.unlockedItems->unlockedUpgrades.push_back(
+        {static_cast<Game::Types::UpgradeId>(id), id == 5 ? 1 : 2});
+  save.stored = stored;
+  GameDatas& d = Load();
+  ASSERT_EQ(d.upgrades().size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(static_cast<std::size_t>(d.upgrades()[i].id()), i);
+    EXPECT_EQ(d.upgrades()[i].m_level, i == 5 ? 1 : 2) << i;
+  }
+  EXPECT_TRUE(d.startWithWeaponBonus());
+  d.SaveDatas();  // the rebuilt order is what the next save writes
+  EXPECT_EQ(save.stored->unlockedItems->unlockedUpgrades, d.upgrades());
 }
 
 TEST_F(Datas, VolumesMapToDecibels) {

@@ -39,7 +39,7 @@ class SavedProgress : public ::testing::Test {
 TEST_F(SavedProgress, SurvivesQuittingAndRestarting) {
   GameDatas& first = Launch();
   first.setSoftCurrency(1234);
-  first.setHardCurrency(-7);
+  first.setHardCurrency(2'000'000'000);
   first.UnlockWeapon(static_cast<std::int32_t>(WeaponId::Sniper));
   first.UnlockPowerUp(static_cast<std::int32_t>(PowerUpId::Shield), 1);
   first.UnlockUpgrade(static_cast<std::int32_t>(UpgradeId::CoinsDrop), 1);
@@ -50,7 +50,7 @@ TEST_F(SavedProgress, SurvivesQuittingAndRestarting) {
 
   GameDatas& second = Launch();
   EXPECT_EQ(second.softCurrency(), 1234);
-  EXPECT_EQ(second.hardCurrency(), -7);
+  EXPECT_EQ(second.hardCurrency(), 2'000'000'000);
   EXPECT_TRUE(second.weapons()[static_cast<std::size_t>(WeaponId::Sniper)].unlocked);
   EXPECT_EQ(std::count(second.unlockablesItems().weapons.begin(), second.unlockablesItems().weapons.end(),
                        WeaponId::Sniper),

@@ -74,7 +74,7 @@ TEST_F(StoredItems, UnknownAndRepeatedIdsAreDroppedKeepingTheFirst) {
   ExpectRebuildInvariants(items);
 }
 
-TEST_F(StoredItems, UpgradesKeepOneEntryPerCatalogueUpgradeInOrder) {
+TEST_F(StoredItems, UpgradesKeepOneEntryPerCatalogueUpgradePlacedById) {
   const auto upgrade = [](std::int32_t id, std::int32_t level) {
     return Items::Upgrade{static_cast<UpgradeId>(id), level};
   };
@@ -87,8 +87,12 @@ TEST_F(StoredItems, UpgradesKeepOneEntryPerCatalogueUpgradeInOrder) {
         upgrade(6, 1), upgrade(7, 1)},
        {upgrade(0, 1), upgrade(1, 1), upgrade(2, 1), upgrade(3, 1), upgrade(4, 1), upgrade(5, 1)}},
       {"out of order",
-       {upgrade(0, 1), upgrade(1, 1), upgrade(3, 1), upgrade(2, 1)},
-       {upgrade(0, 1), upgrade(1, 1)}},
+       {upgrade(5, 1), upgrade(1, 2), upgrade(3, 4), upgrade(0, 5), upgrade(2, 3), upgrade(4, 1)},
+       {upgrade(0, 5), upgrade(1, 2), upgrade(2, 3), upgrade(3, 4), upgrade(4, 1), upgrade(5, 1)}},
+      {"a gap", {upgrade(2, 3)}, {upgrade(0, 0), upgrade(1, 0), upgrade(2, 3)}},
+      {"repeated and unknown ids",
+       {upgrade(1, 2), upgrade(9, 1), upgrade(1, 4)},
+       {upgrade(0, 0), upgrade(1, 2)}},
       {"negative levels", {upgrade(0, -1), upgrade(1, INT32_MIN)}, {upgrade(0, 0), upgrade(1, 0)}},
   };
   for (const auto& c : cases) {
