@@ -23,6 +23,7 @@
 #include "game/match/PlayerHelper.h"
 #include "game/pathfinding/Nav.h"
 #include "game/pathfinding/NavNode.h"
+#include "game/types/MathHelper.h"
 
 namespace Game {
 
@@ -276,10 +277,13 @@ void AGameSceneManager::EndGame() {
   if (!player || endedThisLife_) return;
   endedThisLife_ = true;
   GameDatas& datas = GameManager::datas();
-  datas.setSoftCurrency(datas.softCurrency() + player->savedCoins());
+  datas.setSoftCurrency(Helpers::MathHelper::SaturatingAdd(datas.softCurrency(), player->savedCoins()));
   BonusRewardGaugeManager::AddScore(player->score());
   if (player->savedCoins() >= 500) datas.setWonMoreThan500inGame(true);
   DisplayResultScreen();
+  // After the result screen's own credit; a player who retries match after match never leaves the scene,
+  // so each match end is written at once.
+  datas.SaveDatas();
 }
 
 void AGameSceneManager::OnPlayerRevive(Player& player) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <limits>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/platform/DataFolder.h"
+#include "game/core/CloudDatasFile.h"
 #include "game/core/GameManager.h"
 #include "game/entities/Player.h"
 #include "game/entities/weapons/AWeapon.h"
@@ -23,7 +26,23 @@ using Game::AMatchScreens;
 using Game::Entities::Player;
 using Game::Input::InputManager;
 
-class NormalMatchSceneTest : public MatchTest::NormalSceneFixture {};
+class NormalMatchSceneTest : public MatchTest::NormalSceneFixture {
+ protected:
+  // The match with the game's real save file in the test's data folder.
+  void StartWithSaveFile() {
+    Game::GameManager::SetSaveFileFactory(
+        [] { return std::make_unique<Game::CloudDatasFile>(Engine::DataFolder::Persistent()); });
+    Start();
+  }
+  void TearDown() override {
+    NormalSceneFixture::TearDown();
+    Game::GameManager::SetSaveFileFactory({});
+  }
+  [[nodiscard]] static std::int32_t StoredSoftCurrency() {
+    const auto stored = Game::CloudDatasFile(Engine::DataFolder::Persistent()).LoadDatas();
+    return stored ? stored->softCurrency : -1;
+  }
+};
 
 TEST_F(NormalMatchSceneTest, SetUpSpawnsTheBotsAtOnceAndTheFighterWithItsWeaponBehindTheHud) {
   Start();
@@ -72,10 +91,11 @@ TEST_F(NormalMatchSceneTest, ADeadBotIsReplacedAfterTheGameOverDelayAndTheMarker
 }
 
 TEST_F(NormalMatchSceneTest, TheLocalDeathEndsTheMatchOnceCreditsTheBankedCoinsAndRetryResets) {
-  Start();
+  StartWithSaveFile();
   Player* local = match_->localPlayer();
   auto& datas = Game::GameManager::datas();
-  const std::int32_t before = datas.softCurrency();
+  const std::int32_t before = 1000;
+  datas.setSoftCurrency(before);
   local->setSavedCoins(37);
   local->SetInvincible(0.0f);
   local->TakeDamages(local->maxHealth() * 10);
@@ -88,6 +108,7 @@ TEST_F(NormalMatchSceneTest, TheLocalDeathEndsTheMatchOnceCreditsTheBankedCoinsA
   EXPECT_EQ(datas.softCurrency(), before + 37);
   RunSeconds(Game::GameManager::config().game.gameOverDelay + 0.5f);
   EXPECT_EQ(datas.softCurrency(), before + 37);
+  EXPECT_EQ(StoredSoftCurrency(), before + 37) << "the match end is saved at once";
 
   const std::size_t bots = Bots();
   match_->Respawn();
@@ -97,6 +118,16 @@ TEST_F(NormalMatchSceneTest, TheLocalDeathEndsTheMatchOnceCreditsTheBankedCoinsA
   EXPECT_EQ(match_->UI()->current(), AMatchScreens::Panel::HUD);
   EXPECT_TRUE(InputManager::isActive());
   EXPECT_EQ(Bots(), bots);
+
+  // The retried match's end is saved too, and a credit near the limit stops there instead of wrapping.
+  datas.setSoftCurrency(std::numeric_limits<std::int32_t>::max() - 10);
+  local->setSavedCoins(37);
+  local->SetInvincible(0.0f);
+  local->TakeDamages(local->maxHealth() * 10);
+  RunSeconds(Game::GameManager::config().game.gameOverDelay + 0.5f);
+  ASSERT_EQ(match_->UI()->current(), AMatchScreens::Panel::Result);
+  EXPECT_EQ(datas.softCurrency(), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(StoredSoftCurrency(), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(NormalMatchSceneTest, PauseKeepsTheWorldRunningAndFocusLossFreezesAndRestoresExactly) {
