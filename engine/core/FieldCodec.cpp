@@ -88,7 +88,8 @@ void ApplyFieldList(const std::vector<FieldDescriptor>& fields, void* owner, con
     const FieldDescriptor* field = nullptr;
     for (const auto& candidate : fields)
       if (candidate.name == name) field = &candidate;
-    if (!field) context.Fail("unknown member \"" + name + "\"");
+    const LoadContext::FieldScope scope(context, name);
+    if (!field) context.Fail("unknown member");
     field->load(owner, value, context);
   }
 }

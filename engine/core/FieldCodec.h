@@ -198,7 +198,10 @@ struct FieldCodec<std::vector<T>> {
   static void Read(const nlohmann::json& value, std::vector<T>& out, const LoadContext& context) {
     if (!value.is_array()) context.Fail("expected a list");
     std::vector<T> items(value.size());
-    for (std::size_t i = 0; i < value.size(); ++i) FieldCodec<T>::Read(value[i], items[i], context);
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      const LoadContext::FieldScope scope(context, i);
+      FieldCodec<T>::Read(value[i], items[i], context);
+    }
     out = std::move(items);
   }
 };

@@ -38,12 +38,22 @@ TEST_F(Config, AuthoredAssetKeepsDefaultsItDoesNotNameAndPassesTheRules) {
   EXPECT_FLOAT_EQ(fresh.enemies.wasp.spawnerDelay, 0.3f);
 }
 
-TEST_F(Config, AuthoredAssetWithAnUnknownFieldIsALoadErrorNamingIt) {
-  try {
-    (void)GameConfig::FromDocument(json::parse(R"({"game": {"gameOverDelai": 3}})"), "GameConfig.json");
-    FAIL() << "expected a load error";
-  } catch (const Engine::LoadError& error) {
-    EXPECT_NE(std::string(error.what()).find("gameOverDelai"), std::string::npos) << error.what();
+TEST_F(Config, AuthoredAssetWithAnUnknownOrMistypedFieldIsALoadErrorNamingIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"game": {"gameOverDelai": 3}})", "field \"game.gameOverDelai\": unknown member"},
+      {R"({"game": {"playerMaxLevel": 2.5}})", "field \"game.playerMaxLevel\": expected a whole number"},
+      {R"({"bots": {"damageMultipliers": [1, "x"]}})",
+       "field \"bots.damageMultipliers[1]\": expected a number"},
+      {R"({"game": {"survivalMode": {"startCountdown": true}}})",
+       "field \"game.survivalMode.startCountdown\": expected a whole number"},
+  };
+  for (const auto& [document, expected] : cases) {
+    try {
+      (void)GameConfig::FromDocument(json::parse(document), "GameConfig.json");
+      ADD_FAILURE() << "expected a load error for " << document;
+    } catch (const Engine::LoadError& error) {
+      EXPECT_EQ(std::string(error.what()), std::string("GameConfig.json: ") + expected);
+    }
   }
 }
 
