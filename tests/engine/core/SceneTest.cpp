@@ -140,11 +140,12 @@ class BadInput : public Scenes, public ::testing::WithParamInterface<BadCase> {}
 
 TEST_P(BadInput, FailsWithOneMessageAndLeavesNothingBehind) {
   const std::size_t objectsBefore = Engine::ObjectTable::liveCount();
-  const auto document = nlohmann::json::parse(GetParam().document, nullptr, false);
+  assets.Write("scenes/bad.json", GetParam().document);
+  const std::string file = (assets.root() / "scenes/bad.json").string();
   Engine::Scene* scene = SceneManager::GetActiveScene();
   try {
-    if (document.is_discarded()) throw Engine::LoadError("bad.json: not valid JSON");
-    (void)Engine::SceneLoader::Build(document, "bad.json", *scene, nullptr);
+    // Read as the scene manager reads a scene file, so malformed text reaches the loader too.
+    (void)Engine::SceneLoader::Build(Engine::SceneLoader::ReadDocument(file), file, *scene, nullptr);
     FAIL() << "expected a load error";
   } catch (const Engine::LoadError& error) {
     EXPECT_NE(std::string(error.what()).find(GetParam().expected), std::string::npos) << error.what();
