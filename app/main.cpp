@@ -2,13 +2,20 @@
 // failure.
 #include <spdlog/spdlog.h>
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "app/BuildInfo.h"
 #include "engine/app/Application.h"
 #include "engine/app/CommandLine.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/AssetDatabase.h"
+#include "engine/core/AssetRootLocator.h"
+#include "engine/core/Logging.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
@@ -20,10 +27,29 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveInspector.h"
 
+namespace {
+constexpr const char* kLogFile = "quillmoor.log";
+
+// The assets folder (see AssetRootLocator.h), or nothing after one message saying where it looked.
+std::optional<std::filesystem::path> LocateAssets(const std::string& commandLine) {
+  std::vector<std::filesystem::path> tried;
+  const auto found =
+      Engine::AssetRootLocator::Locate(Engine::AssetRootLocator::ForThisProgram(commandLine), &tried);
+  if (found) {
+    spdlog::info("Assets: {} ({})", found->root.string(), Engine::AssetRootLocator::Describe(found->source));
+    return found->root;
+  }
+  std::cerr << "quillmoor: no assets folder (one with project.json) in";
+  for (const auto& folder : tried) std::cerr << (&folder == &tried.front() ? " " : ", ") << folder.string();
+  std::cerr << "; name one with --assets-dir\n";
+  return std::nullopt;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
   Engine::AppOptions options;
   CLI::App cli{"Quillmoor: an arcade arena shooter", "quillmoor"};
-  cli.set_version_flag("--version", std::string("quillmoor ") + QUILLMOOR_VERSION);
+  cli.set_version_flag("--version", "quillmoor " + App::BuildInfo::Summary());
   Engine::AddEngineOptions(cli, options);
   Game::GameManager::LaunchOptions game;
   cli.add_option(
@@ -40,10 +66,19 @@ int main(int argc, char** argv) {
     const int code = cli.exit(error);
     return code == 0 ? 0 : 2;
   }
-  if (dump->parsed()) return Game::SaveInspector::Dump(saveToDump, std::cout, std::cerr);
   Engine::ConfigureLogging(options);
+  // Inspecting a save leaves the game's log file alone: it keeps the last run's story.
+  if (dump->parsed()) {
+    spdlog::info("Quillmoor {}", App::BuildInfo::Summary());
+    return Game::SaveInspector::Dump(saveToDump, std::cout, std::cerr);
+  }
   if (!options.dataDir.empty()) Engine::DataFolder::SetPersistentRoot(options.dataDir);
-  if (!options.assetsDir.empty()) Engine::AssetDatabase::Get().setRoot(options.assetsDir);
+  Engine::StartLogFile(Engine::DataFolder::Persistent().root() / kLogFile);
+  spdlog::info("Quillmoor {}", App::BuildInfo::Summary());
+  const auto assets = LocateAssets(options.assetsDir);
+  if (!assets) return 2;
+  options.assetsDir = assets->string();
+  Engine::AssetDatabase::Get().setRoot(*assets);
   if (!options.startScene.empty() && !Engine::SceneManager::SceneExists(options.startScene)) {
     std::cerr << "quillmoor: --scene: there is no scene \"" << options.startScene << "\" in "
               << Engine::AssetDatabase::Get().root().string() << "/scenes\n";

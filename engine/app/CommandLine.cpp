@@ -47,7 +47,6 @@ void AddEngineOptions(CLI::App& cli, AppOptions& options) {
 }
 
 void ConfigureLogging(const AppOptions& options) {
-  spdlog::set_pattern("[%H:%M:%S.%e] [%^%l%$] %v");
   spdlog::set_level(spdlog::level::from_str(options.logLevel));
 }
 

@@ -4,14 +4,29 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <spdlog/spdlog.h>
+#include <string>
+#include <string_view>
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/StandardErrorCapture.h"
 #include "engine/core/AssetDatabase.h"
 
 namespace Engine {
+
+namespace {
+void LogLibraryNoise(std::string_view text) {
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    if (!line.empty()) spdlog::debug("Audio: {}", line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+}
+}  // namespace
 
 bool AudioModule::OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -29,7 +44,10 @@ void AudioModule::Startup(Application& application) {
   // A headless run never needs a real device: unless a driver was named, use the silent one.
   if (application.options().headless && !SDL_getenv("SDL_AUDIODRIVER"))
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-  open_ = OpenDevice();
+  // A machine without a sound device makes the sound libraries print their failures before the fallback
+  // below: keep them for the log's debug level, not the terminal.
+  const std::string noise = CaptureStandardError([this] { open_ = OpenDevice(); });
+  LogLibraryNoise(noise);
   if (!open_) {
     spdlog::warn("Audio: no sound device ({}); using the silent driver", SDL_GetError());
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
