@@ -26,7 +26,7 @@
 
 namespace Game::Entities {
 
-ENGINE_REGISTER_TYPE(Player, Engine::Behaviour);
+ENGINE_REGISTER_TYPE(Player, ADamageable);
 
 using Components::PlayerAnimations;
 using Helpers::GeometryHelper;
@@ -230,33 +230,36 @@ void Player::ReleaseShoot() {
 
 // --- Combat --------------------------------------------------------------------------------------------
 
-bool Player::TakeDamages(std::int32_t value) {
-  if (!canTakeDamages()) return false;
+bool Player::ApplyHit(std::int32_t value) {
   // Truncated whatever its sign: a reduction above the hit heals, as authored data must avoid.
   const auto dealt = static_cast<std::int32_t>(std::trunc(static_cast<float>(value) - m_damageReduction));
   setHealth(m_health - dealt);
+  PlayHitSound();
+  return EndHit();
+}
+
+bool Player::ApplyStep(std::int32_t points) {
+  if (points >= 1) {
+    setHealth(m_health - points);
+    PlayHitSound();
+  }
+  return EndHit();
+}
+
+bool Player::EndHit() {
   lastDamagedTime_ = static_cast<float>(Engine::Time::time());
   if (animations_) animations_->TriggerHit();
-  PlayHitSound();
   if (m_health > 0) return false;
   OnDeath();
   return true;
 }
 
-bool Player::TakeDamages(float value) {
-  if (!canTakeDamages()) return false;
-  pendingDamages_ += value - m_damageReduction;
-  const auto whole = static_cast<std::int32_t>(std::trunc(pendingDamages_));
-  if (whole >= 1) {
-    setHealth(m_health - whole);
-    pendingDamages_ -= static_cast<float>(whole);
-    PlayHitSound();
-  }
-  lastDamagedTime_ = static_cast<float>(Engine::Time::time());
-  if (animations_) animations_->TriggerHit();
-  if (m_health > 0) return false;
-  OnDeath();
-  return true;
+void Player::CreditKillTo(Player& killer) const {
+  killer.AddKill(*this);
+}
+
+Engine::Subscription Player::SubscribeDeath(std::function<void()> handler) {
+  return onDeath.Subscribe(std::move(handler));
 }
 
 void Player::AddStoleHealth(float damages) {
@@ -282,11 +285,11 @@ void Player::OnDeath() {
   if (animations_) animations_->setIsDead(true);
   setPhysicsEnabled(false);
   if (Weapons::AWeapon* held = weapon(); held && !held->isDefaultWeapon()) {
-    // The dropped weapon becomes a pickup; the fighter keeps a fresh copy of the same kind.
-    const std::int32_t id = static_cast<std::int32_t>(held->id());
+    // The dropped weapon becomes a pickup; the fighter keeps a fresh copy of it, at its level.
+    const auto& levels = GameManager::assets().weapons.at(static_cast<std::size_t>(held->id())).levels;
+    const auto level = static_cast<std::size_t>(std::max(held->level(), 0));
     held->Drop();
-    const auto& levels = GameManager::assets().weapons.at(static_cast<std::size_t>(id)).levels;
-    if (!levels.empty()) HoldNewWeapon(levels.front());
+    if (!levels.empty()) HoldNewWeapon(levels[std::min(level, levels.size() - 1)]);
   }
   if (m_coins > 0) Helpers::LootHelper::DropCoins(position(), m_coins / 2);
   onDeath.Raise();

@@ -3,20 +3,20 @@
 // movement force, aim, held weapon, carried and banked coins, score, level and kill counts, and raises
 // the events the match, the HUD and the bots follow.
 //
-// Invariants: health stays within [0, maxHealth] and 0 means dead; every TakeDamages answers true only for
-// the call that killed, and a dead or invincible fighter ignores damage; the level never exceeds
-// game.playerMaxLevel and rises by at most one per score change. Tuning values come from
+// Invariants: health stays within [0, maxHealth] and 0 means dead; damage follows ADamageable (every
+// TakeDamages answers true only for the call that killed), and a dead or invincible fighter ignores it; the
+// level never exceeds game.playerMaxLevel and rises by at most one per score change. Tuning values come from
 // GameManager::config(), which must be initialised before a fighter spawns. Which of bot or local it is,
 // is decided at Spawn by the controller beside it.
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <string>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/entities/ADamageable.h"
 #include "game/types/Character.h"
 #include "game/types/Direction.h"
 
@@ -43,7 +43,7 @@ namespace Weapons {
 class AWeapon;
 }
 
-class Player : public Engine::Behaviour {
+class Player : public ADamageable {
  public:
   using Character = Types::Character;
   using Direction = Types::Direction;
@@ -100,8 +100,8 @@ class Player : public Engine::Behaviour {
   void ReleaseShoot();
 
   // Combat --------------------------------------------------------------------------------------------
-  bool TakeDamages(std::int32_t value);
-  bool TakeDamages(float value);
+  void CreditKillTo(Player& killer) const override;
+  [[nodiscard]] Engine::Subscription SubscribeDeath(std::function<void()> handler) override;
   void AddStoleHealth(float damages);
   void AddKill(const Player& victim);
   // A bug killed; its reward score is passed by the bug.
@@ -111,7 +111,7 @@ class Player : public Engine::Behaviour {
   // State ---------------------------------------------------------------------------------------------
   [[nodiscard]] const std::string& nickname() const { return m_nickname; }
   [[nodiscard]] std::int32_t characterId() const { return m_characterId; }
-  [[nodiscard]] std::int32_t health() const { return m_health; }
+  [[nodiscard]] std::int32_t health() const override { return m_health; }
   void setHealth(std::int32_t value);
   [[nodiscard]] std::int32_t maxHealth() const { return m_maxHealth; }
   void setMaxHealth(std::int32_t value);
@@ -132,9 +132,8 @@ class Player : public Engine::Behaviour {
   [[nodiscard]] bool isInvincible() const { return m_isInvincible; }
   void setIsInvincible(bool value);
   [[nodiscard]] float invincibleTimer() const { return invincibleTimer_; }
-  [[nodiscard]] float damagesReduction() const { return m_damageReduction; }
+  [[nodiscard]] float damagesReduction() const override { return m_damageReduction; }
   void setDamagesReduction(float value);
-  [[nodiscard]] float pendingDamages() const { return pendingDamages_; }
   [[nodiscard]] float lastDamagedTime() const { return lastDamagedTime_; }
   [[nodiscard]] float vampirismeRatio() const { return m_vampirismeRatio; }
   void setVampirismeRatio(float value) { m_vampirismeRatio = value; }
@@ -149,11 +148,11 @@ class Player : public Engine::Behaviour {
   [[nodiscard]] float damageMultiplier() const { return damageMultiplier_; }
   [[nodiscard]] std::int32_t pickupMultiplier() const { return m_pickupMultiplier; }
 
-  [[nodiscard]] bool isDead() const { return m_health <= 0; }
   [[nodiscard]] bool isAlive() const { return m_health > 0; }
   [[nodiscard]] bool canShoot() const { return isAlive(); }
   [[nodiscard]] bool canMove() const { return isAlive(); }
-  [[nodiscard]] bool canTakeDamages() const { return isAlive() && !m_isInvincible; }
+  [[nodiscard]] bool canTakeDamages() const override { return isAlive() && !m_isInvincible; }
+  [[nodiscard]] bool takesLevelScaledDamages() const override { return isLocal(); }
   [[nodiscard]] bool isLocal() const { return !isBot_; }
   [[nodiscard]] bool haveVampirisme() const { return m_vampirismeRatio > 0.0f; }
 
@@ -182,7 +181,13 @@ class Player : public Engine::Behaviour {
   // Holds a new instance of a weapon template; a template without a weapon holds nothing new.
   void HoldNewWeapon(const Engine::AssetRef<Engine::Template>& weaponTemplate);
 
+ protected:
+  bool ApplyHit(std::int32_t value) override;
+  bool ApplyStep(std::int32_t points) override;
+
  private:
+  // The part every damaging call shares once health has changed; true when it killed.
+  bool EndHit();
   void ResetCommonProperties();
   void OnDeath();
   void PlayHitSound();
@@ -225,7 +230,6 @@ class Player : public Engine::Behaviour {
   float interestTimer_ = 0.0f;
   float damageMultiplier_ = 1.0f;
   float pendingStoleHealth_ = 0.0f;
-  float pendingDamages_ = 0.0f;
 };
 
 }  // namespace Game::Entities

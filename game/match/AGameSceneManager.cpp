@@ -207,6 +207,11 @@ void AGameSceneManager::SpawnPlayer() {
   OnLocalPlayerSetup(*player);
   player->Spawn(static_cast<Player::Character::Id>(datas.character()), datas.nickname(), StartingWeapon(),
                 GameManager::config().player.defaultMaxHealth, false);
+  BeginLife();
+}
+
+// A game-over delay started in an earlier life ends nothing.
+void AGameSceneManager::BeginLife() {
   life_ += 1;
   endedThisLife_ = false;
 }
@@ -329,15 +334,19 @@ void AGameSceneManager::Respawn() {
   Player* player = localPlayer_.get();
   if (!node || !player) return;
   ResetGame();
-  life_ += 1;
-  endedThisLife_ = false;
+  BeginLife();
   player->Respawn(node->position());
   AnalyticsManager::NewDesignEvent("Game:" + modeName() + ":Respawn");
 }
 
 void AGameSceneManager::Resurect() {
   AnalyticsManager::NewDesignEvent("Game:" + modeName() + ":Revive");
-  if (Player* player = localPlayer_.get()) player->Resurect();
+  Player* player = localPlayer_.get();
+  if (!player) return;
+  // Cancels the game-over delay of the life it revives; a match already ended stays ended, so banked
+  // coins are never credited twice.
+  life_ += 1;
+  player->Resurect();
 }
 
 void AGameSceneManager::ResetGame() {

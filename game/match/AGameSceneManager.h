@@ -104,6 +104,7 @@ class AGameSceneManager : public ASceneManager {
   void AddChestStandIns();
   Engine::Routine OnBotGameOver(Entities::Player& player);
   Engine::Routine OnGameOver(std::int32_t life);
+  void BeginLife();
   [[nodiscard]] Engine::AssetRef<Engine::Template> StartingWeapon() const;
   [[nodiscard]] Engine::AssetRef<Engine::Template> BotWeapon() const;
 

@@ -1,17 +1,16 @@
 #include "game/entities/enemies/AEnemy.h"
 
-#include <cmath>
-
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/GameManager.h"
+#include "game/entities/Player.h"
 #include "game/match/GameEntities.h"
 
 namespace Game::Entities::Enemies {
 
-ENGINE_REGISTER_TYPE(AEnemy, Engine::Behaviour);
+ENGINE_REGISTER_TYPE(AEnemy, ADamageable);
 
 void AEnemy::Describe(Engine::TypeBuilder<AEnemy>& type) {
   type.field("m_maxHealth", &AEnemy::m_maxHealth)
@@ -39,9 +38,12 @@ std::int32_t AEnemy::rewardScore() const {
   return GameManager::config().game.scorePerEnemyKillBaseValue;
 }
 
-bool AEnemy::TakeDamages(std::int32_t damages) {
-  if (isDead()) return false;
-  health_ -= damages;
+bool AEnemy::ApplyHit(std::int32_t damages) {
+  return ApplyStep(damages);
+}
+
+bool AEnemy::ApplyStep(std::int32_t points) {
+  health_ -= points;
   if (health_ <= 0) {
     Die();
     return true;
@@ -50,20 +52,12 @@ bool AEnemy::TakeDamages(std::int32_t damages) {
   return false;
 }
 
-bool AEnemy::TakeDamages(float damages) {
-  if (isDead()) return false;
-  pendingDamages_ += damages;
-  const auto whole = static_cast<std::int32_t>(std::trunc(pendingDamages_));
-  if (whole > 0) {
-    health_ -= whole;
-    pendingDamages_ -= static_cast<float>(whole);
-    if (health_ <= 0) {
-      Die();
-      return true;
-    }
-  }
-  TriggerHit();
-  return false;
+void AEnemy::CreditKillTo(Player& killer) const {
+  killer.AddKill(transform().position(), rewardScore());
+}
+
+Engine::Subscription AEnemy::SubscribeDeath(std::function<void()> handler) {
+  return onDeath.Subscribe([handler = std::move(handler)](AEnemy*) { handler(); });
 }
 
 void AEnemy::TriggerHit() {

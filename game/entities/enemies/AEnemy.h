@@ -1,20 +1,19 @@
 #pragma once
 // Game::Entities::Enemies::AEnemy: the base of every bug. Projectiles and damage areas wear its health
-// down through TakeDamages; the bug kinds add their movement.
+// down through TakeDamages (ADamageable); the bug kinds add their movement.
 //
-// Invariants: a TakeDamages call answers true only for the hit that killed, and nothing happens to a bug
-// already at 0 health, so onDeath is raised once, before the object is destroyed (at the end of the
-// frame). Fractional damage accumulates and only whole points are applied. The killer's reward is not
-// given here: the damage dealer whose call answered true credits its owner with rewardScore.
+// Invariants: nothing happens to a bug already at 0 health, so onDeath is raised once, before the object
+// is destroyed (at the end of the frame). The killer's reward is not given here: the damage dealer whose
+// call answered true credits its owner with rewardScore through CreditKillTo.
 #include <cstdint>
 
 #include "engine/core/AssetDatabase.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/entities/ADamageable.h"
 
 namespace Engine {
 class Animator;
@@ -23,7 +22,7 @@ class Rigidbody2D;
 
 namespace Game::Entities::Enemies {
 
-class AEnemy : public Engine::Behaviour {
+class AEnemy : public ADamageable {
  public:
   enum class Type : std::int32_t { Fly = 0, Spider = 1, Wasp = 2 };
 
@@ -39,16 +38,14 @@ class AEnemy : public Engine::Behaviour {
   void Awake() override;
   void Start() override;
 
-  bool TakeDamages(std::int32_t damages);
-  bool TakeDamages(float damages);
+  void CreditKillTo(Player& killer) const override;
+  [[nodiscard]] Engine::Subscription SubscribeDeath(std::function<void()> handler) override;
   // Dies at once (the tutorial's "ForceKillAEnnemy" broadcast).
   void ForceKillAEnnemy() {
     if (!isDead()) Die();
   }
 
-  [[nodiscard]] std::int32_t health() const { return health_; }
-  [[nodiscard]] bool isDead() const { return health_ <= 0; }
-  [[nodiscard]] float pendingDamages() const { return pendingDamages_; }
+  [[nodiscard]] std::int32_t health() const override { return health_; }
   [[nodiscard]] Type type() const { return type_; }
   [[nodiscard]] std::int32_t rewardScore() const;
   [[nodiscard]] float damagePerTick() const { return damagePerTick_; }
@@ -56,6 +53,8 @@ class AEnemy : public Engine::Behaviour {
 
  protected:
   explicit AEnemy(Type type) : type_(type) {}
+  bool ApplyHit(std::int32_t damages) override;
+  bool ApplyStep(std::int32_t points) override;
   virtual void Die();
 
  private:
@@ -63,7 +62,6 @@ class AEnemy : public Engine::Behaviour {
 
   Type type_;
   std::int32_t health_ = 0;
-  float pendingDamages_ = 0.0f;
   float damagePerTick_ = 1.0f;
   Engine::Ref<Engine::Rigidbody2D> rigidbody_;
   Engine::Ref<Engine::Animator> animator_;

@@ -1,17 +1,16 @@
 #include "game/entities/props/Box.h"
 
-#include <cmath>
-
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/entities/Player.h"
 #include "game/presentation/CustomAudioSource.h"
 
 namespace Game::Entities::Props {
 
-ENGINE_REGISTER_TYPE(Box, Engine::Behaviour);
+ENGINE_REGISTER_TYPE(Box, ADamageable);
 
 void Box::Describe(Engine::TypeBuilder<Box>& type) {
   type.field("m_maxHealth", &Box::m_maxHealth)
@@ -37,8 +36,7 @@ void Box::setCurrentState(State state) {
   if (m_animator) m_animator->SetInteger("State", static_cast<int>(state));
 }
 
-bool Box::TakeDamages(std::int32_t damages) {
-  if (isDead()) return false;
+bool Box::ApplyHit(std::int32_t damages) {
   health_ -= damages;
   if (state_ == State::FullHealth && health_ <= 2 * m_maxHealth / 3) setCurrentState(State::HalfHealth);
   if (state_ == State::HalfHealth && health_ <= m_maxHealth / 3) setCurrentState(State::QuarterHealth);
@@ -52,22 +50,25 @@ bool Box::TakeDamages(std::int32_t damages) {
   return true;
 }
 
-bool Box::TakeDamages(float damages) {
-  if (isDead()) return false;
-  pendingDamages_ += damages;
-  const auto whole = static_cast<std::int32_t>(std::trunc(pendingDamages_));
-  if (whole > 0) {
-    health_ -= whole;
-    pendingDamages_ -= static_cast<float>(whole);
-    if (state_ == State::FullHealth && health_ <= m_maxHealth / 2) setCurrentState(State::HalfHealth);
-    if (health_ <= 0) {
-      setCurrentState(State::Destroyed);
-      Break();
-      return true;
-    }
+// Steps wear the box through one damage look only, and break it without the break sound.
+bool Box::ApplyStep(std::int32_t points) {
+  health_ -= points;
+  if (state_ == State::FullHealth && health_ <= m_maxHealth / 2) setCurrentState(State::HalfHealth);
+  if (health_ <= 0) {
+    setCurrentState(State::Destroyed);
+    Break();
+    return true;
   }
   Hit();
   return false;
+}
+
+void Box::CreditKillTo(Player& killer) const {
+  killer.AddPropDestruction();
+}
+
+Engine::Subscription Box::SubscribeDeath(std::function<void()> handler) {
+  return onDeath.Subscribe([handler = std::move(handler)](Box*) { handler(); });
 }
 
 void Box::Hit() {

@@ -3,14 +3,15 @@
 // has no physics body. Hits wear it through three damage looks; at 0 health it breaks (collider and
 // renderer off, onDeath raised) and comes back whole m_respawnDelay seconds later.
 //
-// Invariants: TakeDamages answers true only for the hit that broke it and does nothing to a broken box,
-// so onDeath is raised once per break; fractional damage accumulates and survives the break.
+// Invariants: damage follows ADamageable: TakeDamages answers true only for the hit that broke it and does
+// nothing to a broken box, so onDeath is raised once per break; pending fractional damage survives the
+// break.
 #include <cstdint>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/entities/ADamageable.h"
 
 namespace Engine {
 class Animator;
@@ -23,7 +24,7 @@ class CustomAudioSource;
 
 namespace Game::Entities::Props {
 
-class Box : public Engine::Behaviour {
+class Box : public ADamageable {
  public:
   enum class State : std::int32_t { FullHealth = 0, HalfHealth = 1, QuarterHealth = 2, Destroyed = 3 };
 
@@ -43,22 +44,24 @@ class Box : public Engine::Behaviour {
   void Awake() override;
   void Update() override;
 
-  bool TakeDamages(std::int32_t damages);
-  bool TakeDamages(float damages);
+  void CreditKillTo(Player& killer) const override;
+  [[nodiscard]] Engine::Subscription SubscribeDeath(std::function<void()> handler) override;
+  [[nodiscard]] bool yieldsStolenHealth() const override { return false; }
   void Respawn();
 
-  [[nodiscard]] std::int32_t health() const { return health_; }
-  [[nodiscard]] bool isDead() const { return health_ <= 0; }
-  [[nodiscard]] float pendingDamages() const { return pendingDamages_; }
+  [[nodiscard]] std::int32_t health() const override { return health_; }
   [[nodiscard]] State currentState() const { return state_; }
   void setCurrentState(State state);
+
+ protected:
+  bool ApplyHit(std::int32_t damages) override;
+  bool ApplyStep(std::int32_t points) override;
 
  private:
   void Break();
   void Hit();
 
   std::int32_t health_ = 0;
-  float pendingDamages_ = 0.0f;
   State state_ = State::FullHealth;
   double deadTime_ = 0.0;
 };

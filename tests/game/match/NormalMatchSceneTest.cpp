@@ -130,6 +130,19 @@ TEST_F(NormalMatchSceneTest, TheLocalDeathEndsTheMatchOnceCreditsTheBankedCoinsA
   EXPECT_EQ(StoredSoftCurrency(), std::numeric_limits<std::int32_t>::max());
 }
 
+TEST_F(NormalMatchSceneTest, ARevivalDuringTheGameOverDelayKeepsTheMatchGoing) {
+  Start();
+  Player* local = match_->localPlayer();
+  local->SetInvincible(0.0f);
+  local->TakeDamages(local->maxHealth() * 10);
+  RunTo(Engine::Time::frameCount() + 2);
+  match_->Resurect();
+  EXPECT_TRUE(local->isAlive());
+  RunSeconds(Game::GameManager::config().game.gameOverDelay + 0.5f);
+  EXPECT_EQ(match_->UI()->current(), AMatchScreens::Panel::HUD);
+  EXPECT_TRUE(InputManager::isActive());
+}
+
 TEST_F(NormalMatchSceneTest, PauseKeepsTheWorldRunningAndFocusLossFreezesAndRestoresExactly) {
   Start();
   match_->PauseGame();

@@ -40,22 +40,11 @@ void BouncingBullet::FixedUpdate() {
   ++bounces_;
 }
 
+// Other bodies and scenery are ignored; boxes are damaged and passed through.
 void BouncingBullet::OnContact(const HitTarget& target) {
-  switch (target.kind) {
-    case HitTarget::Kind::Player:
-      OnTriggerEnterPlayer(*target.player);
-      DestroyBullet();
-      break;
-    case HitTarget::Kind::Enemy:
-      OnTriggerEnterEnemy(*target.enemy);
-      DestroyBullet();
-      break;
-    case HitTarget::Kind::Box:
-      OnTriggerEnterBox(*target.box);
-      break;
-    default:
-      break;
-  }
+  if (!target.damageable) return;
+  OnTriggerEnterTarget(*target.damageable, damages());
+  if (target.kind != HitTarget::Kind::Box) DestroyBullet();
 }
 
 }  // namespace Game::Entities::Bullets

@@ -9,7 +9,8 @@ class BoxDestroyerBullet : public Bullet {
  public:
   static constexpr std::int32_t kBoxDamages = 1000;
 
-  void OnTriggerEnterBox(Props::Box& box) override;
+ protected:
+  void OnContact(const HitTarget& target) override;
 };
 
 }  // namespace Game::Entities::Bullets

@@ -8,9 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/entities/Player.h"
-#include "game/entities/enemies/AEnemy.h"
-#include "game/entities/props/Box.h"
+#include "game/entities/ADamageable.h"
 #include "game/entities/weapons/AWeapon.h"
 #include "game/entities/weapons/bullets/HitTarget.h"
 #include "game/match/GameEntities.h"
@@ -85,27 +83,15 @@ void Bullet::OnTriggerEnter2D(Engine::Collider2D& other) {
 }
 
 void Bullet::OnContact(const HitTarget& target) {
-  if (target.kind == HitTarget::Kind::Player) OnTriggerEnterPlayer(*target.player);
-  if (target.kind == HitTarget::Kind::Enemy) OnTriggerEnterEnemy(*target.enemy);
-  if (target.kind == HitTarget::Kind::Box) OnTriggerEnterBox(*target.box);
+  if (target.damageable) OnTriggerEnterTarget(*target.damageable, damages_);
   DestroyBullet();
 }
 
-void Bullet::OnTriggerEnterPlayer(Player& player) {
-  const float dealt = owner_.DamageAgainst(player, static_cast<float>(damages_));
-  if (!player.TakeDamages(static_cast<std::int32_t>(std::trunc(dealt)))) return;
-  OnDamage(dealt);
-  owner_.CreditKill(player);
-}
-
-void Bullet::OnTriggerEnterEnemy(Enemies::AEnemy& enemy) {
-  if (!enemy.TakeDamages(damages_)) return;
-  OnDamage(static_cast<float>(damages_));
-  owner_.CreditKill(enemy);
-}
-
-void Bullet::OnTriggerEnterBox(Props::Box& box) {
-  if (box.TakeDamages(damages_)) owner_.CreditPropDestruction();
+void Bullet::OnTriggerEnterTarget(ADamageable& target, std::int32_t damages) {
+  const float dealt = owner_.DamageAgainst(target, static_cast<float>(damages));
+  if (!target.TakeDamages(static_cast<std::int32_t>(std::trunc(dealt)))) return;
+  if (target.yieldsStolenHealth()) OnDamage(dealt);
+  owner_.CreditKill(target);
 }
 
 void Bullet::DestroyBullet() {

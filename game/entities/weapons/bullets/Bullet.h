@@ -20,11 +20,11 @@ namespace Engine {
 class Rigidbody2D;
 class SpriteRenderer;
 }  // namespace Engine
+namespace Game::Entities {
+class ADamageable;
+}
 namespace Game::Entities::Weapons {
 class AWeapon;
-}
-namespace Game::Entities::Props {
-class Box;
 }
 
 namespace Game::Entities::Bullets {
@@ -47,9 +47,9 @@ class Bullet : public Engine::Behaviour {
 
   virtual void Configure(Player& owner, Weapons::AWeapon* weapon, glm::vec2 direction, float speed,
                          std::int32_t damages, float range);
-  virtual void OnTriggerEnterPlayer(Player& player);
-  virtual void OnTriggerEnterEnemy(Enemies::AEnemy& enemy);
-  virtual void OnTriggerEnterBox(Props::Box& box);
+  // The hit of the contact rules, alike for fighters, bugs and boxes: `damages` (a bot's scaled against
+  // the local fighter); on the killing hit, health stolen for a vampiric owner and the kill credited.
+  void OnTriggerEnterTarget(ADamageable& target, std::int32_t damages);
   // Ends the projectile: its ending effect, then its object. Runs once.
   void DestroyBullet();
 
@@ -73,7 +73,6 @@ class Bullet : public Engine::Behaviour {
   void setDamages(std::int32_t value) { damages_ = value; }
   // Points the sprite and shadow (drawn along their +x axis) along `direction`.
   void OrientAlong(glm::vec2 direction);
-  // Hit handlers without the projectile's end, for the kinds that fly on.
   void OnDamage(float damages) const { owner_.StealHealth(damages); }
 
  private:

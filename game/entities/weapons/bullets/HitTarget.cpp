@@ -19,23 +19,27 @@ HitTarget HitTarget::Of(const Engine::Collider2D& other, const ShotOwner& owner)
   if (const Engine::Rigidbody2D* body = other.attachedRigidbody()) {
     Engine::GameObject& object = body->gameObject();
     target.object = &object;
-    target.kind = Kind::OtherBody;
-    if (object.CompareTag("Player")) {
-      target.player = object.GetComponent<Player>();
-      if (target.player) target.kind = Kind::Player;
-    } else if (object.CompareTag("Enemy")) {
-      target.enemy = object.GetComponent<Enemies::AEnemy>();
-      if (target.enemy) target.kind = Kind::Enemy;
+    // A box is told by its body-less collider; a body tagged "Box" is only an obstacle.
+    if (!object.CompareTag("Box")) target.damageable = DamageableOf(object);
+    if (!target.damageable) {
+      target.kind = Kind::OtherBody;
+    } else {
+      target.kind = object.CompareTag("Player") ? Kind::Player : Kind::Enemy;
     }
     return target;
   }
   Engine::GameObject& object = other.gameObject();
   target.object = &object;
-  if (object.CompareTag("Box")) {
-    target.box = object.GetComponentInParent<Props::Box>(true);
-    if (target.box) target.kind = Kind::Box;
-  }
+  if (object.CompareTag("Box")) target.damageable = DamageableOf(object);
+  target.kind = target.damageable ? Kind::Box : Kind::Scenery;
   return target;
+}
+
+ADamageable* HitTarget::DamageableOf(Engine::GameObject& object) {
+  if (object.CompareTag("Player")) return object.GetComponent<Player>();
+  if (object.CompareTag("Enemy")) return object.GetComponent<Enemies::AEnemy>();
+  if (object.CompareTag("Box")) return object.GetComponentInParent<Props::Box>(true);
+  return nullptr;
 }
 
 }  // namespace Game::Entities::Bullets

@@ -1,7 +1,8 @@
 #pragma once
 // Game::Entities::Bullets::HitTarget: what a collider touched by a projectile or damage area is, told
 // apart by tags: a fighter's body carries "Player", a bug's body "Enemy", a box's collider (which has no
-// body) "Box"; any other body is an obstacle, any other body-less collider is scenery (walls).
+// body) "Box"; any other body is an obstacle, any other body-less collider is scenery (walls). The kind
+// picks the row of a projectile's contact rules; the damage itself goes through `damageable` alone.
 #include <cstdint>
 
 namespace Engine {
@@ -9,13 +10,7 @@ class Collider2D;
 class GameObject;
 }  // namespace Engine
 namespace Game::Entities {
-class Player;
-}
-namespace Game::Entities::Enemies {
-class AEnemy;
-}
-namespace Game::Entities::Props {
-class Box;
+class ADamageable;
 }
 
 namespace Game::Entities::Bullets {
@@ -27,11 +22,12 @@ struct HitTarget {
 
   Kind kind = Kind::Scenery;
   Engine::GameObject* object = nullptr;  // the body's object, or the collider's own without a body
-  Player* player = nullptr;
-  Enemies::AEnemy* enemy = nullptr;
-  Props::Box* box = nullptr;
+  // The fighter, bug or box; none for the other kinds.
+  ADamageable* damageable = nullptr;
 
   [[nodiscard]] static HitTarget Of(const Engine::Collider2D& other, const ShotOwner& owner);
+  // The fighter, bug or box an object is by its tag, or none.
+  [[nodiscard]] static ADamageable* DamageableOf(Engine::GameObject& object);
 };
 
 }  // namespace Game::Entities::Bullets

@@ -12,9 +12,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/GameManager.h"
-#include "game/entities/Player.h"
-#include "game/entities/enemies/AEnemy.h"
-#include "game/entities/props/Box.h"
+#include "game/entities/ADamageable.h"
 #include "game/entities/weapons/bullets/HitTarget.h"
 #include "game/match/GameEntities.h"
 #include "game/types/GeometryHelper.h"
@@ -101,16 +99,8 @@ void MissileBullet::Follow() {
 
 void MissileBullet::SetTarget(Engine::GameObject* object) {
   m_target = object;
-  auto drop = [this] { DropTarget(); };
-  if (object->CompareTag("Player")) {
-    if (auto* player = object->GetComponent<Player>()) targetDeath_ = player->onDeath.Subscribe(drop);
-  } else if (object->CompareTag("Enemy")) {
-    if (auto* enemy = object->GetComponent<Enemies::AEnemy>())
-      targetDeath_ = enemy->onDeath.Subscribe([drop](Enemies::AEnemy*) { drop(); });
-  } else if (object->CompareTag("Box")) {
-    if (auto* box = object->GetComponentInParent<Props::Box>(true))
-      targetDeath_ = box->onDeath.Subscribe([drop](Props::Box*) { drop(); });
-  }
+  if (ADamageable* target = HitTarget::DamageableOf(*object))
+    targetDeath_ = target->SubscribeDeath([this] { DropTarget(); });
 }
 
 void MissileBullet::DropTarget() {

@@ -1,9 +1,7 @@
 #include "game/entities/weapons/bullets/PiercingBullet.h"
 
 #include "engine/core/GameObject.h"
-#include "game/entities/Player.h"
-#include "game/entities/enemies/AEnemy.h"
-#include "game/entities/props/Box.h"
+#include "game/entities/ADamageable.h"
 #include "game/entities/weapons/bullets/HitTarget.h"
 
 namespace Game::Entities::Bullets {
@@ -15,23 +13,12 @@ void PiercingBullet::Start() {
   m_baseDamages = damages();
 }
 
+// A target absorbs as much damage as it had health before the hit; anything else stops the projectile.
 void PiercingBullet::OnContact(const HitTarget& target) {
   std::int32_t absorbed = damages();
-  switch (target.kind) {
-    case HitTarget::Kind::Player:
-      absorbed = target.player->health();
-      OnTriggerEnterPlayer(*target.player);
-      break;
-    case HitTarget::Kind::Enemy:
-      absorbed = target.enemy->health();
-      OnTriggerEnterEnemy(*target.enemy);
-      break;
-    case HitTarget::Kind::Box:
-      absorbed = target.box->health();
-      OnTriggerEnterBox(*target.box);
-      break;
-    default:
-      break;
+  if (ADamageable* hit = target.damageable) {
+    absorbed = hit->health();
+    OnTriggerEnterTarget(*hit, damages());
   }
   const std::int32_t remaining = damages() - absorbed;
   if (remaining <= 0) {

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/core/GameManager.h"
+#include "game/entities/Player.h"
 #include "game/entities/weapons/bullets/HitTarget.h"
 #include "game/match/GameEntities.h"
 
@@ -32,19 +33,9 @@ void RocketBullet::OnDestroyBullet() {
     blast->transform().setLocalScale({m_radius, m_radius});
   for (Engine::Collider2D* collider : Engine::Physics2D::OverlapCircleAll(centre, m_radius, m_whatIsTarget)) {
     const HitTarget target = HitTarget::Of(*collider, owner());
-    switch (target.kind) {
-      case HitTarget::Kind::Player:
-        if (target.player != owner().player()) OnTriggerEnterPlayer(*target.player);
-        break;
-      case HitTarget::Kind::Enemy:
-        OnTriggerEnterEnemy(*target.enemy);
-        break;
-      case HitTarget::Kind::Box:
-        OnTriggerEnterBox(*target.box);
-        break;
-      default:
-        break;
-    }
+    // Several colliders of one target in range hit it once each; the owner is never hit.
+    if (target.damageable && target.damageable != owner().player())
+      OnTriggerEnterTarget(*target.damageable, damages());
   }
 }
 

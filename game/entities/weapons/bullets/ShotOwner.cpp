@@ -4,7 +4,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/entities/Player.h"
-#include "game/entities/enemies/AEnemy.h"
 
 namespace Game::Entities::Bullets {
 
@@ -13,11 +12,20 @@ ShotOwner::ShotOwner(Player& player)
       body_(player.rigidbody()),
       isBot_(player.isBot()),
       damageMultiplier_(player.damageMultiplier()),
-      vampirismeRatio_(player.vampirismeRatio()),
       bonusFireRate_(player.bonusFireRate()) {}
 
 Player* ShotOwner::player() const {
   return player_.get();
+}
+
+float ShotOwner::damageMultiplier() const {
+  const Player* owner = player_.get();
+  return owner ? owner->damageMultiplier() : damageMultiplier_;
+}
+
+float ShotOwner::bonusFireRate() const {
+  const Player* owner = player_.get();
+  return owner ? owner->bonusFireRate() : bonusFireRate_;
 }
 
 bool ShotOwner::IsOwnerBody(const Engine::Collider2D& other) const {
@@ -25,25 +33,17 @@ bool ShotOwner::IsOwnerBody(const Engine::Collider2D& other) const {
   return body && body_ && body == body_.get();
 }
 
-float ShotOwner::DamageAgainst(const Player& target, float damages) const {
-  return target.isLocal() ? damages * damageMultiplier_ : damages;
+float ShotOwner::DamageAgainst(const ADamageable& target, float damages) const {
+  return target.takesLevelScaledDamages() ? damages * damageMultiplier() : damages;
 }
 
 void ShotOwner::StealHealth(float damages) const {
   Player* owner = player_.get();
-  if (owner && vampirismeRatio_ > 0.0f) owner->AddStoleHealth(damages);
+  if (owner && owner->vampirismeRatio() > 0.0f) owner->AddStoleHealth(damages);
 }
 
-void ShotOwner::CreditKill(const Player& victim) const {
-  if (Player* owner = player_.get()) owner->AddKill(victim);
-}
-
-void ShotOwner::CreditKill(const Enemies::AEnemy& victim) const {
-  if (Player* owner = player_.get()) owner->AddKill(victim.transform().position(), victim.rewardScore());
-}
-
-void ShotOwner::CreditPropDestruction() const {
-  if (Player* owner = player_.get()) owner->AddPropDestruction();
+void ShotOwner::CreditKill(const ADamageable& victim) const {
+  if (Player* owner = player_.get()) victim.CreditKillTo(*owner);
 }
 
 }  // namespace Game::Entities::Bullets

@@ -3,25 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "game/entities/Player.h"
-#include "game/entities/enemies/AEnemy.h"
-#include "game/entities/props/Box.h"
+#include "game/entities/ADamageable.h"
 #include "game/entities/weapons/bullets/ShotOwner.h"
 
 namespace Game::Entities::Bullets {
 
-using Kind = HitTarget::Kind;
-
 void TouchedTargets::Enter(const HitTarget& target) {
-  if (target.kind != Kind::Player && target.kind != Kind::Enemy && target.kind != Kind::Box) return;
-  if (!target.object || Contains(*target.object)) return;
-  Entry entry{target.object, target.kind, target.player, target.enemy, target.box, {}};
+  if (!target.damageable || !target.object || Contains(*target.object)) return;
   const Engine::GameObject* object = target.object;
-  if (target.enemy)
-    entry.death = target.enemy->onDeath.Subscribe([this, object](Enemies::AEnemy*) { Remove(object); });
-  if (target.box)
-    entry.death = target.box->onDeath.Subscribe([this, object](Props::Box*) { Remove(object); });
-  entries_.push_back(std::move(entry));
+  entries_.push_back({target.object, target.damageable,
+                      target.damageable->SubscribeDeath([this, object] { Remove(object); })});
 }
 
 void TouchedTargets::Exit(const HitTarget& target) {
@@ -32,74 +23,37 @@ bool TouchedTargets::Contains(const Engine::GameObject& object) const {
   return std::ranges::any_of(entries_, [&object](const Entry& entry) { return entry.object == &object; });
 }
 
+std::vector<TouchedTargets::Entry>::iterator TouchedTargets::Locate(const Engine::GameObject* object) {
+  return std::ranges::find_if(entries_, [object](const Entry& entry) { return entry.object == object; });
+}
+
 void TouchedTargets::Remove(const Engine::GameObject* object) {
   if (!object) return;
-  const auto found =
-      std::ranges::find_if(entries_, [object](const Entry& entry) { return entry.object == object; });
-  if (found != entries_.end()) entries_.erase(found);
+  if (const auto found = Locate(object); found != entries_.end()) entries_.erase(found);
 }
 
+// The walk goes over the objects listed when it began and looks each one up again, so whatever the hits'
+// callbacks add or remove, no entry is reached through a stale index or iterator.
 void TouchedTargets::DamageStep(const ShotOwner& owner, float perStep) {
-  std::size_t index = 0;
-  while (index < entries_.size()) {
-    bool left = false;
-    switch (entries_[index].kind) {
-      case Kind::Player:
-        left = HitPlayer(owner, index, perStep);
-        break;
-      case Kind::Enemy:
-        left = HitEnemy(owner, index, perStep);
-        break;
-      case Kind::Box:
-        left = HitBox(owner, index, perStep);
-        break;
-      default:
-        break;
-    }
-    if (!left) ++index;
-  }
+  std::erase_if(entries_, [](const Entry& entry) { return !entry.object || !entry.target; });
+  walk_.clear();
+  for (const Entry& entry : entries_) walk_.push_back(entry.object.get());
+  for (const Engine::GameObject* object : walk_) Hit(owner, object, perStep);
 }
 
-bool TouchedTargets::HitPlayer(const ShotOwner& owner, std::size_t index, float perStep) {
-  Player* player = entries_[index].player.get();
-  if (!player || player->isDead()) {
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
-    return true;
+void TouchedTargets::Hit(const ShotOwner& owner, const Engine::GameObject* object, float perStep) {
+  const auto entry = Locate(object);
+  if (entry == entries_.end()) return;
+  ADamageable* target = entry->target.get();
+  if (!target || target->isDead()) {
+    Remove(object);
+    return;
   }
-  const float dealt = owner.DamageAgainst(*player, perStep);
-  owner.StealHealth(dealt);
-  if (!player->TakeDamages(dealt)) return false;
-  owner.CreditKill(*player);
-  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
-  return true;
-}
-
-bool TouchedTargets::HitEnemy(const ShotOwner& owner, std::size_t index, float perStep) {
-  Enemies::AEnemy* enemy = entries_[index].enemy.get();
-  if (!enemy) {
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
-    return true;
-  }
-  const Engine::GameObject* object = entries_[index].object.get();
-  owner.StealHealth(perStep);
-  if (!enemy->TakeDamages(perStep)) return false;
-  owner.CreditKill(*enemy);
-  // Its death event has normally removed it already.
+  const float dealt = owner.DamageAgainst(*target, perStep);
+  if (target->yieldsStolenHealth()) owner.StealHealth(dealt);
+  if (!target->TakeDamages(dealt)) return;
+  owner.CreditKill(*target);
   Remove(object);
-  return true;
-}
-
-bool TouchedTargets::HitBox(const ShotOwner& owner, std::size_t index, float perStep) {
-  Props::Box* box = entries_[index].box.get();
-  if (!box) {
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
-    return true;
-  }
-  const Engine::GameObject* object = entries_[index].object.get();
-  if (!box->TakeDamages(perStep)) return false;
-  owner.CreditPropDestruction();
-  Remove(object);
-  return true;
 }
 
 }  // namespace Game::Entities::Bullets

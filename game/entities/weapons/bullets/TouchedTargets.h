@@ -1,11 +1,15 @@
 #pragma once
 // Game::Entities::Bullets::TouchedTargets: the fighters, bugs and boxes inside a beam's tip or a damage
-// area, and the damage they take every physics step. Bugs and boxes leave the list by their death event
-// (so one killed during the walk is skipped, not hit twice); a fighter leaves when found dead.
+// area, and the damage they take every physics step. A target leaves the list when it dies or breaks (by
+// its death event, or when the walk finds it dead) and when its contact ends.
 //
 // Per step, every listed target takes the per-step damage p (a bot's hit on the local fighter scaled by
-// the bot's multiplier); a vampiric owner steals health for each hit, even on an invincible fighter;
-// kills and broken boxes are credited to the owner.
+// the bot's multiplier); a vampiric owner steals health for each hit on a fighter or bug, even on an
+// invincible fighter; kills and broken boxes are credited to the owner.
+//
+// Invariants: the callbacks a hit sets off (a death event, the contact that ends when a killed fighter's
+// body switches off, a new contact) may add or remove any entry during the walk: each listed target is
+// still hit at most once per step and no entry is removed twice.
 #include <cstddef>
 #include <vector>
 
@@ -36,20 +40,17 @@ class TouchedTargets {
  private:
   struct Entry {
     Engine::Ref<Engine::GameObject> object;
-    HitTarget::Kind kind;
-    Engine::Ref<Player> player;
-    Engine::Ref<Enemies::AEnemy> enemy;
-    Engine::Ref<Props::Box> box;
+    Engine::Ref<ADamageable> target;
     Engine::Subscription death;
   };
 
   void Remove(const Engine::GameObject* object);
-  // True when the walk must stay at this index (the entry left the list).
-  bool HitPlayer(const ShotOwner& owner, std::size_t index, float perStep);
-  bool HitEnemy(const ShotOwner& owner, std::size_t index, float perStep);
-  bool HitBox(const ShotOwner& owner, std::size_t index, float perStep);
+  [[nodiscard]] std::vector<Entry>::iterator Locate(const Engine::GameObject* object);
+  void Hit(const ShotOwner& owner, const Engine::GameObject* object, float perStep);
 
   std::vector<Entry> entries_;
+  // The objects listed when a step began; reused so a step allocates nothing.
+  std::vector<const Engine::GameObject*> walk_;
 };
 
 }  // namespace Game::Entities::Bullets

@@ -286,6 +286,10 @@ TEST_F(AWeaponTest, DeathDropsANonDefaultWeaponAsAPickupOfItsIdAndNeverTheDefaul
   Player& player = Fighter({1.0f, 2.0f});
   Hold(player, WeaponId::RocketLauncher, 3);
   player.TakeDamages(1000);
+  // The dead fighter keeps a fresh copy of what it held, at the same level.
+  ASSERT_NE(player.weapon(), nullptr);
+  EXPECT_EQ(player.weapon()->id(), WeaponId::RocketLauncher);
+  EXPECT_EQ(player.weapon()->level(), 3);
   ASSERT_EQ(DroppedCoins(), 1u);
   auto& pickup = Game::GameEntities::collectibles()->transform().GetChild(0).gameObject();
   auto* weapon = pickup.GetComponent<Game::Entities::Collectibles::Weapon>();
