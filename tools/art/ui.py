@@ -159,7 +159,19 @@ def loading(w):
         w.save(f"ui/loading/loading_{i}.svg", s)
 
 
+def backdrop(w):
+    """A seamless tile of scattered paw prints for scrolling menu backgrounds: nothing crosses the edges."""
+    s = Svg(128, 128)
+    s.add(rect(0, 0, 128, 128, "#56b4e9", None))
+    for x, y, turn in ((34, 38, -20), (98, 100, 25)):
+        toes = [circle(dx, dy, 5.5, "#ffffff", None) for dx, dy in ((-11, -12), (-4, -18), (4, -18), (11, -12))]
+        s.add(group([ellipse(0, 2, 11, 9, "#ffffff", None)] + toes, f"translate({x} {y}) rotate({turn})",
+                    opacity=0.22))
+    w.save("ui/panels/backdrop_paws.svg", s)
+
+
 def build(w):
+    backdrop(w)
     buttons(w)
     panels(w)
     hud(w)

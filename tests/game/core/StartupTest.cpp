@@ -9,6 +9,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/UiModule.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScreen.h"
 #include "tests/game/core/GameCoreTestSupport.h"
@@ -37,6 +39,9 @@ class Startup : public ::testing::Test {
     options.headless = true;
     options.startScene = std::move(startScene);
     application = std::make_unique<Engine::Application>(options);
+    // The menu draws a backdrop, whose picture needs the renderer's loaders.
+    application->AddModule<Engine::RenderModule>();
+    application->AddModule<Engine::UI::UiModule>();
     ASSERT_TRUE(application->Startup());
     Frames(frames);
   }
