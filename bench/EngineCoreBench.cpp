@@ -1,5 +1,6 @@
 // Engine core figures: Update dispatch against a plain virtual loop (ratio), heap allocations in a
-// steady frame (allocs_per_frame), and the cost of instantiating and destroying templated objects.
+// steady frame of the bare loop (no modules: behaviours and routines only; the real match's figure is
+// match_frame's allocs_per_frame), and the cost of instantiating and destroying templated objects.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -95,14 +96,14 @@ void SteadyFrameAllocations(benchmark::State& state) {
   static const Engine::Wait::Seconds kHalfSecond(0.5f);
   for (int i = 0; i < 100; ++i) behaviours[static_cast<std::size_t>(i)]->StartRoutine(Waiting(kHalfSecond));
   for (int i = 0; i < 10; ++i) harness.application->Step();  // warm up
-  const long long before = Bench::allocationCount.load();
+  const long long before = Bench::threadAllocationCount;
   long long frames = 0;
   for (auto _ : state) {
     harness.application->Step();
     ++frames;
   }
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(Bench::allocationCount.load() - before) / static_cast<double>(frames);
+  state.counters["bare_loop_allocs_per_frame"] =
+      static_cast<double>(Bench::threadAllocationCount - before) / static_cast<double>(frames);
 }
 BENCHMARK(SteadyFrameAllocations)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,9 @@
 // One physics step of a busy arena (50 fighters, 300 pickups, 200 fast trigger bullets, walls), ours
-// with transforms synced and callbacks dispatched against the bare Box2D b2World::Step on the same
-// bodies. Reported as the counter `ratio` (ours / bare); and the cost of OverlapCircleAll queries.
+// with transforms synced and callbacks dispatched against the bare Box2D b2World::Step. Reported as the
+// counter `ratio` (ours / bare) in two ways: BM_StepRatio with the bullets on both sides (our layer keeps
+// fast sensors out of Box2D and moves them by casts, so this compares different work: bare Box2D
+// simulates 200 bodies we never give it), and BM_StepRatioLikeForLike with the bullets left out on both
+// sides, the same bodies in both worlds (target 1.2 or less). Also the cost of OverlapCircleAll queries.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -34,10 +37,12 @@ float Wrap(float v) {
   return v > kHalfArena ? v - 2 * kHalfArena : (v < -kHalfArena ? v + 2 * kHalfArena : v);
 }
 
+enum class Bullets { With, Without };
+
 struct Arena {
   std::vector<Engine::GameObject*> bullets;
 
-  Arena() {
+  explicit Arena(Bullets withBullets) {
     Engine::World::Get().CreateScene("Bench", -1);
     std::mt19937 random(7);
     std::uniform_real_distribution<float> place(-kHalfArena + 2, kHalfArena - 2), speed(-5, 5),
@@ -65,7 +70,7 @@ struct Arena {
       circle->setIsTrigger(true);
       pickup->AddComponent<Counter>();
     }
-    for (int i = 0; i < kBullets; ++i) {
+    for (int i = 0; withBullets == Bullets::With && i < kBullets; ++i) {
       auto* bullet = Engine::GameObject::Create("Bullet");
       bullet->transform().setPosition({place(random), place(random)});
       auto* body = bullet->AddComponent<Engine::Rigidbody2D>();
@@ -93,7 +98,7 @@ struct BareArena {
   b2World world{b2Vec2(0, 0)};
   std::vector<b2Body*> bullets;
 
-  BareArena() {
+  explicit BareArena(Bullets withBullets) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> place(-kHalfArena + 2, kHalfArena - 2), speed(-5, 5),
         angle(0, 6.283f);
@@ -130,7 +135,7 @@ struct BareArena {
       fixture.isSensor = true;
       world.CreateBody(&def)->CreateFixture(&fixture);
     }
-    for (int i = 0; i < kBullets; ++i) {
+    for (int i = 0; withBullets == Bullets::With && i < kBullets; ++i) {
       b2BodyDef def;
       def.type = b2_dynamicBody;
       def.position = {place(random), place(random)};
@@ -161,9 +166,10 @@ double SecondsPerStep(World& world, int steps) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / steps;
 }
 
-void BM_StepRatio(benchmark::State& state) {
-  Arena ours;
-  BareArena bare;
+void StepRatio(benchmark::State& state, Bullets withBullets) {
+  Counter::contacts = 0;
+  Arena ours(withBullets);
+  BareArena bare(withBullets);
   for (int i = 0; i < 50; ++i) {  // warm up: contacts made, allocators grown
     ours.Step();
     bare.Step();
@@ -179,10 +185,17 @@ void BM_StepRatio(benchmark::State& state) {
   Engine::World::Get().Reset();
   Engine::PhysicsWorld::Get().Reset();
 }
+void BM_StepRatio(benchmark::State& state) {
+  StepRatio(state, Bullets::With);
+}
 BENCHMARK(BM_StepRatio)->Unit(benchmark::kMillisecond)->Iterations(20);
+void BM_StepRatioLikeForLike(benchmark::State& state) {
+  StepRatio(state, Bullets::Without);
+}
+BENCHMARK(BM_StepRatioLikeForLike)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_OverlapCircleAll(benchmark::State& state) {
-  Arena ours;
+  Arena ours(Bullets::With);
   ours.Step();
   std::mt19937 random(3);
   std::uniform_real_distribution<float> place(-kHalfArena, kHalfArena);

@@ -1,9 +1,11 @@
 // What live projectiles cost a physics step: a walled arena with 15 fighters and 60 bug-sized targets,
-// first without projectiles (the bare physics step and the whole step are timed), then with 500 projectiles
-// of mixed kinds kept alive (ended ones are replaced between steps, outside the timed part). A step is
-// what the engine loop runs for one fixed step at 50 fps: fixed updates, the physics step with its contact
-// callbacks, then the frame (updates, routines, end-of-frame destruction). Reported as the counter `ratio`:
-// the added step cost per projectile over the bare physics step's cost per body, both from the same run.
+// without projectiles (the bare physics step and the whole step are timed) and with 500 projectiles of
+// mixed kinds kept alive (ended ones are replaced right after each step, inside the timed part, as weapons
+// would fire them). The two loads take turns, block after block, so a machine that gets busier or quieter
+// during the run weighs on both alike. A step is what the engine loop runs for one fixed step at 50 fps:
+// fixed updates, the physics step with its contact callbacks, then the frame (updates, routines,
+// end-of-frame destruction). Reported as the counter `ratio`: the added step cost per projectile over the
+// bare physics step's cost per body, both from the same run.
 #include <benchmark/benchmark.h>
 
 #include <spdlog/spdlog.h>
@@ -52,7 +54,8 @@ constexpr int kProjectiles = 500;
 // Targets never die, so the arena stays the same for the whole run.
 constexpr std::int32_t kEndlessHealth = 1'000'000'000;
 constexpr int kWarmUpSteps = 100;
-constexpr int kBaselineSteps = 3000;
+constexpr int kRounds = 10;
+constexpr int kStepsPerBlock = 300;
 
 // A projectile template and the speed its weapons give it (range long enough that walls end most shots).
 struct Kind {
@@ -169,6 +172,12 @@ class Arena {
     });
     while (projectiles_.size() < static_cast<std::size_t>(kProjectiles)) Fire();
   }
+  // Ends every projectile; the next step destroys them.
+  void ClearProjectiles() {
+    for (const auto& bullet : projectiles_)
+      if (bullet) Engine::Destroy(&bullet->gameObject());
+    projectiles_.clear();
+  }
   [[nodiscard]] std::size_t projectiles() const { return projectiles_.size(); }
 
  private:
@@ -263,37 +272,45 @@ void BM_WeaponsStep(benchmark::State& state) {
   for (int i = 0; i < kWarmUpSteps; ++i) (void)arena.Step();
   double bareStep = 0.0;
   double barePhysics = 0.0;
-  for (int i = 0; i < kBaselineSteps; ++i) {
-    const Arena::StepTimes times = arena.Step();
-    bareStep += times.step;
-    barePhysics += times.physics;
-  }
-  bareStep /= kBaselineSteps;
-  barePhysics /= kBaselineSteps;
-
-  arena.TopUpProjectiles();
-  for (int i = 0; i < kWarmUpSteps; ++i) {
-    (void)arena.Step();
-    arena.TopUpProjectiles();
-  }
   double loadedStep = 0.0;
-  std::int64_t steps = 0;
+  std::size_t liveProjectiles = 0;
   for (auto _ : state) {
-    const double seconds = arena.Step().step;
-    state.SetIterationTime(seconds);
-    loadedStep += seconds;
-    ++steps;
-    arena.TopUpProjectiles();
+    for (int round = 0; round < kRounds; ++round) {
+      arena.ClearProjectiles();
+      for (int i = 0; i < kWarmUpSteps; ++i) (void)arena.Step();
+      for (int i = 0; i < kStepsPerBlock; ++i) {
+        const Arena::StepTimes times = arena.Step();
+        bareStep += times.step;
+        barePhysics += times.physics;
+      }
+      arena.TopUpProjectiles();
+      for (int i = 0; i < kWarmUpSteps; ++i) {
+        (void)arena.Step();
+        arena.TopUpProjectiles();
+      }
+      for (int i = 0; i < kStepsPerBlock; ++i) {
+        const Clock::time_point start = Clock::now();
+        (void)arena.Step();
+        arena.TopUpProjectiles();
+        loadedStep += Seconds(Clock::now() - start);
+      }
+      liveProjectiles = arena.projectiles();
+    }
   }
-  loadedStep /= static_cast<double>(steps);
+  constexpr double kSteps = static_cast<double>(kRounds) * kStepsPerBlock;
+  bareStep /= kSteps;
+  barePhysics /= kSteps;
+  loadedStep /= kSteps;
 
   const double perProjectile = (loadedStep - bareStep) / kProjectiles;
   const double perBody = barePhysics / Arena::bodies();
   state.counters["ratio"] = perProjectile / perBody;
-  state.counters["projectiles"] = static_cast<double>(arena.projectiles());
+  state.counters["loaded_step_us"] = loadedStep * 1e6;
+  state.counters["bare_step_us"] = bareStep * 1e6;
+  state.counters["projectiles"] = static_cast<double>(liveProjectiles);
   state.counters["bodies"] = Arena::bodies();
 }
-BENCHMARK(BM_WeaponsStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_WeaponsStep)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

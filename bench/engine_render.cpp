@@ -1,6 +1,11 @@
-// 2,000 sprites across 8 textures in 2 materials, drawn headless. Counters: draw_calls per frame and
-// runs (distinct material/texture runs after sorting; draw calls never exceed it), and the CPU cost of
-// building the batch per sprite (items_per_second of BM_BuildBatch).
+// 2,000 sprites of 8 images in 2 materials, drawn headless, laid out two ways:
+// - by kind (BM_BuildBatch, BM_DrawFrame): each image in a texture of its own and each kind of sprite with
+//   its own sorting order, so sorting groups the textures (the best case for batching);
+// - depth-sorted (BM_DrawDepthSorted): one sorting order, the height on screen deciding what is drawn first,
+//   as an isometric world sorts, with the images packed in the renderer's atlas as sprite files are loaded.
+//   Kinds interleave freely in the drawing order, so what batches is what shares atlas page and material.
+// Counters: draw_calls per frame and runs (distinct material/texture runs after sorting; draw calls never
+// exceed it), and the CPU cost of building the batch per sprite (items_per_second of BM_BuildBatch).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -23,12 +28,14 @@ namespace {
 constexpr int kSprites = 2000;
 constexpr int kTextures = 8;
 
+enum class Layout { ByKind, DepthSorted };
+
 struct Scene {
   std::unique_ptr<Engine::Window> window;
   std::unique_ptr<Engine::WorldRenderer> renderer;
   std::vector<std::shared_ptr<Engine::Material>> materials;
 
-  Scene() {
+  explicit Scene(Layout layout) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     Engine::WindowOptions options;
     options.width = 640;
@@ -44,9 +51,15 @@ struct Scene {
                  std::make_shared<Engine::Material>("Sprites/Extended")};
     std::vector<std::shared_ptr<Engine::Sprite>> sprites;
     for (int t = 0; t < kTextures; ++t) {
-      auto texture = std::make_shared<Engine::Texture>(
-          Engine::Image::Solid(16, 0x404040FFu + (static_cast<unsigned>(t) << 24)));
-      sprites.push_back(std::make_shared<Engine::Sprite>(texture, Engine::PixelRect{0, 0, 16, 16},
+      const Engine::Image image = Engine::Image::Solid(16, 0x404040FFu + (static_cast<unsigned>(t) << 24));
+      if (layout == Layout::DepthSorted) {
+        const Engine::AtlasRegion region = renderer->atlas().Add(image);
+        sprites.push_back(
+            std::make_shared<Engine::Sprite>(region.texture, region.rect, glm::vec2{0.5f, 0.5f}, 32.0f));
+        continue;
+      }
+      sprites.push_back(std::make_shared<Engine::Sprite>(std::make_shared<Engine::Texture>(image),
+                                                         Engine::PixelRect{0, 0, 16, 16},
                                                          glm::vec2{0.5f, 0.5f}, 32.0f));
     }
     Engine::Random::InitState(1);
@@ -59,8 +72,8 @@ struct Scene {
       const int material = Engine::Random::Range(0, 2);
       sprite->setSprite(sprites[texture]);
       sprite->setSharedMaterial(materials[material]);
-      // Typical game data: each kind of sprite has its own order (floor, bodies, effects...).
-      sprite->setSortingOrder(material * kTextures + texture);
+      // By kind, each kind of sprite has its own order (floor, bodies, effects...).
+      if (layout == Layout::ByKind) sprite->setSortingOrder(material * kTextures + texture);
     }
   }
   ~Scene() {
@@ -70,13 +83,22 @@ struct Scene {
   }
 };
 
-Scene& Shared() {
-  static Scene scene;
-  return scene;
+// One scene at a time (one window, one renderer); benchmark functions run several times, so it is kept
+// until a benchmark asks for the other layout. Built in the initializer, so it is destroyed before the
+// engine's singletons that its construction created.
+Scene& Shared(Layout layout) {
+  static std::unique_ptr<Scene> scene = std::make_unique<Scene>(layout);
+  static Layout built = layout;
+  if (built != layout) {
+    scene.reset();
+    scene = std::make_unique<Scene>(layout);
+    built = layout;
+  }
+  return *scene;
 }
 
 void BM_BuildBatch(benchmark::State& state) {
-  Scene& scene = Shared();
+  Scene& scene = Shared(Layout::ByKind);
   Engine::SpriteBatch& batch = scene.renderer->batch();
   const Engine::Camera& camera = *Engine::Camera::main();
   for (auto _ : state) {
@@ -90,8 +112,8 @@ void BM_BuildBatch(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildBatch)->Unit(benchmark::kMicrosecond);
 
-void BM_DrawFrame(benchmark::State& state) {
-  Scene& scene = Shared();
+void DrawFrames(benchmark::State& state, Layout layout) {
+  Scene& scene = Shared(layout);
   for (auto _ : state) {
     scene.renderer->Render({640, 360});
     SDL_GL_SwapWindow(scene.window->handle());
@@ -100,7 +122,16 @@ void BM_DrawFrame(benchmark::State& state) {
   state.counters["runs"] = static_cast<double>(scene.renderer->batch().runCount());
   state.counters["sprites"] = kSprites;
 }
+
+void BM_DrawFrame(benchmark::State& state) {
+  DrawFrames(state, Layout::ByKind);
+}
 BENCHMARK(BM_DrawFrame)->Unit(benchmark::kMillisecond);
+
+void BM_DrawDepthSorted(benchmark::State& state) {
+  DrawFrames(state, Layout::DepthSorted);
+}
+BENCHMARK(BM_DrawDepthSorted)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,22 +1,34 @@
 // What a whole match frame costs: the real "Normal" scene in ArenaA, headless, each frame run by the
 // application as in a game (fixed steps with physics, behaviours and routines, animation, drawing the world
-// and the HUD to the offscreen target). First at a typical load (the scene's own 10 bots and the local
-// fighter, 40 bugs, 100 pickups, 200 projectiles), then with ten times that load in the same arena. Bugs are
-// stand-ins (a standing bug with a body, drawn, pushed round in circles so physics never sleeps); pickups
-// are weapon pickups, projectiles the plain bullet template fired by the fighters. Every fighter is made
-// invincible and bugs have endless health so the counts stay put; collected pickups and ended projectiles
-// are replaced between frames, outside the timed part. Reported as counters: milliseconds per frame at
-// each load and `ratio`, the ten-times frame over the typical one (target: 12 or less).
+// and the HUD to the offscreen target).
+//
+// BM_MatchFrame: at a typical load (the scene's own 10 bots and the local fighter, 40 bugs, 100 pickups, 200
+// projectiles), at ten times and at twenty times it, in the same arena. The loads take turns (a few rounds,
+// the order reversed every round) so a machine that gets busier or quieter during the run weighs on every
+// load alike. Bugs are stand-ins (a standing bug with a body, drawn, pushed round in circles so physics never
+// sleeps); pickups are weapon pickups, projectiles the plain bullet template fired by the fighters. Every
+// fighter is made invincible and bugs have endless health so the counts stay put; collected pickups and
+// ended projectiles are replaced inside the timed part, as weapons would fire them. Counters per load:
+// wall milliseconds per frame (`*_ms`), the game thread's CPU milliseconds per frame (`*_cpu_ms`) and draw
+// calls per frame (`*_draw_calls`); `ratio` is the ten-times wall frame over the typical one (target 12 or
+// less), `scaling_20x` the twenty-times game-thread cost over the typical one (target 22 or less).
+//
+// BM_SteadyFrameAllocations: the match as it plays by itself (no added load), after ten seconds of play:
+// heap allocations per frame of every malloc-family call, on the game thread (`allocs_per_frame`) and in
+// the whole process (`allocs_per_frame_all_threads`: the software rasterizer's threads too).
 #include <benchmark/benchmark.h>
 
 #include <spdlog/spdlog.h>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/app/Application.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +38,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldRenderer.h"
 #include "game/entities/Player.h"
 #include "game/entities/enemies/TargetDummy.h"
 #include "game/entities/weapons/bullets/Bullet.h"
@@ -46,13 +59,39 @@ struct Load {
   int projectiles;
 };
 constexpr Load kTypical{11, 40, 100, 200};
-constexpr int kTimes = 10;
+constexpr std::array<int, 3> kMultiples{1, 10, 20};
+constexpr int kRounds = 3;
 constexpr std::int32_t kEndlessHealth = 1'000'000'000;
 constexpr float kInvincibleForever = 1.0e9f;
 constexpr float kBulletSpeed = 14.0f;
 constexpr float kBulletRange = 12.0f;
-constexpr int kWarmUpFrames = 60;
-constexpr int kTypicalFrames = 600;
+constexpr int kWarmUpFrames = 30;
+constexpr int kMeasuredFrames = 60;
+constexpr int kSettleFrames = 600;
+constexpr int kCountedFrames = 600;
+
+Load Times(const Load& load, int multiple) {
+  return {load.fighters * multiple, load.bugs * multiple, load.pickups * multiple,
+          load.projectiles * multiple};
+}
+
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Sums of what the frames at one load cost.
+struct Tally {
+  double wallSeconds = 0.0;
+  double cpuSeconds = 0.0;
+  double drawCalls = 0.0;
+  int frames = 0;
+
+  [[nodiscard]] double WallMs() const { return frames ? wallSeconds * 1000.0 / frames : 0.0; }
+  [[nodiscard]] double CpuMs() const { return frames ? cpuSeconds * 1000.0 / frames : 0.0; }
+  [[nodiscard]] double DrawCalls() const { return frames ? drawCalls / frames : 0.0; }
+};
 
 class Match {
  public:
@@ -76,38 +115,71 @@ class Match {
 
   [[nodiscard]] bool ok() const { return ok_ && bullet_ && pickup_; }
 
-  // Brings the arena up to `load`, then keeps it there between frames.
+  // Brings the arena to `load`, growing or shrinking it, then keeps it there frame after frame.
   void Fill(const Load& load) {
     target_ = load;
-    for (std::size_t i = match_->playerCount(); i < static_cast<std::size_t>(load.fighters); ++i)
+    std::vector<Player*> players = match_->players();
+    for (std::size_t i = players.size(); i < static_cast<std::size_t>(load.fighters); ++i)
       match_->StartRoutine(match_->SpawnBot(true));
+    for (std::size_t i = players.size(); i > static_cast<std::size_t>(load.fighters); --i)
+      if (players[i - 1]->isBot()) Engine::Destroy(&players[i - 1]->gameObject());
     while (bugs_.size() < static_cast<std::size_t>(load.bugs)) AddBug();
-    (void)application_.Step();  // the new bots spawn
+    ShrinkTo(bugs_, static_cast<std::size_t>(load.bugs));
+    ShrinkTo(pickups_, static_cast<std::size_t>(load.pickups));
+    ShrinkTo(projectiles_, static_cast<std::size_t>(load.projectiles));
+    (void)application_.Step();  // the new bots spawn, the surplus is gone
     TopUp();
   }
 
-  // One application frame, timed; the load is restored afterwards, outside the timed part.
-  [[nodiscard]] double Frame() {
+  // One application frame with the load kept up, as the game would spawn and end things.
+  void Frame() {
     PushBugs();
-    const Clock::time_point start = Clock::now();
     ok_ = application_.Step() && ok_;
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     TopUp();
-    return seconds;
   }
 
-  [[nodiscard]] double Average(int frames) {
-    double total = 0.0;
-    for (int i = 0; i < frames; ++i) total += Frame();
-    return total / frames;
+  void Measure(int frames, Tally& tally) {
+    for (int i = 0; i < frames; ++i) {
+      const double cpuStart = ThreadCpuSeconds();
+      const Clock::time_point start = Clock::now();
+      Frame();
+      tally.wallSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+      tally.cpuSeconds += ThreadCpuSeconds() - cpuStart;
+      if (const Engine::WorldRenderer* renderer = Engine::WorldRenderer::current())
+        tally.drawCalls += renderer->drawCalls();
+      ++tally.frames;
+    }
   }
 
-  [[nodiscard]] std::size_t fighters() const { return match_->playerCount(); }
+  void Run(int frames) {
+    for (int i = 0; i < frames; ++i) ok_ = application_.Step() && ok_;
+  }
+
+  [[nodiscard]] std::size_t fighters() const { return match_->players().size(); }
   [[nodiscard]] std::size_t bugs() const { return bugs_.size(); }
   [[nodiscard]] std::size_t pickups() const { return pickups_.size(); }
   [[nodiscard]] std::size_t projectiles() const { return projectiles_.size(); }
 
  private:
+  struct Bug {
+    Engine::Ref<Engine::Rigidbody2D> body;
+    float phase;
+    [[nodiscard]] Engine::GameObject* object() const { return body ? &body->gameObject() : nullptr; }
+  };
+  static Engine::GameObject* ObjectOf(const Engine::Ref<Engine::GameObject>& pickup) { return pickup.get(); }
+  static Engine::GameObject* ObjectOf(const Engine::Ref<Game::Entities::Bullets::Bullet>& bullet) {
+    return bullet ? &bullet->gameObject() : nullptr;
+  }
+  static Engine::GameObject* ObjectOf(const Bug& bug) { return bug.object(); }
+
+  template <typename Entry>
+  static void ShrinkTo(std::vector<Entry>& entries, std::size_t count) {
+    while (entries.size() > count) {
+      if (Engine::GameObject* object = ObjectOf(entries.back())) Engine::Destroy(object);
+      entries.pop_back();
+    }
+  }
+
   [[nodiscard]] glm::vec2 SomePlace() {
     const auto& nodes = Game::Pathfinding::Nav::nodes();
     std::uniform_int_distribution<std::size_t> pick(0, nodes.size() - 1);
@@ -139,7 +211,8 @@ class Match {
   }
 
   void TopUp() {
-    for (Player* player : match_->players())
+    const std::vector<Player*> players = match_->players();
+    for (Player* player : players)
       if (!player->isInvincible()) player->SetInvincible(kInvincibleForever);
     std::erase_if(pickups_, [](const Engine::Ref<Engine::GameObject>& pickup) { return !pickup; });
     while (pickups_.size() < static_cast<std::size_t>(target_.pickups))
@@ -147,7 +220,6 @@ class Match {
     std::erase_if(projectiles_, [](const Engine::Ref<Game::Entities::Bullets::Bullet>& bullet) {
       return !bullet || bullet->isDestroyed();
     });
-    const std::vector<Player*> players = match_->players();
     std::uniform_real_distribution<float> turn(0.0f, 6.2831853f);
     while (projectiles_.size() < static_cast<std::size_t>(target_.projectiles) && !players.empty()) {
       Player& owner = *players[projectiles_.size() % players.size()];
@@ -158,11 +230,6 @@ class Match {
       projectiles_.emplace_back(bullet);
     }
   }
-
-  struct Bug {
-    Engine::Ref<Engine::Rigidbody2D> body;
-    float phase;
-  };
 
   MatchTest::HeadlessNormalScene scene_;
   Engine::Application& application_;
@@ -183,38 +250,68 @@ void BM_MatchFrame(benchmark::State& state) {
     state.SkipWithError("the Normal scene did not start");
     return;
   }
-  match.Fill(kTypical);
-  (void)match.Average(kWarmUpFrames);
-  const double typical = match.Average(kTypicalFrames);
-  const auto typicalCounts =
-      std::vector<double>{static_cast<double>(match.fighters()), static_cast<double>(match.bugs()),
-                          static_cast<double>(match.pickups()), static_cast<double>(match.projectiles())};
-
-  match.Fill({kTypical.fighters * kTimes, kTypical.bugs * kTimes, kTypical.pickups * kTimes,
-              kTypical.projectiles * kTimes});
-  (void)match.Average(kWarmUpFrames);
-  double loaded = 0.0;
-  std::int64_t frames = 0;
+  std::array<Tally, kMultiples.size()> tallies{};
+  std::array<std::size_t, kMultiples.size()> fighters{}, projectiles{};
   for (auto _ : state) {
-    const double seconds = match.Frame();
-    state.SetIterationTime(seconds);
-    loaded += seconds;
-    ++frames;
+    for (int round = 0; round < kRounds; ++round) {
+      for (std::size_t turn = 0; turn < kMultiples.size(); ++turn) {
+        const std::size_t index = round % 2 == 0 ? turn : kMultiples.size() - 1 - turn;
+        match.Fill(Times(kTypical, kMultiples[index]));
+        Tally warmUp;
+        match.Measure(kWarmUpFrames, warmUp);
+        match.Measure(kMeasuredFrames, tallies[index]);
+        fighters[index] = match.fighters();
+        projectiles[index] = match.projectiles();
+      }
+    }
   }
-  loaded /= static_cast<double>(frames);
   if (!match.ok()) state.SkipWithError("a frame failed");
 
-  state.counters["typical_ms"] = typical * 1000.0;
-  state.counters["tenfold_ms"] = loaded * 1000.0;
-  state.counters["ratio"] = loaded / typical;
-  state.counters["fighters"] = static_cast<double>(match.fighters());
-  state.counters["bugs"] = static_cast<double>(match.bugs());
-  state.counters["pickups"] = static_cast<double>(match.pickups());
-  state.counters["projectiles"] = static_cast<double>(match.projectiles());
-  state.counters["typical_fighters"] = typicalCounts[0];
-  state.counters["typical_projectiles"] = typicalCounts[3];
+  const Tally& typical = tallies[0];
+  const Tally& tenfold = tallies[1];
+  const Tally& twentyfold = tallies[2];
+  state.counters["typical_ms"] = typical.WallMs();
+  state.counters["tenfold_ms"] = tenfold.WallMs();
+  state.counters["twentyfold_ms"] = twentyfold.WallMs();
+  state.counters["typical_cpu_ms"] = typical.CpuMs();
+  state.counters["tenfold_cpu_ms"] = tenfold.CpuMs();
+  state.counters["twentyfold_cpu_ms"] = twentyfold.CpuMs();
+  state.counters["typical_draw_calls"] = typical.DrawCalls();
+  state.counters["tenfold_draw_calls"] = tenfold.DrawCalls();
+  state.counters["twentyfold_draw_calls"] = twentyfold.DrawCalls();
+  state.counters["ratio"] = tenfold.WallMs() / typical.WallMs();
+  state.counters["scaling_20x"] = twentyfold.CpuMs() / typical.CpuMs();
+  state.counters["typical_fighters"] = static_cast<double>(fighters[0]);
+  state.counters["typical_projectiles"] = static_cast<double>(projectiles[0]);
+  state.counters["twentyfold_fighters"] = static_cast<double>(fighters[2]);
+  state.counters["twentyfold_projectiles"] = static_cast<double>(projectiles[2]);
 }
-BENCHMARK(BM_MatchFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_SteadyFrameAllocations(benchmark::State& state) {
+  Match match;
+  if (!match.ok()) {
+    state.SkipWithError("the Normal scene did not start");
+    return;
+  }
+  match.Run(kSettleFrames);
+  long long gameThread = 0;
+  long long allThreads = 0;
+  long long frames = 0;
+  for (auto _ : state) {
+    const long long threadBefore = Bench::threadAllocationCount;
+    const long long allBefore = Bench::allocationCount.load();
+    match.Run(kCountedFrames);
+    gameThread += Bench::threadAllocationCount - threadBefore;
+    allThreads += Bench::allocationCount.load() - allBefore;
+    frames += kCountedFrames;
+  }
+  if (!match.ok()) state.SkipWithError("a frame failed");
+  state.counters["allocs_per_frame"] = static_cast<double>(gameThread) / static_cast<double>(frames);
+  state.counters["allocs_per_frame_all_threads"] =
+      static_cast<double>(allThreads) / static_cast<double>(frames);
+}
+BENCHMARK(BM_SteadyFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -24,9 +24,9 @@ ENGINE_REGISTER_TYPE(MatchDemo, Engine::Behaviour);
 using Entities::Player;
 
 namespace {
-double GameThreadCpuSeconds() {
+double CpuSeconds(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 void Push(std::string_view horizontal, std::string_view vertical, glm::vec2 value) {
@@ -64,9 +64,12 @@ void MatchDemo::OnDestroy() {
 }
 
 void MatchDemo::Update() {
-  const double cpu = GameThreadCpuSeconds();
+  const double cpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
   if (lastCpu_ >= 0.0) frameCosts_.push_back(cpu - lastCpu_);
   lastCpu_ = cpu;
+  const double processCpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+  if (firstProcessCpu_ < 0.0) firstProcessCpu_ = processCpu;
+  lastProcessCpu_ = processCpu;
   ++frames_;
   AGameSceneManager* match = m_sceneManager.get();
   if (!match || !match->UI()) return;
@@ -139,7 +142,13 @@ void MatchDemo::PrintSummary() {
   std::cout << "demo: frames " << frames_ << ", matches " << matchesPlayed_ << ", fighters spawned "
             << spawned_ << ", kills " << kills << ", deaths " << deaths_ << ", coins banked " << banked
             << " | game thread cpu per frame median " << Percentile(frameCosts_, 0.5) * 1000.0 << " ms, p99 "
-            << Percentile(frameCosts_, 0.99) * 1000.0 << " ms" << std::endl;
+            << Percentile(frameCosts_, 0.99) * 1000.0 << " ms, process cpu per frame "
+            << ProcessCpuPerFrame() * 1000.0 << " ms" << std::endl;
+}
+
+double MatchDemo::ProcessCpuPerFrame() const {
+  if (frameCosts_.empty()) return 0.0;
+  return (lastProcessCpu_ - firstProcessCpu_) / static_cast<double>(frameCosts_.size());
 }
 
 }  // namespace Game

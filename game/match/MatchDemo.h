@@ -5,9 +5,10 @@
 // stick): it walks from waypoint to neighbouring waypoint and aims at the nearest rival in range. It
 // counts fighters spawned, kills, deaths and banked coins, presses retry on the result screen until
 // m_matches matches were played, then ends the run and prints one summary line: the deterministic counts
-// first, then the game thread's measured CPU time per frame (median and 99th percentile), which varies.
-// The game thread's own clock, because the whole process's also counts the software rasterizer's worker
-// threads of a headless run, whose bookkeeping arrives in bursts far larger than a frame.
+// first, then the measured CPU time per frame, which varies: the game thread's (median and 99th
+// percentile) and the whole process's (its average: it also counts the software rasterizer's worker
+// threads of a headless run, whose bookkeeping arrives in bursts far larger than a frame, so only the
+// average over the run means something).
 #include <cstdint>
 #include <vector>
 
@@ -41,11 +42,13 @@ class MatchDemo : public Engine::Behaviour {
   void Pilot();
   void Finish();
   void PrintSummary();
+  [[nodiscard]] double ProcessCpuPerFrame() const;
 
   std::vector<Engine::Subscription> subscriptions_;
   Engine::Ref<Pathfinding::NavNode> destination_;
   std::vector<double> frameCosts_;
   double lastCpu_ = -1.0;
+  double firstProcessCpu_ = -1.0, lastProcessCpu_ = -1.0;
   std::int64_t frames_ = 0;
   std::int32_t spawned_ = 0, kills_ = 0, deaths_ = 0, coinsBanked_ = 0, matchesPlayed_ = 0;
   bool printed_ = false;
