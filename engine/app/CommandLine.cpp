@@ -17,7 +17,8 @@ void AddEngineOptions(CLI::App& cli, AppOptions& options) {
   cli.add_option("--frames", options.frames, "Quit after this many frames")->check(kNotNegative);
   cli.add_option("--seed", options.seed, "Seed of the random source, for a repeatable run");
   cli.add_option("--data-dir", options.dataDir, "Folder for the save file, preferences and logs");
-  cli.add_option("--assets-dir", options.assetsDir, "Folder of the game's assets")
+  cli.add_option("--assets-dir", options.assetsDir,
+                 "Folder of the game's assets (default: beside the executable, else the install prefix's)")
       ->check(CLI::ExistingDirectory);
   cli.add_option("--scene", options.startScene, "Start in this scene instead of the start scene");
   cli.add_option("--script", options.scriptPath, "Scripted input timeline (JSON)")->check(CLI::ExistingFile);

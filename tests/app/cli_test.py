@@ -2,17 +2,18 @@
 """The executable's outputs: standard output carries only what a command prints (a save dump's JSON), log
 lines go to standard error and to the data folder's log file, --version is the checkout's description.
 
-    cli_test.py QUILLMOOR SOURCE_DIR BUILD_TYPE
+    cli_test.py QUILLMOOR SOURCE_DIR BUILD_TYPE MAN_PAGE
 """
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
 import unittest
 from pathlib import Path
 
-QUILLMOOR, SOURCE, BUILD_TYPE = sys.argv[1], Path(sys.argv[2]), sys.argv[3]
+QUILLMOOR, SOURCE, BUILD_TYPE, MAN_PAGE = sys.argv[1], Path(sys.argv[2]), sys.argv[3], Path(sys.argv[4])
 HEADLESS = dict(os.environ, SDL_VIDEODRIVER='offscreen', SDL_AUDIODRIVER='dummy')
 
 
@@ -52,6 +53,17 @@ class Outputs(unittest.TestCase):
         self.assertEqual(len(problems), 1, result.stderr)
         self.assertIn(empty, problems[0])
         self.assertIn('--assets-dir', problems[0])
+
+
+class ManPage(unittest.TestCase):
+    def test_the_man_page_tells_every_option_and_command(self):
+        page = MAN_PAGE.read_text().replace('\\-', '-')
+        help_text = run('--help').stdout
+        options = set(re.findall(r'(--[a-z][a-z-]+)', help_text))
+        self.assertIn('--headless', options)
+        missing = sorted(option for option in options if option not in page)
+        self.assertEqual(missing, [], 'options --help shows and the man page does not')
+        self.assertIn('save dump', page)
 
 
 class Version(unittest.TestCase):
