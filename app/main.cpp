@@ -33,8 +33,14 @@ constexpr const char* kLogFile = "quillmoor.log";
 // The assets folder (see AssetRootLocator.h), or nothing after one message saying where it looked.
 std::optional<std::filesystem::path> LocateAssets(const std::string& commandLine) {
   std::vector<std::filesystem::path> tried;
-  const auto found =
-      Engine::AssetRootLocator::Locate(Engine::AssetRootLocator::ForThisProgram(commandLine), &tried);
+  const Engine::AssetRootLocator::Places places{
+      .commandLine = commandLine,
+      .executableFolder = Engine::AssetRootLocator::RunningExecutableFolder(),
+      .installedRelative = QUILLMOOR_INSTALLED_ASSETS_RELATIVE,
+      .buildTreeRelative = QUILLMOOR_BUILD_TREE_ASSETS_RELATIVE,
+      .installPrefix = QUILLMOOR_INSTALLED_ASSETS,
+  };
+  const auto found = Engine::AssetRootLocator::Locate(places, &tried);
   if (found) {
     spdlog::info("Assets: {} ({})", found->root.string(), Engine::AssetRootLocator::Describe(found->source));
     return found->root;

@@ -1,7 +1,6 @@
 #include "engine/core/AssetRootLocator.h"
 
 #include <system_error>
-#include <utility>
 
 namespace Engine {
 
@@ -12,22 +11,12 @@ bool HoldsAssets(const std::filesystem::path& folder) {
   std::error_code failure;
   return std::filesystem::is_regular_file(folder / kMarker, failure);
 }
+}  // namespace
 
-std::filesystem::path RunningExecutableFolder() {
+std::filesystem::path AssetRootLocator::RunningExecutableFolder() {
   std::error_code failure;
   const auto executable = std::filesystem::read_symlink("/proc/self/exe", failure);
   return failure ? std::filesystem::path() : executable.parent_path();
-}
-}  // namespace
-
-AssetRootLocator::Places AssetRootLocator::ForThisProgram(std::filesystem::path commandLine) {
-  return Places{
-      .commandLine = std::move(commandLine),
-      .executableFolder = RunningExecutableFolder(),
-      .installedRelative = QUILLMOOR_INSTALLED_ASSETS_RELATIVE,
-      .buildTreeRelative = QUILLMOOR_BUILD_TREE_ASSETS_RELATIVE,
-      .installPrefix = QUILLMOOR_INSTALLED_ASSETS,
-  };
 }
 
 std::optional<AssetRootLocator::Found> AssetRootLocator::Locate(const Places& places,

@@ -33,8 +33,8 @@ class AssetRootLocator {
     Source source;
   };
 
-  // The places of this program: the compiled-in layout around the running executable.
-  [[nodiscard]] static Places ForThisProgram(std::filesystem::path commandLine);
+  // The folder of the running executable, or empty when the system does not say.
+  [[nodiscard]] static std::filesystem::path RunningExecutableFolder();
   // The first place that holds assets, or nullopt; *tried lists every place looked at, in order.
   [[nodiscard]] static std::optional<Found> Locate(const Places& places,
                                                    std::vector<std::filesystem::path>* tried = nullptr);
