@@ -12,6 +12,8 @@
 #include "engine/app/Application.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Time.h"
+#include "engine/input/PlatformEvents.h"
+#include "engine/render/GlApi.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SortingLayers.h"
@@ -19,6 +21,16 @@
 #include "engine/render/WorldRenderer.h"
 
 namespace Engine {
+
+namespace {
+// F11, or Alt+Return, as on most desktop games.
+bool IsFullscreenToggle(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+  const SDL_Keycode key = event.key.keysym.sym;
+  return key == SDLK_F11 ||
+         ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT));
+}
+}  // namespace
 
 RenderModule::RenderModule() = default;
 RenderModule::~RenderModule() {
@@ -43,6 +55,11 @@ void RenderModule::Startup(Application& application) {
   renderer_ = std::make_unique<WorldRenderer>();
   if (!options.headless)
     vSyncChanged_ = application.onVSyncChanged.Subscribe([this](int count) { window_->SetVSync(count); });
+  headless_ = options.headless;
+  if (!options.headless)
+    platformEvents_ = PlatformEvents::Get().onEvent.Subscribe([this](const SDL_Event& event) {
+      if (IsFullscreenToggle(event)) SetFullscreen(!window_->fullscreen());
+    });
   screenshotDir_ = options.screenshotDir;
   screenshotEvery_ = options.screenshotEvery;
 }
@@ -62,6 +79,9 @@ void RenderModule::Render() {
   }
   Screenshot::WritePending();
   window_->Swap();
+  // The offscreen driver's swap does not hand the frame to the driver: without this its queue of drawn
+  // frames grows for the whole run.
+  if (headless_) glFinish();
 }
 
 void RenderModule::SetFullscreen(bool fullscreen) {
@@ -71,6 +91,7 @@ void RenderModule::SetFullscreen(bool fullscreen) {
 void RenderModule::Shutdown() {
   if (!window_) return;
   vSyncChanged_.Reset();
+  platformEvents_.Reset();
   renderer_.reset();
   window_.reset();
   IMG_Quit();

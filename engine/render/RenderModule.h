@@ -6,8 +6,10 @@
 // follows its changes, reads the sorting layers from assets/project.json and registers the sprite and
 // material loaders. Render() draws the frame (WorldRenderer), writes screenshots (those asked for with
 // Screenshot::Capture, and with --screenshot-dir DIR --screenshot-every N the file
-// DIR/frame_<frame number, 6 digits>.png every N frames) and shows the frame. The drawable size is read
-// every frame, so a resized window is followed without the module reading SDL events itself.
+// DIR/frame_<frame number, 6 digits>.png every N frames) and shows the frame (in headless runs it also
+// waits for the driver to finish it, so the offscreen driver's queue never grows). The drawable size is read
+// every frame, so a resized window is followed without the module reading SDL events itself. F11 and
+// Alt+Return switch a window between fullscreen and windowed.
 #include <memory>
 #include <string>
 
@@ -36,8 +38,10 @@ class RenderModule : public EngineModule {
   std::unique_ptr<Window> window_;
   std::unique_ptr<WorldRenderer> renderer_;
   Subscription vSyncChanged_;
+  Subscription platformEvents_;
   std::string screenshotDir_;
   int screenshotEvery_ = 0;
+  bool headless_ = false;
 };
 
 }  // namespace Engine
