@@ -101,6 +101,8 @@ bool Application::Step() {
   RoutineScheduler& routines = RoutineScheduler::Get();
   Time::State& clock = Time::state();
 
+  if (paused_ && !options_.headless) return IdleWhileHidden();
+
   // The frame number moves first, so a routine awaiting the next frame counts from the frame it was in.
   ++clock.frameCount;
   for (auto& module : modules_) module->BeginFrame();
@@ -113,6 +115,7 @@ bool Application::Step() {
 
   SceneManager::ProcessRequests();
   RunFixedSteps(clock.deltaTime);
+  for (auto& module : modules_) module->AfterFixedSteps();
 
   world.RunStarts();
   world.RunUpdate();
@@ -134,13 +137,27 @@ void Application::Pace() {
 #ifdef __EMSCRIPTEN__
   return;  // the browser calls Step once per animation frame
 #endif
-  if (options_.headless || vSyncCount_ > 0) return;
+  // Vsync does not always block (a hidden or composited window, some drivers), so the limiter stays on
+  // with it: without it a still screen is drawn hundreds of times a second.
+  if (options_.headless) return;
   const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double>(1.0 / targetFrameRate_));
   nextFrameDue_ += frame;
   const auto now = std::chrono::steady_clock::now();
   if (nextFrameDue_ < now - frame) nextFrameDue_ = now;  // fell behind: do not try to catch up
   std::this_thread::sleep_until(nextFrameDue_);
+}
+
+// Out of sight nothing is simulated or drawn: only the platform's events are read, a few times a second,
+// so the return to sight (or a quit) is noticed. The clock restarts on return, so no time passes.
+bool Application::IdleWhileHidden() {
+  for (auto& module : modules_) module->BeginFrame();
+  lastFrame_ = std::chrono::steady_clock::now();
+  nextFrameDue_ = lastFrame_;
+#ifndef __EMSCRIPTEN__
+  if (paused_ && !quitRequested_) std::this_thread::sleep_for(kHiddenPollInterval);
+#endif
+  return !quitRequested_;
 }
 
 void Application::Quit(int exitCode) {

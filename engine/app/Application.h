@@ -1,7 +1,9 @@
 #pragma once
 // Engine::Application: the loop that runs the game.
 //
-// Step() runs one iteration (a browser can drive it one call per animation frame):
+// Step() runs one iteration (a browser can drive it one call per animation frame). While the game is out
+// of sight (paused, see NotifyPause) a windowed run only reads the platform's events, a few times a
+// second: no time passes and nothing is drawn. Otherwise:
 //   0. Time::frameCount goes up by one;
 //   1. modules' BeginFrame (platform events and input);
 //   2. the frame's delta: in headless runs exactly 1/targetFrameRate of simulated time, so a seeded run
@@ -9,10 +11,12 @@
 //   3. queued scene loads and unloads run (SceneManager);
 //   4. physics steps of fixedDeltaTime (0.02 s) while scaled time is due, at most
 //      maximumDeltaTime / fixedDeltaTime of them: Start, FixedUpdate, modules' FixedStep, routines
-//      waiting on the physics step;
+//      waiting on the physics step; then modules' AfterFixedSteps (drawing poses between steps);
 //   5. Start, Update, routines waiting on the frame, LateUpdate;
 //   6. modules' Render, then routines waiting for the end of the frame;
 //   7. World::EndFrame (deferred destroys), modules' EndFrame.
+// Then the frame limiter holds the loop to targetFrameRate, with or without vsync (not in headless runs,
+// whose clock is simulated, nor in the browser, which calls Step once per animation frame).
 // Behaviour code never throws through the loop: an exception from a callback is logged and the frame
 // goes on.
 #include <chrono>
@@ -81,11 +85,14 @@ class Application {
   Event<int> onVSyncChanged;
 
   static constexpr float kMaximumDeltaTime = 0.1f;
+  static constexpr std::chrono::milliseconds kHiddenPollInterval{250};
+  [[nodiscard]] bool paused() const { return paused_; }
 
  private:
   float NextDeltaTime();
   void RunFixedSteps(float scaledDelta);
   void Pace();
+  bool IdleWhileHidden();
 
   static inline Application* current_ = nullptr;
   AppOptions options_;

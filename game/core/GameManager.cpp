@@ -92,7 +92,8 @@ void GameManager::Awake() {
   singleton_ = this;
   Engine::DontDestroyOnLoad(&gameObject());
   if (auto* application = Engine::Application::current()) {
-    application->setTargetFrameRate(60);
+    // 60 unless the command line asked for another rate (--fps).
+    application->setTargetFrameRate(application->options().targetFrameRate);
     application->setVSyncCount(1);
   }
   sceneReady_ = ASceneManager::onSceneReady.Subscribe([this] { OnSceneReady(); });
