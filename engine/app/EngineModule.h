@@ -4,7 +4,8 @@
 // the order they were added (shut down in reverse order).
 //
 // Per loop iteration: BeginFrame (poll the platform: events, input), then for each physics step
-// FixedStep (after every FixedUpdate), then Update and LateUpdate run, then Render, then EndFrame.
+// FixedStep (after every FixedUpdate), then AfterFixedSteps once (Time::fixedInterpolation is known),
+// then Update and LateUpdate run, then Render, then EndFrame.
 namespace Engine {
 
 class Application;
@@ -20,6 +21,7 @@ class EngineModule {
   virtual void Startup(Application& /*application*/) {}
   virtual void BeginFrame() {}
   virtual void FixedStep(float /*deltaTime*/) {}
+  virtual void AfterFixedSteps() {}
   // After every Update, routine and LateUpdate of the frame.
   virtual void Render() {}
   virtual void EndFrame() {}

@@ -136,6 +136,20 @@ glm::mat3 Transform::localToWorldMatrix() const {
   return localToWorld_;
 }
 
+glm::vec2 Transform::InheritedDrawOffset() const {
+  glm::vec2 sum{0.0f, 0.0f};
+  for (const Transform* t = this; t; t = t->parent_) sum += t->drawOffset_;
+  return sum;
+}
+
+glm::mat3 Transform::drawMatrix() const {
+  glm::mat3 matrix = localToWorldMatrix();
+  const glm::vec2 offset = InheritedDrawOffset();
+  matrix[2][0] += offset.x;
+  matrix[2][1] += offset.y;
+  return matrix;
+}
+
 glm::mat3 Transform::worldToLocalMatrix() const {
   return glm::inverse(localToWorldMatrix());
 }

@@ -65,6 +65,15 @@ class Transform {
   [[nodiscard]] glm::vec2 up() const;
   void Translate(glm::vec2 worldOffset) { setPosition(position() + worldOffset); }
 
+  // Drawing ---------------------------------------------------------------------------------------
+  // Where drawing shows this transform: its world pose shifted by the draw offsets of itself and its
+  // ancestors. Physics sets a body's offset so it is drawn between its last two steps; the simulation
+  // never reads these.
+  [[nodiscard]] glm::vec2 drawOffset() const { return drawOffset_; }
+  void setDrawOffset(glm::vec2 worldOffset) { drawOffset_ = worldOffset; }
+  [[nodiscard]] glm::vec2 drawPosition() const { return position() + InheritedDrawOffset(); }
+  [[nodiscard]] glm::mat3 drawMatrix() const;
+
   [[nodiscard]] bool hasChanged() const { return hasChanged_; }
   void setHasChanged(bool value) { hasChanged_ = value; }
 
@@ -73,6 +82,7 @@ class Transform {
   friend class World;
   void MarkChanged();
   void DetachFromParent();
+  [[nodiscard]] glm::vec2 InheritedDrawOffset() const;
 
   GameObject* gameObject_;
   Transform* parent_ = nullptr;
@@ -80,6 +90,7 @@ class Transform {
   glm::vec2 localPosition_{0.0f, 0.0f};
   float localRotation_ = 0.0f;
   glm::vec2 localScale_{1.0f, 1.0f};
+  glm::vec2 drawOffset_{0.0f, 0.0f};
   bool hasChanged_ = true;
   // The world matrix, recomputed on first use after this transform or an ancestor changed.
   mutable glm::mat3 localToWorld_{1.0f};

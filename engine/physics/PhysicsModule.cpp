@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/AssetDatabase.h"
+#include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace Engine {
@@ -16,6 +17,10 @@ void PhysicsModule::Startup(Application& /*application*/) {
 
 void PhysicsModule::FixedStep(float deltaTime) {
   PhysicsWorld::Get().Step(deltaTime);
+}
+
+void PhysicsModule::AfterFixedSteps() {
+  PhysicsWorld::Get().SetDrawOffsets(Time::fixedInterpolation());
 }
 
 void PhysicsModule::Shutdown() {

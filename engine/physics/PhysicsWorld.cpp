@@ -210,6 +210,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rigidbody) {
   for (int collider : slot.colliders)
     attached.push_back(colliders_[static_cast<std::size_t>(collider)].collider);
   for (Collider2D* collider : attached) RemoveCollider(*collider);
+  if (slot.object) slot.object->transform().setDrawOffset({0.0f, 0.0f});
   b2world_.DestroyBody(bodies_[static_cast<std::size_t>(index)].body);
   bodies_[static_cast<std::size_t>(index)] = BodySlot{};
   freeBodies_.push_back(index);
@@ -532,6 +533,18 @@ void PhysicsWorld::Step(float deltaTime) {
   stepping_ = false;
   WriteBackTransforms();
   DispatchContacts();
+}
+
+void PhysicsWorld::SetDrawOffsets(float interpolation) {
+  for (const BodySlot& slot : bodies_) {
+    if (!slot.body || !slot.rigidbody) continue;
+    const Rigidbody2D& rigidbody = *slot.rigidbody;
+    Transform& transform = slot.object->transform();
+    const bool atItsStep = transform.position() == slot.lastPosition;
+    transform.setDrawOffset(atItsStep ? (rigidbody.previousPosition_ - rigidbody.currentPosition_) *
+                                            (1.0f - interpolation)
+                                      : glm::vec2(0.0f));
+  }
 }
 
 void PhysicsWorld::SyncTransformsToBodies() {

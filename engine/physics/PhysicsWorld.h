@@ -50,6 +50,10 @@ class PhysicsWorld : private b2ContactListener, private b2ContactFilter {
   [[nodiscard]] bool GetIgnoreLayerCollision(int layerA, int layerB) const;
 
   void Step(float deltaTime);
+  // Shifts every moving body's drawing back from its last step by (1 - interpolation) of that step, so
+  // frames between steps show it between its last two poses. A body moved since its step is drawn where
+  // it is.
+  void SetDrawOffsets(float interpolation);
   // Forgets every body and pair (components that are still enabled re-register when enabled again).
   void Reset();
 

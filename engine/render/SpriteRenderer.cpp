@@ -80,10 +80,10 @@ WorldRect SpriteRenderer::bounds() const {
   const glm::vec2 drawn = size();
   const glm::vec2 origin = -sprite()->pivot() * drawn;
   const glm::vec2 flip{m_flipX ? -1.0f : 1.0f, m_flipY ? -1.0f : 1.0f};
-  const Transform& place = transform();
+  const glm::mat3 toWorld = transform().drawMatrix();
   for (const glm::vec2 corner :
        {origin, origin + glm::vec2(drawn.x, 0), origin + drawn, origin + glm::vec2(0, drawn.y)}) {
-    const glm::vec2 world = place.TransformPoint(corner * flip);
+    const glm::vec2 world(toWorld * glm::vec3(corner * flip, 1.0f));
     box.min = glm::min(box.min, world);
     box.max = glm::max(box.max, world);
   }
@@ -92,11 +92,11 @@ WorldRect SpriteRenderer::bounds() const {
 
 void SpriteRenderer::Submit(SpriteBatch& batch) const {
   if (!sprite()) return;
-  const glm::mat3 toWorld = transform().localToWorldMatrix();
+  const glm::mat3 toWorld = transform().drawMatrix();
   const glm::vec2 flip{m_flipX ? -1.0f : 1.0f, m_flipY ? -1.0f : 1.0f};
   const std::uint32_t color = SpriteBatch::PackColor(m_color);
   const SortKey key{sortingLayerIndex(), std::clamp(m_sortingOrder, kLowestOrder, kHighestOrder),
-                    transform().position().y};
+                    transform().drawPosition().y};
   const Material* material = drawMaterial();
   const Texture& texture = sprite()->texture();
   auto world = [&](glm::vec2 local) { return glm::vec2(toWorld * glm::vec3(local * flip, 1.0f)); };

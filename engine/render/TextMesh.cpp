@@ -19,7 +19,7 @@ Font* FontOf(int size) {
 
 WorldRect TextMesh::bounds() const {
   Font* font = FontOf(m_fontSize);
-  const glm::vec2 anchor = transform().position();
+  const glm::vec2 anchor = transform().drawPosition();
   if (!font || m_text.empty()) return {{1, 1}, {0, 0}};
   const float unit = 1.0f / std::max(m_pixelsPerUnit, 1e-3f);
   const float width = font->Measure(m_text) * unit;
@@ -35,8 +35,8 @@ void TextMesh::Submit(SpriteBatch& batch) const {
   Font* font = FontOf(m_fontSize);
   if (!font || m_text.empty()) return;
   const SortKey key{sortingLayerIndex(), std::clamp(m_sortingOrder, kLowestOrder, kHighestOrder),
-                    transform().position().y};
-  font->Draw(batch, m_text, transform().position(), 1.0f / std::max(m_pixelsPerUnit, 1e-3f), m_color, key,
+                    transform().drawPosition().y};
+  font->Draw(batch, m_text, transform().drawPosition(), 1.0f / std::max(m_pixelsPerUnit, 1e-3f), m_color, key,
              m_alignment, drawMaterial());
 }
 

@@ -409,7 +409,8 @@ float Player::bodySpeed() const {
 }
 
 glm::vec2 Player::cameraTarget() const {
-  return m_cameraTarget ? m_cameraTarget->transform().position() : position();
+  // Drawn between physics steps, as the fighter is, so the view glides with it at any frame rate.
+  return m_cameraTarget ? m_cameraTarget->transform().drawPosition() : transform().drawPosition();
 }
 
 glm::vec2 Player::shotPivot() const {
