@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+
 #include "engine/input/InputState.h"
 
 namespace Engine {
@@ -47,6 +49,11 @@ bool Input::backKeyDown() {
 }
 bool Input::anyKeyDown() {
   return State().anyPressed();
+}
+
+bool Input::anyKeyOrTapDown() {
+  return anyKeyDown() ||
+         std::ranges::any_of(touches(), [](const Touch& touch) { return touch.phase == TouchPhase::Began; });
 }
 
 glm::vec2 Input::mousePosition() {

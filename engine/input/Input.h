@@ -45,6 +45,8 @@ class Input {
   // The platform back key was pressed this frame: Escape, a controller's Back, or the system back key.
   [[nodiscard]] static bool backKeyDown();
   [[nodiscard]] static bool anyKeyDown();
+  // Any key, button or click, or a finger put down, this frame: "press a key or tap".
+  [[nodiscard]] static bool anyKeyOrTapDown();
 
   [[nodiscard]] static glm::vec2 mousePosition();
   // 0 left, 1 right, 2 middle.

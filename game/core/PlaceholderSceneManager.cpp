@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/Wait.h"
+#include "engine/input/Input.h"
 #include "game/core/GameManager.h"
 
 namespace Game {
@@ -14,6 +15,7 @@ ENGINE_REGISTER_TYPE(PlaceholderSceneManager, ASceneManager);
 
 void PlaceholderSceneManager::Describe(Engine::TypeBuilder<PlaceholderSceneManager>& type) {
   type.field("m_playAfterSeconds", &PlaceholderSceneManager::m_playAfterSeconds)
+      .field("m_waitForPlayer", &PlaceholderSceneManager::m_waitForPlayer)
       .message("Play", &PlaceholderSceneManager::PlayNow);
 }
 
@@ -24,11 +26,22 @@ void PlaceholderSceneManager::Start() {
   if (m_playAfterSeconds >= 0.0f) StartRoutine(PlayLater());
 }
 
+void PlaceholderSceneManager::Update() {
+  if (!m_waitForPlayer || playing_ || !GameManager::isInitialized()) return;
+  if (Engine::Input::backKeyDown()) {
+    Quit();
+    return;
+  }
+  if (Engine::Input::anyKeyOrTapDown()) PlayNow();
+}
+
 void PlaceholderSceneManager::Quit() {
   GameManager::Quit();
 }
 
 void PlaceholderSceneManager::PlayNow() {
+  if (playing_) return;
+  playing_ = true;
   GameManager::Play();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/input/InputModule.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/RenderModule.h"
@@ -34,11 +35,16 @@ class Startup : public ::testing::Test {
     application.reset();
     spdlog::set_default_logger(previous);
   }
-  void Run(int frames, std::string startScene = {}) {
+  void Run(int frames, std::string startScene = {}, const std::string& script = {}) {
     Engine::AppOptions options;
     options.headless = true;
     options.startScene = std::move(startScene);
+    if (!script.empty()) {
+      options.scriptPath = (folder.path() / "script.json").string();
+      std::ofstream(options.scriptPath) << script;
+    }
     application = std::make_unique<Engine::Application>(options);
+    if (!script.empty()) application->AddModule<Engine::InputModule>();  // it replays the script
     // The menu draws a backdrop, whose picture needs the renderer's loaders.
     application->AddModule<Engine::RenderModule>();
     application->AddModule<Engine::UI::UiModule>();
@@ -69,23 +75,34 @@ class Startup : public ::testing::Test {
   std::unique_ptr<Engine::Application> application;
 };
 
-TEST_F(Startup, FirstLaunchGoesFromTheStartSceneStraightToTheTutorial) {
+TEST_F(Startup, FirstLaunchGoesFromTheStartSceneThroughTheTutorialStraightIntoAMatch) {
   Run(5);
-  EXPECT_EQ(Steps(), (Strings{"SceneManager: loaded the scene \"Init\"", "LoadingScreen: shown",
-                              "GameManager: loading scene \"NormalTutorial\"",
-                              "SceneManager: loaded the scene \"NormalTutorial\"",
-                              "Scene \"NormalTutorial\": placeholder ready",
-                              "GameManager: scene \"NormalTutorial\" ready", "LoadingScreen: hidden"}));
+  const Strings expectedStart = {"SceneManager: loaded the scene \"Init\"",
+                                 "LoadingScreen: shown",
+                                 "GameManager: loading scene \"NormalTutorial\"",
+                                 "SceneManager: loaded the scene \"NormalTutorial\"",
+                                 "Scene \"NormalTutorial\": placeholder ready",
+                                 "GameManager: scene \"NormalTutorial\" ready",
+                                 "LoadingScreen: hidden",
+                                 "LoadingScreen: shown",
+                                 "GameManager: loading scene \"Normal\""};
+  Strings steps = Steps();
+  // The first launch's character is drawn at random.
+  std::erase_if(steps, [](const std::string& step) { return step.starts_with("Analytics: Game:GameStart"); });
+  ASSERT_GE(steps.size(), expectedStart.size());
+  EXPECT_EQ(Strings(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(expectedStart.size())),
+            expectedStart);
   ASSERT_TRUE(GameManager::isInitialized());
-  EXPECT_FALSE(Game::LoadingScreen::visible());
-  EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "NormalTutorial");
   // The character check moved nothing: the default character is owned, so nothing was written.
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "preferences.json"));
 }
 
-TEST_F(Startup, TutorialDoneGoesToTheMenuWhosePlayActionReportsTheStart) {
+// The menu stand-in waits for the player however long it takes: a key plays, the back key leaves.
+TEST_F(Startup, TheMenuWaitsForAKeyToPlayAndEscapeLeavesTheGame) {
   StorePreferences(R"({"TutorialDone": 1, "jbjhbk93085blhb36kb364764": 0})");
-  Run(90);  // the placeholder menu plays after one second
+  Run(300, {}, R"({"events": [{"frame": 301, "key": "Return", "down": true}]})");
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "MainMenu") << "five seconds, still waiting";
+  Frames(3);
   const Strings steps = Steps();
   const Strings expectedStart = {"SceneManager: loaded the scene \"Init\"",
                                  "LoadingScreen: shown",
@@ -103,6 +120,14 @@ TEST_F(Startup, TutorialDoneGoesToTheMenuWhosePlayActionReportsTheStart) {
   const auto analytics = Engine::DataFolder(folder.path()).Read("analytics.jsonl");
   ASSERT_TRUE(analytics);
   EXPECT_NE(analytics->find("\"Game:GameStart:Character:0\""), std::string::npos);
+
+  application.reset();
+  log->last_formatted();
+  Run(10, {}, R"({"events": [{"frame": 10, "key": "Escape", "down": true}]})");
+  Frames(1);
+  EXPECT_TRUE(application->quitRequested());
+  EXPECT_EQ(application->exitCode(), 0);
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "MainMenu");
 }
 
 TEST_F(Startup, ReloadLeavesTheFirstRootAsTheOnlyOne) {
