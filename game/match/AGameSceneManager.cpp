@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "game/core/AnalyticsManager.h"
 #include "game/core/BonusRewardGaugeManager.h"
 #include "game/core/GameManager.h"
@@ -74,30 +75,67 @@ void AGameSceneManager::Start() {
 }
 
 void AGameSceneManager::OnDestroy() {
+  LeaveWithBankedCoins();
   UnHookEvents();
   localPlayerRelays_.clear();
-  if (frozen_) Engine::Time::setTimeScale(frozen_->timeScale);
+  Unfreeze();
   Pathfinding::Nav::UnLoad();
   if (current_.get() == this) current_.reset();
 }
 
 // A phone's engine freezes an app sent to the background; a desktop window losing focus does the same.
+// Back in focus, the match waits for the player: a thumb or a hand may not be on the controls yet.
 void AGameSceneManager::OnApplicationFocus(bool focused) {
   if (!focused && !frozen_) {
-    frozen_ = Frozen{Engine::Time::timeScale(), InputManager::isActive()};
+    frozen_ = Frozen{Engine::Time::timeScale(), InputManager::isActive(), false};
     Engine::Time::setTimeScale(0.0f);
     InputManager::setIsActive(false);
+    if (GameManager::isInitialized()) GameManager::MuteSound();
+    if (m_ui) m_ui->ShowResumePrompt(true);
     return;
   }
-  if (focused && frozen_) {
-    Engine::Time::setTimeScale(frozen_->timeScale);
-    InputManager::setIsActive(frozen_->inputActive);
-    frozen_.reset();
-  }
+  if (focused && frozen_) frozen_->focusBack = true;
+}
+
+void AGameSceneManager::Update() {
+  if (!frozen_ || !frozen_->focusBack) return;
+  if (Engine::Input::anyKeyOrTapDown()) Unfreeze();
+}
+
+void AGameSceneManager::Unfreeze() {
+  if (!frozen_) return;
+  Engine::Time::setTimeScale(frozen_->timeScale);
+  InputManager::setIsActive(frozen_->inputActive);
+  frozen_.reset();
+  if (GameManager::isInitialized()) GameManager::UnMuteSound();
+  if (m_ui) m_ui->ShowResumePrompt(false);
 }
 
 void AGameSceneManager::OnApplicationPause(bool paused) {
   OnApplicationFocus(!paused);
+  // Out of sight the game may be ended without another word (a phone, a closing tab).
+  if (paused) LeaveWithBankedCoins();
+}
+
+void AGameSceneManager::OnApplicationQuit() {
+  LeaveWithBankedCoins();
+}
+
+// Banked coins are the player's whatever way the match is left: credit what was not credited yet, then
+// save (the root's own save on the same notification may already have run).
+void AGameSceneManager::LeaveWithBankedCoins() {
+  if (!GameManager::isInitialized() || !CreditBankedCoins()) return;
+  GameManager::SaveGameDatas();
+}
+
+bool AGameSceneManager::CreditBankedCoins() {
+  const Player* player = localPlayer_.get();
+  if (!player || player->savedCoins() <= creditedCoins_) return false;
+  GameDatas& datas = GameManager::datas();
+  datas.setSoftCurrency(
+      Helpers::MathHelper::SaturatingAdd(datas.softCurrency(), player->savedCoins() - creditedCoins_));
+  creditedCoins_ = player->savedCoins();
+  return true;
 }
 
 void AGameSceneManager::HookEvents() {
@@ -214,6 +252,7 @@ void AGameSceneManager::SpawnPlayer() {
 void AGameSceneManager::BeginLife() {
   life_ += 1;
   endedThisLife_ = false;
+  creditedCoins_ = 0;
 }
 
 void AGameSceneManager::HookLocalPlayer(Player& player) {
@@ -282,7 +321,7 @@ void AGameSceneManager::EndGame() {
   if (!player || endedThisLife_) return;
   endedThisLife_ = true;
   GameDatas& datas = GameManager::datas();
-  datas.setSoftCurrency(Helpers::MathHelper::SaturatingAdd(datas.softCurrency(), player->savedCoins()));
+  CreditBankedCoins();
   BonusRewardGaugeManager::AddScore(player->score());
   if (player->savedCoins() >= 500) datas.setWonMoreThan500inGame(true);
   DisplayResultScreen();
@@ -321,6 +360,7 @@ void AGameSceneManager::GiveUp() {
 
 void AGameSceneManager::Quit() {
   AnalyticsManager::NewDesignEvent("Game:" + modeName() + ":Quit");
+  CreditBankedCoins();  // before the scene change's save
   GameManager::LoadScene(m_sceneToLoadOnQuit);
 }
 

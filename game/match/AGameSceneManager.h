@@ -8,8 +8,12 @@
 // (modes spawn their set-up bots), SetSceneReady, SpawnPlayer. EndGame runs at most once per life of the
 // local fighter (a give-up during the game-over delay ends the match once, and the delay then does
 // nothing). Pausing only opens the pause panel and switches the local input off; the world keeps running.
-// Losing the window's focus (or being minimised) freezes the match (time scale 0, input off); regaining it
-// restores exactly the time scale and input state from before.
+// Losing the window's focus (or being minimised) freezes and mutes the match (time scale 0, input off)
+// under a "tap or press a key to resume" line; once the focus is back, the player's next key, click or
+// tap restores exactly the time scale, input state and sound from before. Banked coins are credited to the
+// soft currency once, whichever way the match is left: its end, a scene change, quitting, or going out of
+// sight (credited and saved at once, as a phone may end the game there); only coins banked since are
+// credited later.
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <optional>
@@ -54,8 +58,10 @@ class AGameSceneManager : public ASceneManager {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+  void Update() override;
   void OnApplicationFocus(bool focused) override;
   void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
   [[nodiscard]] GameCamera* camera() const;
   [[nodiscard]] AMatchScreens* UI() const { return m_ui.get(); }
@@ -95,6 +101,9 @@ class AGameSceneManager : public ASceneManager {
 
  private:
   void HookEvents();
+  // Answers whether coins were credited.
+  bool CreditBankedCoins();
+  void LeaveWithBankedCoins();
   void UnHookEvents();
   void OnMapLoadedInternal(AMap& map);
   void OnPlayerRevive(Entities::Player& player);
@@ -123,9 +132,14 @@ class AGameSceneManager : public ASceneManager {
   // Counts the local fighter's lives, so a game-over delay of an earlier life ends nothing.
   std::int32_t life_ = 0;
   bool endedThisLife_ = false;
+  // The local fighter's banked coins already added to the soft currency in this life.
+  std::int32_t creditedCoins_ = 0;
+  void Unfreeze();
+
   struct Frozen {
     float timeScale;
     bool inputActive;
+    bool focusBack;  // the next key, click or tap resumes
   };
   std::optional<Frozen> frozen_;
 };

@@ -27,6 +27,8 @@ class AMatchScreens : public Engine::Behaviour {
   virtual void ShowFighter(const Entities::Player& /*fighter*/) {}
   // The end of a match: the fighter's figures once its banked coins are final.
   virtual void ShowResult(const Entities::Player& /*fighter*/) {}
+  // The frozen match's "tap or press a key to resume" line, over whatever panel is shown.
+  virtual void ShowResumePrompt(bool /*shown*/) {}
 
  private:
   Panel current_ = Panel::None;

@@ -50,6 +50,10 @@ void MatchScreensStandIn::Awake() {
   resultText_ = Label(*result_, {0.05f, 0.35f}, {0.95f, 0.95f}, 26.0f);
   AddButton(*result_, "Retry", {0.3f, 0.18f}, "Respawn");
   AddButton(*result_, "Menu", {0.7f, 0.18f}, "Quit");
+
+  resume_ = MakePanel("ResumePrompt", {0.0f, 0.4f}, {1.0f, 0.6f}, false);
+  Label(*resume_, {0.0f, 0.0f}, {1.0f, 1.0f}, 40.0f)->setText("tap or press a key to resume");
+  resume_->SetActive(false);
   Show(Panel::None);
 }
 
@@ -67,7 +71,7 @@ void MatchScreensStandIn::Show(AMatchScreens::Panel panel) {
 void MatchScreensStandIn::ShowFighter(const Entities::Player& fighter) {
   if (!hudText_) return;
   const Entities::Weapons::AWeapon* weapon = fighter.weapon();
-  const std::string ammo = !weapon ? "-" : weapon->ammo() < 0 ? "inf" : std::to_string(weapon->ammo());
+  const std::string ammo = !weapon ? "-" : weapon->ammo() < 0 ? "\u221e" : std::to_string(weapon->ammo());
   hudText_->setText(fmt::format("{}  HP {}/{}   Score {}   Level {}   Banked {}   Carried {}   {} {}",
                                 fighter.nickname(), fighter.health(), fighter.maxHealth(), fighter.score(),
                                 fighter.level(), fighter.savedCoins(), fighter.coins(),
@@ -82,6 +86,16 @@ void MatchScreensStandIn::ShowResult(const Entities::Player& fighter) {
   resultText_->setText(
       fmt::format("Match over\n\nScore {}\nFighters defeated {}\nBugs defeated {}\nCoins banked {}",
                   fighter.score(), fighter.killCount(), fighter.mobKillCount(), fighter.savedCoins()));
+}
+
+void MatchScreensStandIn::ShowResumePrompt(bool shown) {
+  if (!resume_) return;
+  resume_->SetActive(shown);
+  if (shown) resume_->transform().SetAsLastSibling();
+}
+
+bool MatchScreensStandIn::resumePromptShown() const {
+  return resume_ && resume_->activeSelf();
 }
 
 const std::string& MatchScreensStandIn::hudText() const {

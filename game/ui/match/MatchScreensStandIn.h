@@ -1,9 +1,10 @@
 #pragma once
 // Game::UI::MatchScreensStandIn: plain match screens until the HUD work dresses them: a HUD line (health,
 // score, level, banked and carried coins, ammunition) with a pause button, a pause panel (resume, give
-// up) and a result panel (figures, retry, menu). It builds them under its own object, which must carry a
-// Canvas. The back key raises onLeaveRootPanel; the buttons send the match controller's named messages
-// to m_sceneManager's object ("PauseGame", "ResumeGame", "GiveUp", "Respawn", "Quit").
+// up), a result panel (figures, retry, menu) and the frozen match's resume line. It builds them under its own
+// object, which must carry a Canvas. The back key raises onLeaveRootPanel; the buttons send the match
+// controller's named messages to m_sceneManager's object ("PauseGame", "ResumeGame", "GiveUp", "Respawn",
+// "Quit").
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ class MatchScreensStandIn : public AMatchScreens {
   void Show(Panel panel) override;
   void ShowFighter(const Entities::Player& fighter) override;
   void ShowResult(const Entities::Player& fighter) override;
+  void ShowResumePrompt(bool shown) override;
+  [[nodiscard]] bool resumePromptShown() const;
 
   [[nodiscard]] const std::string& hudText() const;
   [[nodiscard]] const std::string& resultText() const;
@@ -42,7 +45,7 @@ class MatchScreensStandIn : public AMatchScreens {
   Engine::UI::Text* Label(Engine::GameObject& parent, glm::vec2 anchorMin, glm::vec2 anchorMax, float size);
   void AddButton(Engine::GameObject& parent, const char* caption, glm::vec2 anchor, const char* message);
 
-  Engine::Ref<Engine::GameObject> hud_, pause_, result_;
+  Engine::Ref<Engine::GameObject> hud_, pause_, result_, resume_;
   Engine::Ref<Engine::UI::Text> hudText_, resultText_;
   std::vector<Engine::Subscription> subscriptions_;
 };

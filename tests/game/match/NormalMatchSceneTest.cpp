@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
+#include "game/core/AudioMixerParameters.h"
 #include "game/core/CloudDatasFile.h"
 #include "game/core/GameManager.h"
 #include "game/entities/Player.h"
@@ -17,6 +18,7 @@
 #include "game/input/TouchInputController.h"
 #include "game/match/AGameSceneManager.h"
 #include "game/match/PlayerHelper.h"
+#include "game/ui/match/MatchScreensStandIn.h"
 #include "tests/game/match/NormalSceneFixture.h"
 
 namespace {
@@ -143,20 +145,50 @@ TEST_F(NormalMatchSceneTest, ARevivalDuringTheGameOverDelayKeepsTheMatchGoing) {
   EXPECT_TRUE(InputManager::isActive());
 }
 
-TEST_F(NormalMatchSceneTest, PauseKeepsTheWorldRunningAndFocusLossFreezesAndRestoresExactly) {
-  Start();
+TEST_F(NormalMatchSceneTest, FocusLossFreezesAndMutesUntilThePlayerActsAfterTheFocusIsBack) {
+  Start(
+      R"({"events": [{"frame": 30, "key": "Space", "down": true}, {"frame": 40, "key": "A", "down": true}]})");
+  auto& screens = dynamic_cast<Game::UI::MatchScreensStandIn&>(*match_->UI());
+  const auto volume = [] { return Game::GameManager::mixer().GetFloat("Volume").value_or(0.0f); };
   match_->PauseGame();
   EXPECT_EQ(match_->UI()->current(), AMatchScreens::Panel::Pause);
   EXPECT_FALSE(InputManager::isActive());
-  EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+  EXPECT_EQ(Engine::Time::timeScale(), 1.0f) << "the pause panel keeps the world running";
   match_->OnApplicationFocus(false);
   EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+  EXPECT_EQ(volume(), Game::AudioMixerParameters::kSilence);
+  EXPECT_TRUE(screens.resumePromptShown());
+  RunTo(32);
+  EXPECT_EQ(Engine::Time::timeScale(), 0.0f) << "a key while out of focus resumes nothing";
   match_->OnApplicationFocus(true);
+  RunTo(38);
+  EXPECT_EQ(Engine::Time::timeScale(), 0.0f) << "back in focus, the match waits for the player";
+  EXPECT_TRUE(screens.resumePromptShown());
+  RunTo(41);
   EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+  EXPECT_EQ(volume(), 0.0f);
+  EXPECT_FALSE(screens.resumePromptShown());
   EXPECT_FALSE(InputManager::isActive()) << "an open pause panel keeps the input off";
   EXPECT_EQ(match_->UI()->current(), AMatchScreens::Panel::Pause);
   match_->ResumeGame();
   EXPECT_TRUE(InputManager::isActive());
+}
+
+TEST_F(NormalMatchSceneTest, BankedCoinsAreCreditedOnceWhenTheGameGoesOutOfSightOrQuits) {
+  Start();
+  Player* local = match_->localPlayer();
+  auto& datas = Game::GameManager::datas();
+  const std::int32_t before = datas.softCurrency();
+  local->setSavedCoins(20);
+  match_->OnApplicationPause(true);
+  EXPECT_EQ(datas.softCurrency(), before + 20) << "out of sight the game may never come back";
+  match_->OnApplicationPause(false);
+  local->setSavedCoins(25);
+  match_->OnApplicationQuit();
+  EXPECT_EQ(datas.softCurrency(), before + 25) << "only the coins banked since";
+  local->SetInvincible(0.0f);
+  match_->GiveUp();
+  EXPECT_EQ(datas.softCurrency(), before + 25) << "the end of the match credits nothing twice";
 }
 
 // Touches in screen pixels; the movement ring is authored at (190, 170), 220 wide: radius 99, dead
