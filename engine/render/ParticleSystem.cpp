@@ -91,11 +91,16 @@ WorldRect ParticleSystem::bounds() const {
   WorldRect box{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
                 {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
   for (const Particle& particle : particles_) {
-    const glm::vec2 half{particle.size * 0.5f, particle.size * 0.5f};
+    const glm::vec2 half{DrawnHalfSize(particle), DrawnHalfSize(particle)};
     box.min = glm::min(box.min, particle.position - half);
     box.max = glm::max(box.max, particle.position + half);
   }
   return box;
+}
+
+float ParticleSystem::DrawnHalfSize(const Particle& particle) const {
+  const float life = particle.age / particle.lifetime;
+  return particle.size * (1.0f + (m_endSize - 1.0f) * life) * 0.5f;
 }
 
 void ParticleSystem::Submit(SpriteBatch& batch) const {
@@ -106,7 +111,7 @@ void ParticleSystem::Submit(SpriteBatch& batch) const {
                     transform().position().y};
   for (const Particle& particle : particles_) {
     const float life = particle.age / particle.lifetime;
-    const float half = particle.size * (1.0f + (m_endSize - 1.0f) * life) * 0.5f;
+    const float half = DrawnHalfSize(particle);
     const std::uint32_t color = SpriteBatch::PackColor(Lerp(m_startColor, m_endColor, life));
     const glm::vec2 p = particle.position;
     const SpriteVertex corners[4] = {{{p.x - half, p.y - half}, {uv.x, uv.y}, color},

@@ -100,6 +100,9 @@ class ParticleSystem : public Renderer {
     float lifetime;
     float size;
   };
+  // Half the side of the particle's quad now (it grows or shrinks towards m_endSize over its life).
+  [[nodiscard]] float DrawnHalfSize(const Particle& particle) const;
+
   std::vector<Particle> particles_;
   bool playing_ = false;
   float cycleTime_ = 0.0f;

@@ -43,9 +43,12 @@ const Material* Renderer::drawMaterial() const {
 
 bool Renderer::isVisible() const {
   const Camera* camera = Camera::main();
-  if (!camera || !isActiveAndEnabled()) return false;
+  return camera && isActiveAndEnabled() && Overlaps(camera->visibleRect());
+}
+
+bool Renderer::Overlaps(const WorldRect& view) const {
   const WorldRect box = bounds();
-  return box.min.x <= box.max.x && box.Overlaps(camera->visibleRect());
+  return box.min.x <= box.max.x && box.Overlaps(view);
 }
 
 void Renderer::OnEnable() {

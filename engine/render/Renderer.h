@@ -5,7 +5,8 @@
 // Drawing orders run from kLowestOrder to kHighestOrder (values outside are clamped), so
 // kLowestOrder is "the lowest possible drawing order". Enabled renderers on active objects are listed in
 // the order they were enabled; the world renderer walks that list every frame. A derived class that
-// overrides OnEnable/OnDisable must call the base.
+// overrides OnEnable/OnDisable must call the base. Only renderers whose bounds() meet the camera's view are
+// submitted, so bounds() must hold everything Submit() draws.
 // Materials: sharedMaterial() is the material object itself (from scene data, a material asset shared
 // with every renderer that names it); setting a material replaces it for this renderer only.
 #include <memory>
@@ -42,6 +43,8 @@ class Renderer : public Behaviour {
   [[nodiscard]] virtual WorldRect bounds() const = 0;
   // Drawn by the main camera this frame: enabled, active, something to draw, inside the camera's view.
   [[nodiscard]] bool isVisible() const;
+  // Something to draw, and some of it inside `view` (world space).
+  [[nodiscard]] bool Overlaps(const WorldRect& view) const;
   // Adds this renderer's quads to the batch.
   virtual void Submit(SpriteBatch& batch) const = 0;
 

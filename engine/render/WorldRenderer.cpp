@@ -27,8 +27,10 @@ WorldRenderer::~WorldRenderer() {
 
 void WorldRenderer::DrawWorld(const Camera& camera, glm::ivec2 size) {
   batch_.Begin(camera.viewProjection(), size);
+  // Off-screen renderers cost sorting and vertex work for nothing: about half of a match's are.
+  const WorldRect view = camera.visibleRect();
   for (const Renderer* renderer : Renderer::enabledRenderers())
-    if (!renderer->destroyRequested()) renderer->Submit(batch_);
+    if (!renderer->destroyRequested() && renderer->Overlaps(view)) renderer->Submit(batch_);
   batch_.End();
   drawCalls_ += batch_.drawCalls();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Engine::WorldRenderer: draws a frame into the current GL context: clears to the main camera's
-// background, draws every enabled Renderer through the batch for Camera::main(), then the overlay
+// background, draws every enabled Renderer inside the view of Camera::main() through the batch, then the
 // overlay (the UI toolkit's canvases) in screen pixels.
 //
 // It owns the shader library, the fonts, the sprite atlas and the batch, and registers the Sprite and

@@ -149,4 +149,16 @@ TEST_F(SpriteRendererTest, VisibleOnlyWhenInsideTheMainCamera) {
   EXPECT_FALSE(inside.isVisible());
 }
 
+TEST_F(SpriteRendererTest, OnlySpritesMeetingTheViewAreSubmitted) {
+  AddCamera();                                        // the view is x and y in -4..4
+  auto sprite = MakeSprite(Solid(0xFFFFFFFF), 2.0f);  // one unit wide
+  Add(sprite, {0, 0});
+  Add(sprite, {4.4f, 0});  // its left part shows at the right edge
+  Add(sprite, {4.6f, 0});  // just outside
+  Add(sprite, {0, -9.0f});
+  const Image image = Draw();
+  EXPECT_EQ(worldRenderer->batch().quadCount(), 2u);
+  ExpectPixel(image, 63, 32, 0xFFFFFF);
+}
+
 }  // namespace
