@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
+#include <unicode/unistr.h>
 
 namespace Engine {
 
@@ -78,6 +79,13 @@ std::string Culture::FormatN0(std::int64_t value) const {
   }
   std::string utf8;
   return text.toUTF8String(utf8);
+}
+
+std::string Culture::ToUpper(std::string_view utf8) {
+  icu::UnicodeString text =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<std::int32_t>(utf8.size())));
+  std::string upper;
+  return text.toUpper(icu::Locale::getRoot()).toUTF8String(upper);
 }
 
 }  // namespace Engine

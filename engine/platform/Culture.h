@@ -39,6 +39,11 @@ class Culture {
   [[nodiscard]] const std::string& englishName() const { return englishName_; }
   [[nodiscard]] bool isInvariant() const { return id_.empty(); }
 
+  // Upper case by Unicode's full mapping, accents kept ("élodie" -> "ÉLODIE", "straße" -> "STRASSE");
+  // not tied to a culture, so the result is the same whatever the device language. UTF-8 in and out;
+  // bytes that are not valid UTF-8 come back as U+FFFD.
+  [[nodiscard]] static std::string ToUpper(std::string_view utf8);
+
   // "n0": 1234567 -> "1,234,567" (English), "1\u202F234\u202F567" (French). UTF-8.
   [[nodiscard]] std::string FormatN0(std::int64_t value) const;
 

@@ -32,6 +32,9 @@ EM_JS(int, quillmoor_english_name, (const char* tag, char* out, int capacity), {
     return 0;
   }
 });
+EM_JS(int, quillmoor_to_upper, (const char* text, char* out, int capacity), {
+  return stringToUTF8(UTF8ToString(text).toUpperCase(), out, capacity);
+});
 EM_JS(int, quillmoor_browser_language, (char* out, int capacity), {
   return stringToUTF8(navigator.language || "", out, capacity);
 });
@@ -108,6 +111,15 @@ std::string Culture::FormatN0(std::int64_t value) const {
     return quillmoor_format_n0(formatter_->tag.c_str(), digits.c_str(), out, capacity);
   });
   return text.empty() ? digits : text;
+}
+
+// Full case mapping can lengthen a text ("ΐ" becomes three letters), never beyond three times its bytes.
+std::string Culture::ToUpper(std::string_view utf8) {
+  const std::string text(utf8);
+  std::string out(text.size() * 3 + 1, '\0');
+  const int length = quillmoor_to_upper(text.c_str(), out.data(), static_cast<int>(out.size()));
+  out.resize(static_cast<std::size_t>(std::max(length, 0)));
+  return out;
 }
 
 }  // namespace Engine

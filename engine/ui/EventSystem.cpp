@@ -3,9 +3,11 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 
@@ -137,7 +139,7 @@ void EventSystem::PointerDown(int pointerId, glm::vec2 pixels) {
   Graphic* graphic = Raycast(pixels);
   GameObject* hit = graphic ? &graphic->gameObject() : nullptr;
   UpdateHover(fresh, hit);
-  SetSelected(FindHandler(hit, UiEventKind::Select));
+  SetSelected(navigation_ ? FindHandler(hit, UiEventKind::Select) : nullptr);
   GameObject* pressed = Send(hit, UiEventKind::PointerDown, &fresh);
   if (!pressed) pressed = FindHandler(hit, UiEventKind::PointerClick);
   PointerEventData& after = Acquire(pointerId);  // handlers may have added pointers
@@ -205,30 +207,57 @@ void EventSystem::SetSelected(GameObject* object) {
   if (object && selected_.get() == object) Send(object, UiEventKind::Select, nullptr);
 }
 
+void EventSystem::SetFocusScope(GameObject* scope, bool navigation) {
+  scope_ = scope;
+  navigation_ = navigation;
+  Selectable* first = navigation ? Selectable::FirstSelectable(scope) : nullptr;
+  SetSelected(first ? &first->gameObject() : nullptr);
+}
+
+InputField* EventSystem::editedField() const {
+  GameObject* object = selected_.get();
+  InputField* field = object ? object->GetComponent<InputField>() : nullptr;
+  return field && field->isFocused() ? field : nullptr;
+}
+
+bool EventSystem::InScope(const GameObject* object) const {
+  return object && (!scope_ || object->transform().IsChildOf(scope_->transform()));
+}
+
 void EventSystem::Navigate(MoveDirection direction) {
+  if (!navigation_) return;
   GameObject* current = selected_.get();
-  if (!current) {
-    if (Selectable* first = Selectable::FirstSelectable()) SetSelected(&first->gameObject());
+  if (!InScope(current)) {
+    if (Selectable* first = Selectable::FirstSelectable(scope_.get())) SetSelected(&first->gameObject());
     return;
   }
   auto* selectable = current->GetComponent<Selectable>();
   if (!selectable) return;
   if (selectable->OnMove(direction)) return;
-  if (Selectable* next = selectable->FindSelectable(direction)) SetSelected(&next->gameObject());
+  if (Selectable* next = selectable->FindSelectable(direction, scope_.get()))
+    SetSelected(&next->gameObject());
 }
 
 void EventSystem::Submit() {
-  Send(selected_.get(), UiEventKind::Submit, nullptr);
+  if (navigation_ && InScope(selected_.get())) Send(selected_.get(), UiEventKind::Submit, nullptr);
 }
 
 void EventSystem::Cancel() {
+  cancelFrame_ = Time::frameCount();
   Send(selected_.get(), UiEventKind::Cancel, nullptr);
   onCancel.Raise();
 }
 
+bool EventSystem::cancelledThisFrame() const {
+  return cancelFrame_ == Time::frameCount();
+}
+
 void EventSystem::Reset() {
+  cancelFrame_ = -1;
   pointers_.clear();
   selected_ = nullptr;
+  scope_ = nullptr;
+  navigation_ = true;
   dragThreshold_ = kDefaultDragThreshold;
   onCancel.Clear();
 }

@@ -10,8 +10,13 @@
 // a lifted finger exits. The press selects the nearest selectable above the hit (or clears selection).
 //
 // Keys: Navigate moves the selection (or lets the selected handler use the move), Submit presses the
-// selection, Cancel is the back key: the selection gets OnCancel and onCancel is raised.
+// selection, Cancel gets the selection's OnCancel and raises onCancel (UiModule sends it only to a text
+// field being edited: the scene's UI manager owns the back key everywhere else).
+// Focus scope: with a scope object set, keyboard and controller focus stays on selectables under it
+// (a popup over its panel); setting one selects its first control. With navigation off, keys move and
+// press nothing and a press selects nothing (a match's HUD, where the A button also fires).
 // Objects are held by handle: events for destroyed widgets are dropped.
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <optional>
 #include <string>
@@ -29,6 +34,7 @@ class GameObject;
 
 namespace Engine::UI {
 class Graphic;
+class InputField;
 
 class EventSystem {
  public:
@@ -42,9 +48,18 @@ class EventSystem {
   void Submit();
   void Cancel();
   Event<> onCancel;
+  // Cancel ran in this frame: the back key went to a text field, and nothing else should act on it.
+  [[nodiscard]] bool cancelledThisFrame() const;
 
   [[nodiscard]] GameObject* selected() const { return selected_.get(); }
   void SetSelected(GameObject* object);
+
+  // Null scope: every selectable. Selects the scope's first control, or nothing with navigation off.
+  void SetFocusScope(GameObject* scope, bool navigation);
+  [[nodiscard]] GameObject* focusScope() const { return scope_.get(); }
+  [[nodiscard]] bool navigationEnabled() const { return navigation_; }
+  // The selected input field while it is being edited, or null.
+  [[nodiscard]] InputField* editedField() const;
 
   // The topmost hit graphic under a point, over every enabled canvas with an enabled raycaster.
   [[nodiscard]] Graphic* Raycast(glm::vec2 pixels) const;
@@ -68,7 +83,12 @@ class EventSystem {
   void Release(int pointerId);
 
   std::vector<PointerEventData> pointers_;
+  [[nodiscard]] bool InScope(const GameObject* object) const;
+
   Ref<GameObject> selected_;
+  Ref<GameObject> scope_;
+  bool navigation_ = true;
+  std::int64_t cancelFrame_ = -1;
   float dragThreshold_ = kDefaultDragThreshold;
 };
 

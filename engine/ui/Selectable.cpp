@@ -40,14 +40,22 @@ glm::vec2 Selectable::ScreenCenter() const {
   return rt->LocalToCanvasPoint(box.center()) * (canvas ? canvas->scaleFactor() : 1.0f);
 }
 
-Selectable* Selectable::FindSelectable(MoveDirection direction) const {
+namespace {
+bool Under(const Selectable& selectable, const GameObject* scope) {
+  return !scope || selectable.transform().IsChildOf(scope->transform());
+}
+}  // namespace
+
+Selectable* Selectable::FindSelectable(MoveDirection direction, const GameObject* scope) const {
   switch (m_navigation) {
     case NavigationMode::None:
       return nullptr;
     case NavigationMode::Explicit: {
       const Ref<Selectable>* targets[4] = {&m_selectOnLeft, &m_selectOnUp, &m_selectOnRight, &m_selectOnDown};
       Selectable* target = targets[static_cast<int>(direction)]->get();
-      return target && target->isActiveAndEnabled() && target->IsInteractable() ? target : nullptr;
+      return target && target->isActiveAndEnabled() && target->IsInteractable() && Under(*target, scope)
+                 ? target
+                 : nullptr;
     }
     case NavigationMode::Automatic:
       break;
@@ -58,7 +66,8 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const {
   Selectable* best = nullptr;
   float bestScore = 0.0f;
   for (Selectable* other : enabled_) {
-    if (other == this || !other || other->m_navigation == NavigationMode::None || !other->IsInteractable())
+    if (other == this || !other || other->m_navigation == NavigationMode::None || !other->IsInteractable() ||
+        !Under(*other, scope))
       continue;
     const glm::vec2 offset = other->ScreenCenter() - from;
     const float along = glm::dot(dir, offset);
@@ -73,9 +82,9 @@ Selectable* Selectable::FindSelectable(MoveDirection direction) const {
   return best;
 }
 
-Selectable* Selectable::FirstSelectable() {
+Selectable* Selectable::FirstSelectable(const GameObject* scope) {
   for (Selectable* s : enabled_)
-    if (s && s->IsInteractable() && s->m_navigation != NavigationMode::None) return s;
+    if (s && s->IsInteractable() && s->m_navigation != NavigationMode::None && Under(*s, scope)) return s;
   return nullptr;
 }
 

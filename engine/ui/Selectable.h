@@ -66,10 +66,12 @@ class Selectable : public Behaviour, public UiEventHandler {
   void setNavigationMode(NavigationMode mode) { m_navigation = mode; }
   void setExplicitNavigation(Selectable* up, Selectable* down, Selectable* left, Selectable* right);
 
-  // The selectable focus goes to when moving this way from here (null: stay).
-  [[nodiscard]] Selectable* FindSelectable(MoveDirection direction) const;
-  // The first enabled, interactable selectable (where focus starts when nothing is selected).
-  [[nodiscard]] static Selectable* FirstSelectable();
+  // The selectable focus goes to when moving this way from here (null: stay); with a scope, only
+  // selectables under it are candidates.
+  [[nodiscard]] Selectable* FindSelectable(MoveDirection direction, const GameObject* scope = nullptr) const;
+  // The first enabled, interactable selectable (under scope when given), in enabling order: where focus
+  // starts when nothing is selected.
+  [[nodiscard]] static Selectable* FirstSelectable(const GameObject* scope = nullptr);
   [[nodiscard]] bool IsSelected() const { return selected_; }
   void Select();
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/ToggleGroup.h"
 
 namespace Engine::UI {
@@ -35,6 +36,14 @@ void Toggle::Flip() {
 
 void Toggle::ShowGraphic() {
   if (Graphic* graphic = m_graphic.get()) graphic->setEnabled(m_isOn);
+  const bool disabled = !IsInteractable();
+  if (GameObject* on = m_onObject.get()) on->SetActive(!disabled && m_isOn);
+  if (GameObject* off = m_offObject.get()) off->SetActive(!disabled && !m_isOn);
+  if (GameObject* object = m_disabledObject.get()) object->SetActive(disabled);
+}
+
+void Toggle::OnSelectionStateChanged(SelectionState) {
+  ShowGraphic();
 }
 
 bool Toggle::Handles(UiEventKind kind) const {

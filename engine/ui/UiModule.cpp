@@ -86,7 +86,7 @@ void UiModule::FeedPointers() {
 
 void UiModule::FeedKeys() {
   EventSystem& events = UiSystem::Get().eventSystem();
-  if (!EditedField()) {
+  if (!events.editedField()) {
     const auto pressed = [](KeyCode key, KeyCode pad) {
       return Input::GetKeyDown(key) || Input::GetKeyDown(pad);
     };
@@ -96,11 +96,13 @@ void UiModule::FeedKeys() {
     if (pressed(KeyCode::RightArrow, KeyCode::JoystickDpadRight)) events.Navigate(MoveDirection::Right);
   }
   if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::JoystickA)) events.Submit();
-  if (Input::backKeyDown() || Input::GetKeyDown(KeyCode::JoystickB)) events.Cancel();
+  // Outside a text field the back key is the scene UI manager's alone, so one press acts once.
+  if (events.editedField() && (Input::backKeyDown() || Input::GetKeyDown(KeyCode::JoystickB)))
+    events.Cancel();
 }
 
 void UiModule::FollowTextInput() {
-  const bool wanted = EditedField() != nullptr;
+  const bool wanted = UiSystem::Get().eventSystem().editedField() != nullptr;
   if (wanted == textInputOn_) return;
   textInputOn_ = wanted;
   if (wanted)
@@ -109,14 +111,8 @@ void UiModule::FollowTextInput() {
     SDL_StopTextInput();
 }
 
-InputField* UiModule::EditedField() {
-  GameObject* selected = UiSystem::Get().eventSystem().selected();
-  InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
-  return field && field->isFocused() ? field : nullptr;
-}
-
 void UiModule::HandleEvent(const SDL_Event& event) {
-  InputField* field = EditedField();
+  InputField* field = UiSystem::Get().eventSystem().editedField();
   if (!field) return;
   if (event.type == SDL_TEXTINPUT) {
     field->InsertText(event.text.text);

@@ -6,9 +6,9 @@
 // drawn through the renderer's overlay hook (after the world, in screen pixels). Every BeginFrame
 // (after the input module has polled): the screen size follows the drawn surface, the canvases lay out,
 // and the frame's input reaches the event system: the mouse as pointer 0 (left button), each finger
-// as pointer fingerId + 1, arrow keys / D-pad navigate, Enter / A submit, the back key cancels (while an
-// input field is being edited, arrows edit it instead of moving focus). SDL text input is on exactly
-// while an input field is being edited, and the typed text and editing keys go to it. At drawing time
+// as pointer fingerId + 1, arrow keys / D-pad navigate, Enter / A submit, the back key cancels only an
+// input field being edited (while one is, arrows edit it instead of moving focus). SDL text input is on
+// exactly while an input field is being edited, and the typed text and editing keys go to it. At drawing time
 // the canvases lay out again (behaviours may have changed them), build their meshes and draw; without
 // a render module (headless logic runs) that happens in Render so meshes stay current.
 #include <glm/vec2.hpp>
@@ -26,8 +26,6 @@ class WorldRenderer;
 
 namespace Engine::UI {
 
-class InputField;
-
 class UiModule : public EngineModule {
  public:
   void Startup(Application& application) override;
@@ -43,7 +41,6 @@ class UiModule : public EngineModule {
   void FeedKeys();
   void FollowTextInput();
   void DrawOverlay(SpriteBatch& batch);
-  [[nodiscard]] static InputField* EditedField();
 
   WorldRenderer* renderer_ = nullptr;
   Subscription overlay_;

@@ -116,5 +116,21 @@ TEST(Culture, DeviceLanguageFollowsLcAllThenLcMessagesThenLang) {
   EXPECT_EQ(Culture::DeviceLanguage(), "");
 }
 
+TEST(Culture, ToUpperKeepsAccentsAndFollowsFullCaseMapping) {
+  const struct {
+    const char* text;
+    const char* upper;
+  } cases[] = {
+      {"élodie", "ÉLODIE"},           {"Zoë à l'œuvre", "ZOË À L'ŒUVRE"},
+      {"straße", "STRASSE"},          {"çà et là, ñ", "ÇÀ ET LÀ, Ñ"},
+      {"istanbul", "ISTANBUL"},  // not the Turkish dotted capital, whatever the device language
+      {"ALREADY 123", "ALREADY 123"}, {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(Culture::ToUpper(c.text), c.upper);
+  }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -207,6 +207,67 @@ TEST_F(EventRouting, ArrowKeysMoveFocusToTheNearestSelectableThatWay) {
   EXPECT_EQ(backs, 1);
 }
 
+TEST_F(EventRouting, AFocusScopeKeepsKeysAndPadInsideItAndSelectsItsFirstControl) {
+  Button* under = Target("PanelButton", {100, 300}, {80, 40})->gameObject().AddComponent<Button>();
+  UI::Image* popup = Target("Popup", {300, 100}, {400, 400});
+  Button* yes =
+      Target("Yes", {350, 150}, {80, 40}, &popup->gameObject())->gameObject().AddComponent<Button>();
+  Button* no = Target("No", {550, 150}, {80, 40}, &popup->gameObject())->gameObject().AddComponent<Button>();
+  Layout();
+  int panelPresses = 0;
+  Subscription s = under->onClick.Subscribe([&] { ++panelPresses; });
+
+  events().SetFocusScope(&popup->gameObject(), true);
+  EXPECT_EQ(events().selected(), &yes->gameObject()) << "opening selects the first control";
+  for (MoveDirection move : {MoveDirection::Left, MoveDirection::Up, MoveDirection::Left}) {
+    events().Navigate(move);  // the panel's button lies that way, outside the popup
+    EXPECT_NE(events().selected(), &under->gameObject());
+  }
+  events().Navigate(MoveDirection::Right);
+  EXPECT_EQ(events().selected(), &no->gameObject());
+  events().SetSelected(&under->gameObject());  // a stale selection outside the scope is never pressed
+  events().Submit();
+  EXPECT_EQ(panelPresses, 0);
+  events().Navigate(MoveDirection::Down);
+  EXPECT_EQ(events().selected(), &yes->gameObject()) << "a move from outside comes back to the first";
+
+  events().SetFocusScope(nullptr, false);  // a HUD: keys and a press select and submit nothing
+  EXPECT_EQ(events().selected(), nullptr);
+  events().Navigate(MoveDirection::Right);
+  EXPECT_EQ(events().selected(), nullptr);
+  events().PointerDown(0, {140, 320});
+  events().PointerUp(0, {140, 320});
+  EXPECT_EQ(panelPresses, 1) << "a tap still clicks";
+  EXPECT_EQ(events().selected(), nullptr);
+  events().Submit();
+  EXPECT_EQ(panelPresses, 1);
+
+  events().SetFocusScope(nullptr, true);
+  EXPECT_EQ(events().selected(), &under->gameObject());
+}
+
+TEST_F(EventRouting, ToggleShowsItsOnOffAndDisabledObjects) {
+  auto* toggle = Target("Toggle", {100, 100}, {80, 40})->gameObject().AddComponent<Toggle>();
+  GameObject* on = GameObject::Create("On", &toggle->transform());
+  GameObject* off = GameObject::Create("Off", &toggle->transform());
+  GameObject* disabled = GameObject::Create("Disabled", &toggle->transform());
+  toggle->setStateObjects(off, on, disabled);
+  const auto shown = [&] {
+    return std::string(on->activeSelf() ? "on" : "") + (off->activeSelf() ? "off" : "") +
+           (disabled->activeSelf() ? "disabled" : "");
+  };
+  toggle->setIsOn(true);
+  EXPECT_EQ(shown(), "on");
+  toggle->setIsOn(false);
+  EXPECT_EQ(shown(), "off");
+  toggle->setInteractable(false);
+  EXPECT_EQ(shown(), "disabled");
+  toggle->SetIsOnWithoutNotify(true);
+  EXPECT_EQ(shown(), "disabled");
+  toggle->setInteractable(true);
+  EXPECT_EQ(shown(), "on");
+}
+
 TEST_F(EventRouting, SliderMapsPointerAndKeysIntoItsRange) {
   RectTransform* box = Box("Volume", {0, 0}, {300, 100}, {200, 20});  // x 200 .. 400
   box->gameObject().AddComponent<UI::Image>();

@@ -173,7 +173,7 @@ TEST(UiSampleSceneTest, ScriptedTouchesAndKeysDriveEveryWidget) {
   EXPECT_EQ(sliderValues.front(), 2.0f);
   EXPECT_EQ(sliderValues.back(), 9.0f);
   EXPECT_EQ(endedWith, "Ferre");
-  EXPECT_EQ(cancels, 1);
+  EXPECT_EQ(cancels, 0);  // the Escape at frame 70 finds no text field: the back key is the UI manager's
   EXPECT_GT(scrollAfterRelease, 0.0f);
   EXPECT_LT(scrollAfterRelease, 0.8f);
   for (const char* name : {"frame_000045.png", "frame_000090.png"})
