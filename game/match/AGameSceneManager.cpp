@@ -46,7 +46,6 @@ void AGameSceneManager::Describe(Engine::TypeBuilder<AGameSceneManager>& type) {
   using S = AGameSceneManager;
   type.field("m_sceneToLoadOnQuit", &S::m_sceneToLoadOnQuit)
       .field("m_camera", &S::m_camera)
-      .field("m_ui", &S::m_ui)
       .message("PauseGame", &S::PauseGame)
       .message("ResumeGame", &S::ResumeGame)
       .message("GiveUp", &S::GiveUp)
@@ -71,7 +70,7 @@ void AGameSceneManager::Start() {
   currentMap_ = static_cast<Types::MapId>(datas.map());
   currentMode_ = static_cast<Mode>(datas.mode());
   Engine::SceneManager::LoadSceneAsync(Engine::EnumToString(currentMap_), Engine::LoadSceneMode::Additive);
-  if (m_ui) m_ui->Show(Panel::HUD);
+  if (UI()) UI()->Show(Panel::HUD);
 }
 
 void AGameSceneManager::OnDestroy() {
@@ -155,8 +154,8 @@ void AGameSceneManager::HookEvents() {
   subscriptions_.push_back(Player::onPlayerRevive.Subscribe([this](Player* player) {
     if (player) OnPlayerRevive(*player);
   }));
-  if (m_ui)
-    subscriptions_.push_back(m_ui->onLeaveRootPanel.Subscribe([this] { OnBackActionFromRootPanel(); }));
+  if (UI())
+    subscriptions_.push_back(UI()->onLeaveRootPanel.Subscribe([this] { OnBackActionFromRootPanel(); }));
 }
 
 void AGameSceneManager::UnHookEvents() {
@@ -258,7 +257,7 @@ void AGameSceneManager::BeginLife() {
 void AGameSceneManager::HookLocalPlayer(Player& player) {
   localPlayerRelays_.clear();
   const auto relay = [this, &player] {
-    if (m_ui) m_ui->ShowFighter(player);
+    if (UI()) UI()->ShowFighter(player);
   };
   for (Engine::Event<>* event :
        {&player.onInterestRationValueChanged, &player.onSavedCoinsValueChanged, &player.onWeaponChanged,
@@ -295,7 +294,7 @@ void AGameSceneManager::OnPlayerKilled(Player& player) {
     StartRoutine(OnBotGameOver(player));
     return;
   }
-  if (m_ui && m_ui->current() == Panel::Result) return;
+  if (UI() && UI()->current() == Panel::Result) return;
   InputManager::setIsActive(false);
   StartRoutine(OnGameOver(life_));
 }
@@ -332,20 +331,20 @@ void AGameSceneManager::EndGame() {
 
 void AGameSceneManager::OnPlayerRevive(Player& player) {
   if (&player != localPlayer_.get()) return;
-  if (m_ui) m_ui->Show(Panel::HUD);
+  if (UI()) UI()->Show(Panel::HUD);
   InputManager::setIsActive(true);
 }
 
 // --- Player actions -------------------------------------------------------------------------------------
 
 void AGameSceneManager::PauseGame() {
-  if (m_ui && m_ui->current() == Panel::Pause) return;
-  if (m_ui) m_ui->Show(Panel::Pause);
+  if (UI() && UI()->current() == Panel::Pause) return;
+  if (UI()) UI()->Show(Panel::Pause);
   InputManager::setIsActive(false);
 }
 
 void AGameSceneManager::ResumeGame() {
-  if (m_ui && m_ui->current() == Panel::Pause) m_ui->Show(Panel::HUD);
+  if (UI() && UI()->current() == Panel::Pause) UI()->Show(Panel::HUD);
   InputManager::setIsActive(true);
 }
 
@@ -395,11 +394,11 @@ void AGameSceneManager::ResetGame() {
 }
 
 void AGameSceneManager::OnBackActionFromRootPanel() {
-  if (m_ui && m_ui->current() == Panel::HUD) {
+  if (UI() && UI()->current() == Panel::HUD) {
     PauseGame();
     return;
   }
-  if (m_ui && m_ui->current() == Panel::Pause) {
+  if (UI() && UI()->current() == Panel::Pause) {
     ResumeGame();
     return;
   }
@@ -446,6 +445,10 @@ void AGameSceneManager::OnchestFull(Chest& chest) {
 }
 
 // --- Queries --------------------------------------------------------------------------------------------
+
+AMatchScreens* AGameSceneManager::UI() const {
+  return dynamic_cast<AMatchScreens*>(m_UIManager.get());
+}
 
 GameCamera* AGameSceneManager::camera() const {
   return m_camera.get();

@@ -46,7 +46,6 @@ class AGameSceneManager : public ASceneManager {
 
   Scene m_sceneToLoadOnQuit = Scene::MainMenu;
   Engine::Ref<GameCamera> m_camera;
-  Engine::Ref<AMatchScreens> m_ui;
 
   static void Describe(Engine::TypeBuilder<AGameSceneManager>& type);
 
@@ -64,7 +63,7 @@ class AGameSceneManager : public ASceneManager {
   void OnApplicationQuit() override;
 
   [[nodiscard]] GameCamera* camera() const;
-  [[nodiscard]] AMatchScreens* UI() const { return m_ui.get(); }
+  [[nodiscard]] AMatchScreens* UI() const override;
   [[nodiscard]] AMap* map() const;
   [[nodiscard]] Entities::Player* localPlayer() const { return localPlayer_.get(); }
   [[nodiscard]] std::vector<Entities::Player*> players() const;

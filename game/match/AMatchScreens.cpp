@@ -2,6 +2,6 @@
 
 namespace Game {
 
-ENGINE_REGISTER_TYPE(AMatchScreens, Engine::Behaviour);
+ENGINE_REGISTER_TYPE(AMatchScreens, UI::AUIManager);
 
 }  // namespace Game

@@ -1,13 +1,14 @@
 #pragma once
-// Game::AMatchScreens: what a match controller asks of its screens: which panel is the root one (HUD,
+// Game::AMatchScreens: the match's UI manager as the match controller sees it: which screen is up (HUD,
 // pause, game-over, result), the fighter's values shown on the HUD, the result figures, and the back
-// action on the root panel (onLeaveRootPanel). The match UI manager of the in-match HUD work implements it;
-// until then a stand-in does. Show(panel) makes that panel the only one shown and current() answers it.
+// action on the root panel (onLeaveRootPanel, raised by the UI manager's OnLeaveRootPanel). The match UI
+// manager of the in-match HUD work implements it; until then a stand-in does. Show(panel) opens that
+// screen and current() answers it.
 #include <cstdint>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/ui/AUIManager.h"
 
 namespace Game::Entities {
 class Player;
@@ -15,7 +16,7 @@ class Player;
 
 namespace Game {
 
-class AMatchScreens : public Engine::Behaviour {
+class AMatchScreens : public UI::AUIManager {
  public:
   enum class Panel : std::uint8_t { None, HUD, Pause, GameOver, Result };
 
@@ -29,6 +30,9 @@ class AMatchScreens : public Engine::Behaviour {
   virtual void ShowResult(const Entities::Player& /*fighter*/) {}
   // The frozen match's "tap or press a key to resume" line, over whatever panel is shown.
   virtual void ShowResumePrompt(bool /*shown*/) {}
+
+ protected:
+  void OnLeaveRootPanel() override { onLeaveRootPanel.Raise(); }
 
  private:
   Panel current_ = Panel::None;
