@@ -90,7 +90,7 @@ void AGameSceneManager::OnApplicationFocus(bool focused) {
     Engine::Time::setTimeScale(0.0f);
     InputManager::setIsActive(false);
     if (GameManager::isInitialized()) GameManager::MuteSound();
-    if (m_ui) m_ui->ShowResumePrompt(true);
+    if (UI()) UI()->ShowResumePrompt(true);
     return;
   }
   if (focused && frozen_) frozen_->focusBack = true;
@@ -107,7 +107,7 @@ void AGameSceneManager::Unfreeze() {
   InputManager::setIsActive(frozen_->inputActive);
   frozen_.reset();
   if (GameManager::isInitialized()) GameManager::UnMuteSound();
-  if (m_ui) m_ui->ShowResumePrompt(false);
+  if (UI()) UI()->ShowResumePrompt(false);
 }
 
 void AGameSceneManager::OnApplicationPause(bool paused) {
