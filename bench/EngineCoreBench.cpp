@@ -124,5 +124,3 @@ void InstantiateAndDestroy(benchmark::State& state) {
 BENCHMARK(InstantiateAndDestroy)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

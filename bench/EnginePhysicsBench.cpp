@@ -215,5 +215,3 @@ void BM_OverlapCircleAll(benchmark::State& state) {
 BENCHMARK(BM_OverlapCircleAll)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

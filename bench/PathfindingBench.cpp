@@ -133,5 +133,3 @@ void Grid10000Queries(benchmark::State& state) {
 BENCHMARK(Grid10000Queries)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -313,5 +313,3 @@ void BM_WeaponsStep(benchmark::State& state) {
 BENCHMARK(BM_WeaponsStep)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -66,5 +66,3 @@ void AppStart(benchmark::State& state) {
 BENCHMARK(AppStart)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

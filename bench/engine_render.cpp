@@ -134,5 +134,3 @@ void BM_DrawDepthSorted(benchmark::State& state) {
 BENCHMARK(BM_DrawDepthSorted)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

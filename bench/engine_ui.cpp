@@ -145,5 +145,3 @@ void BM_HudFrame(benchmark::State& state) {
 BENCHMARK(BM_HudFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -129,5 +129,3 @@ void BM_SaveFile(benchmark::State& state) {
 BENCHMARK(BM_SaveFile);
 
 }  // namespace
-
-BENCHMARK_MAIN();
