@@ -45,6 +45,12 @@ function(quillmoor_module name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   quillmoor_warnings(${name})
+  if(QUILLMOOR_FUZZ)
+    # Coverage feedback from the code under test, not only from the harness: without it a fuzzer is blind
+    # to the branches of the readers it feeds. Programs linking these modules need libFuzzer's runtime.
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+    target_link_options(${name} INTERFACE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
 # quillmoor_link(<target> <our modules...>): link our modules whole (see above).
