@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <limits>
 
@@ -7,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/Camera.h"
 #include "game/core/AudioMixerParameters.h"
 #include "game/core/CloudDatasFile.h"
 #include "game/core/GameManager.h"
@@ -189,6 +191,33 @@ TEST_F(NormalMatchSceneTest, BankedCoinsAreCreditedOnceWhenTheGameGoesOutOfSight
   local->SetInvincible(0.0f);
   match_->GiveUp();
   EXPECT_EQ(datas.softCurrency(), before + 25) << "the end of the match credits nothing twice";
+}
+
+// Physics steps at 50 Hz and frames come at 60: the view and the fighter must still move every frame by
+// about the same amount (drawn between steps), never standing still for a frame nor jumping.
+TEST_F(NormalMatchSceneTest, AtSteadySpeedTheViewAndTheFighterMoveEveryFrameWithoutJumps) {
+  Start(R"({"events": [{"frame": 21, "axis": "Horizontal", "value": 1}]})");
+  const Player* local = match_->localPlayer();
+  const Engine::Camera* camera = Engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  RunTo(40);  // up to speed
+  std::vector<float> viewSteps;
+  std::vector<float> fighterSteps;
+  float lastView = camera->transform().position().x;
+  float lastFighter = local->transform().drawPosition().x;
+  for (int frame = 0; frame < 24; ++frame) {
+    RunTo(Engine::Time::frameCount() + 1);
+    viewSteps.push_back(camera->transform().position().x - lastView);
+    fighterSteps.push_back(local->transform().drawPosition().x - lastFighter);
+    lastView = camera->transform().position().x;
+    lastFighter = local->transform().drawPosition().x;
+  }
+  for (const auto* steps : {&viewSteps, &fighterSteps}) {
+    EXPECT_GT(std::ranges::min(*steps), 0.0f) << "a frame without movement";
+    // Near steady speed neighbouring frames move alike; a step-aligned drawing alternates 5:6 or 0.
+    for (std::size_t i = 1; i < steps->size(); ++i)
+      EXPECT_NEAR((*steps)[i], (*steps)[i - 1], 0.1f * (*steps)[i - 1]) << "a jump at frame " << i;
+  }
 }
 
 // Touches in screen pixels; the movement ring is authored at (190, 170), 220 wide: radius 99, dead
