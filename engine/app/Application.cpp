@@ -11,6 +11,7 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Background.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/LoadError.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
@@ -48,8 +49,13 @@ bool Application::Startup() {
     const auto project = AssetDatabase::Get().Resolve("project.json");
     if (std::filesystem::exists(project)) TagsAndLayers::Load(project);
     for (auto& module : modules_) module->Startup(*this);
+  } catch (const LoadError& error) {
+    spdlog::critical("start-up failed: {}", error.what());
+    exitCode_ = 2;  // bad data (a script, the project file): the exit code says so
+    return false;
   } catch (const std::exception& error) {
     spdlog::critical("start-up failed: {}", error.what());
+    exitCode_ = 1;
     return false;
   }
   started_ = true;
@@ -188,7 +194,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quillmoor_page_visible(int visible) {
 // The browser owns the loop: it calls Step once per animation frame, and main() never returns while the
 // page runs (the application and everything main() holds stay alive).
 int Application::Run() {
-  if (!Startup()) return 1;
+  if (!Startup()) return exitCode_;
   emscripten_set_main_loop_arg(
       [](void* self) {
         auto& application = *static_cast<Application*>(self);
@@ -201,7 +207,7 @@ int Application::Run() {
 }
 #else
 int Application::Run() {
-  if (!Startup()) return 1;
+  if (!Startup()) return exitCode_;
   while (Step()) {
   }
   Shutdown();

@@ -53,8 +53,9 @@ class Application {
     return nullptr;
   }
 
-  // Starts the modules and asks for the start scene; false (after logging why) when a module fails. A
-  // start scene that then fails to load ends the run with exit code 2.
+  // Starts the modules and asks for the start scene; false (after logging why) when a module fails, with
+  // exitCode() 2 when it failed on bad data (a LoadError) and 1 otherwise. A start scene that then fails
+  // to load ends the run with exit code 2.
   bool Startup();
   // One loop iteration; false once the application should stop.
   bool Step();

@@ -54,6 +54,14 @@ class Outputs(unittest.TestCase):
         self.assertIn(empty, problems[0])
         self.assertIn('--assets-dir', problems[0])
 
+    def test_a_bad_script_is_bad_data_exit_code_2_naming_the_file(self):
+        with tempfile.TemporaryDirectory() as data:
+            script = Path(data, 'script.json')
+            script.write_text('{"events": [{"frame": "soon"}]}')
+            result = run('--headless', '--frames', '5', '--script', str(script), '--data-dir', data)
+        self.assertEqual(result.returncode, 2, result.stderr)
+        self.assertIn(str(script), result.stderr)
+
 
 class ManPage(unittest.TestCase):
     def test_the_man_page_tells_every_option_and_command(self):
