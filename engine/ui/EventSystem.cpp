@@ -224,6 +224,12 @@ bool EventSystem::InScope(const GameObject* object) const {
   return object && (!scope_ || object->transform().IsChildOf(scope_->transform()));
 }
 
+bool EventSystem::IsPressingControl(int pointerId) const {
+  const PointerEventData* held = pointer(pointerId);
+  const GameObject* pressed = held ? held->press.get() : nullptr;
+  return pressed && pressed->GetComponent<Selectable>() != nullptr;
+}
+
 void EventSystem::Navigate(MoveDirection direction) {
   if (!navigation_) return;
   GameObject* current = selected_.get();

@@ -35,6 +35,7 @@ class GameObject;
 namespace Engine::UI {
 class Graphic;
 class InputField;
+class Selectable;
 
 class EventSystem {
  public:
@@ -53,6 +54,9 @@ class EventSystem {
 
   [[nodiscard]] GameObject* selected() const { return selected_.get(); }
   void SetSelected(GameObject* object);
+  // Whether this pointer is held down on a selectable control (a button, toggle, slider...): such a
+  // press belongs to the control, not to what the game reads from the same button.
+  [[nodiscard]] bool IsPressingControl(int pointerId) const;
 
   // Null scope: every selectable. Selects the scope's first control, or nothing with navigation off.
   void SetFocusScope(GameObject* scope, bool navigation);

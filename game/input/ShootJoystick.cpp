@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/ui/UiSystem.h"
+
 namespace Game::Input {
 
 ENGINE_REGISTER_TYPE(ShootJoystick, VirtualJoystick);
@@ -26,7 +28,10 @@ void ShootJoystick::Update() {
 glm::vec2 ShootJoystick::OverrideAxes() const {
   const glm::vec2 pushed{Engine::Input::GetAxisRaw(horizontal_), Engine::Input::GetAxisRaw(vertical_)};
   if (pushed.x != 0.0f || pushed.y != 0.0f) return pushed;
-  if (touches() > 0 || !Engine::Input::GetButton(fire_)) return {0.0f, 0.0f};
+  // A click on a button (pause, retry) is the button's, not a shot.
+  if (touches() > 0 || !Engine::Input::GetButton(fire_) ||
+      Engine::UI::UiSystem::Get().eventSystem().IsPressingControl(0))
+    return {0.0f, 0.0f};
   return FireDirection();
 }
 

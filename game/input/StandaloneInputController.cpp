@@ -2,6 +2,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/ui/UiSystem.h"
+
 namespace Game::Input {
 
 ENGINE_REGISTER_TYPE(StandaloneInputController, AInputController);
@@ -35,7 +37,9 @@ void StandaloneInputController::Awake() {
 
 void StandaloneInputController::Update() {
   m_moveAxis = m_moveActive ? Normalized(Raw(horizontal_, vertical_)) : glm::vec2(0.0f);
-  if (Engine::Input::GetAxis(fire_) > 0.0f && m_shootActive) {
+  // A click on a button (pause, retry) is the button's, not a shot.
+  const bool clickOnControl = Engine::UI::UiSystem::Get().eventSystem().IsPressingControl(0);
+  if (Engine::Input::GetAxis(fire_) > 0.0f && m_shootActive && !clickOnControl) {
     m_shootAxis = Normalized(Engine::Input::mousePosition() - Engine::Input::screenSize() * 0.5f);
     return;
   }

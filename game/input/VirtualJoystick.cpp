@@ -59,13 +59,20 @@ void VirtualJoystick::Start() {
 
 void VirtualJoystick::OnEnable() {
   if (GameManager::isInitialized()) m_autoPlacement = !GameManager::datas().fixedSticks();
+  // Switched off while shown (pause, game over): back as it was, or a player who never touches the
+  // screen would not see it again.
+  if (shownWhenDisabled_) Appear();
+  shownWhenDisabled_ = false;
 }
 
 void VirtualJoystick::OnDisable() {
   axis_ = {0.0f, 0.0f};
   StopAnimations();
   BackToCenter();
-  if (m_allowHide && m_autoPlacement) Disapear();
+  if (m_allowHide && m_autoPlacement) {
+    shownWhenDisabled_ = m_stickArea && m_stickArea->gameObject().activeSelf();
+    Disapear();
+  }
   m_touches = 0;
 }
 
@@ -193,10 +200,11 @@ void VirtualJoystick::OnPointerUp(Engine::UI::PointerEventData& pointer) {
     BackToCenter();
   }
   if (!(m_allowHide && m_autoPlacement)) return;
+  // The knob goes with the ring: a knob alone on the screen reads as a stuck control.
   if (m_animateHide) {
     animation_ = StartRoutine(FadeOut(m_hideAnimationSpeed));
-  } else if (m_stickArea) {
-    m_stickArea->gameObject().SetActive(false);
+  } else {
+    Disapear();
   }
 }
 

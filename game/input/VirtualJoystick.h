@@ -7,8 +7,10 @@
 // m_maxDistance, in screen pixels, recomputed at every use. Only the first of several pointers pressed on
 // the stick starts it; any of them drags it; the last release zeroes it. Every frame a key or pad axis
 // that is pushed (OverrideAxes) replaces the output; with no push and no pointer the output is zero.
-// Disabling the stick zeroes the output and forgets its pointers. The mouse (pointer 0) never drives a
-// stick: it aims through the shoot stick's fire override instead, so a desktop click fires, not drags.
+// Disabling the stick zeroes the output and forgets its pointers; a floating stick that was shown then
+// hides, and shows again when enabled. A floating stick hides ring and knob together on release. The mouse
+// (pointer 0) never drives a stick: it aims through the shoot stick's fire override instead, so a desktop
+// click fires, not drags.
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <string>
@@ -97,6 +99,7 @@ class VirtualJoystick : public Engine::UI::Graphic, public Engine::UI::UiEventHa
   float m_areaAlpha = 1.0f;
   float m_stickAlpha = 1.0f;
   glm::vec2 axis_{0.0f, 0.0f};
+  bool shownWhenDisabled_ = false;
   Engine::RoutineHandle animation_;
 };
 

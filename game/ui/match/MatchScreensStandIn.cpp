@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/GameManager.h"
 #include "game/entities/Player.h"
 #include "game/entities/weapons/AWeapon.h"
@@ -66,6 +67,12 @@ void MatchScreensStandIn::Show(AMatchScreens::Panel panel) {
   if (hud_) hud_->SetActive(panel == Panel::HUD || panel == Panel::Pause);
   if (pause_) pause_->SetActive(panel == Panel::Pause);
   if (result_) result_->SetActive(panel == Panel::Result);
+  // Keys and a controller work a panel at once (Return or A presses its first button); on the HUD they
+  // press nothing, as A also fires there.
+  Engine::GameObject* opened = panel == Panel::Pause    ? pause_.get()
+                               : panel == Panel::Result ? result_.get()
+                                                        : nullptr;
+  Engine::UI::UiSystem::Get().eventSystem().SetFocusScope(opened, opened != nullptr);
 }
 
 void MatchScreensStandIn::ShowFighter(const Entities::Player& fighter) {

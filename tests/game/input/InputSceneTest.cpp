@@ -5,11 +5,14 @@
 #include <map>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "game/entities/Player.h"
 #include "game/input/InputManager.h"
 #include "game/input/MoveJoystick.h"
 #include "game/input/TouchInputController.h"
+#include "game/match/AMatchScreens.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 #include "tests/game/match/NormalSceneFixture.h"
 
@@ -119,6 +122,66 @@ TEST_F(InputSceneTest, GameOverSwitchesHeldKeysOffAndRetryBringsThemBack) {
   EXPECT_TRUE(InputManager::isActive());
   EXPECT_EQ(InputManager::moveAxis(), glm::vec2(1.0f, 0.0f));
   EXPECT_EQ(InputManager::shootAxis(), glm::vec2(1.0f, 0.0f));
+}
+
+// A floating stick hides ring and knob together when the finger lifts, and one that was shown when input
+// went off (pause, game over) shows again when it comes back on.
+TEST_F(InputSceneTest, TheFloatingMoveStickHidesWholeOnReleaseAndComesBackAfterAPauseOrRetry) {
+  Start(R"({"events": [{"frame": 40, "touch": 1, "phase": "Began", "position": [300, 300]},
+                       {"frame": 42, "touch": 1, "phase": "Ended", "position": [300, 300]}]})");
+  const Game::Input::MoveJoystick& stick = MoveStick();
+  const auto shown = [&stick] {
+    return std::pair{stick.m_stickArea->gameObject().activeInHierarchy(),
+                     stick.m_stickHandler->gameObject().activeInHierarchy()};
+  };
+  ASSERT_EQ(shown(), std::pair(true, true));
+  match_->PauseGame();
+  RunTo(Engine::Time::frameCount() + 1);
+  match_->ResumeGame();
+  RunTo(Engine::Time::frameCount() + 1);
+  EXPECT_EQ(shown(), std::pair(true, true)) << "after a pause";
+  Game::Entities::Player* local = match_->localPlayer();
+  local->SetInvincible(0.0f);
+  local->TakeDamages(local->maxHealth() * 10);
+  RunTo(Engine::Time::frameCount() + 2);
+  match_->Respawn();
+  RunTo(Engine::Time::frameCount() + 2);
+  EXPECT_EQ(shown(), std::pair(true, true)) << "after a retry";
+  RunTo(41);
+  EXPECT_EQ(shown(), std::pair(true, true)) << "under the finger";
+  RunTo(43);
+  EXPECT_EQ(shown(), std::pair(false, false)) << "the knob goes with the ring";
+}
+
+// The pause button sits at the HUD's right end, (1216, 684) on the 1280x720 screen.
+TEST_F(InputSceneTest, AClickOnThePauseButtonPausesWithoutFiring) {
+  Start(R"({"events": [{"frame": 30, "mouse": [1216, 684]}, {"frame": 31, "key": "Mouse0", "down": true},
+                       {"frame": 34, "key": "Mouse0", "down": false},
+                       {"frame": 40, "mouse": [900, 300]}, {"frame": 41, "key": "Mouse0", "down": true}]})");
+  RunTo(33);
+  EXPECT_EQ(InputManager::shootAxis(), glm::vec2(0.0f)) << "the press is the button's";
+  RunTo(35);
+  EXPECT_EQ(match_->UI()->current(), Game::AMatchScreens::Panel::Pause);
+  match_->ResumeGame();
+  RunTo(42);
+  EXPECT_NE(InputManager::shootAxis(), glm::vec2(0.0f)) << "a click elsewhere still fires";
+}
+
+// Return (a pad's A alike) presses the control selected when a panel opens: its first one.
+TEST_F(InputSceneTest, ReturnPressesTheFirstControlOfAPanelThatOpens) {
+  Start(
+      R"({"events": [{"frame": 30, "key": "Return", "down": true}, {"frame": 31, "key": "Return", "down": false},
+                       {"frame": 50, "key": "Return", "down": true}]})");
+  match_->PauseGame();
+  RunTo(32);
+  EXPECT_EQ(match_->UI()->current(), Game::AMatchScreens::Panel::HUD) << "Resume was selected and pressed";
+  EXPECT_TRUE(InputManager::isActive());
+  match_->GiveUp();
+  ASSERT_EQ(match_->UI()->current(), Game::AMatchScreens::Panel::Result);
+  EXPECT_FALSE(match_->localPlayer()->isAlive());
+  RunTo(52);
+  EXPECT_TRUE(match_->localPlayer()->isAlive()) << "Retry was selected and pressed";
+  EXPECT_EQ(match_->UI()->current(), Game::AMatchScreens::Panel::HUD);
 }
 
 }  // namespace
