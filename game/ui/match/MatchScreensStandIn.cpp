@@ -69,10 +69,16 @@ void MatchScreensStandIn::Show(AMatchScreens::Panel panel) {
   if (result_) result_->SetActive(panel == Panel::Result);
   // Keys and a controller work a panel at once (Return or A presses its first button); on the HUD they
   // press nothing, as A also fires there.
-  Engine::GameObject* opened = panel == Panel::Pause    ? pause_.get()
-                               : panel == Panel::Result ? result_.get()
-                                                        : nullptr;
-  Engine::UI::UiSystem::Get().eventSystem().SetFocusScope(opened, opened != nullptr);
+  Engine::UI::EventSystem& events = Engine::UI::UiSystem::Get().eventSystem();
+  if (panel == Panel::HUD) events.SetFocusScope(hud_.get(), false);
+  if (panel == Panel::Pause) events.SetFocusScope(pause_.get(), true);
+  if (panel == Panel::Result) events.SetFocusScope(result_.get(), true);
+  if (panel == Panel::None) events.SetFocusScope(nullptr, true);
+}
+
+// The next scene's screens start from a free focus.
+void MatchScreensStandIn::OnDestroy() {
+  Engine::UI::UiSystem::Get().eventSystem().SetFocusScope(nullptr, true);
 }
 
 void MatchScreensStandIn::ShowFighter(const Entities::Player& fighter) {
