@@ -12,10 +12,11 @@ install(FILES ${packaging}/quillmoor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR
 configure_file(${packaging}/quillmoor.6.in ${PROJECT_BINARY_DIR}/packaging/quillmoor.6 @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/quillmoor.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
-# Icons: the SVG for desktops that scale it, PNGs at the sizes icon themes look for.
-set(icon ${packaging}/quillmoor.svg)
+# Icons: the SVG for desktops that scale it, PNGs at the sizes icon themes look for. The SVG is the one the
+# window shows, so it lives with the assets.
+set(icon ${QUILLMOOR_ASSET_DIR}/icon.svg)
 set(icon_theme ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-install(FILES ${icon} DESTINATION ${icon_theme}/scalable/apps)
+install(FILES ${icon} DESTINATION ${icon_theme}/scalable/apps RENAME quillmoor.svg)
 find_program(RSVG_CONVERT rsvg-convert)
 find_program(IMAGEMAGICK_CONVERT convert)
 if(NOT RSVG_CONVERT AND NOT IMAGEMAGICK_CONVERT)

@@ -50,6 +50,7 @@ void RenderModule::Startup(Application& application) {
   windowOptions.fullscreen = options.fullscreen;
   windowOptions.headless = options.headless;
   windowOptions.vSyncCount = options.headless ? 0 : application.vSyncCount();
+  if (AssetDatabase::Get().Exists("icon.svg")) windowOptions.icon = AssetDatabase::Get().Resolve("icon.svg");
   window_ = std::make_unique<Window>(windowOptions);
   spdlog::info("drawing with OpenGL on {}", window_->rendererName());
   renderer_ = std::make_unique<WorldRenderer>();

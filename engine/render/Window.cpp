@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 #include "engine/render/GlApi.h"
+#include "engine/render/Image.h"
 
 #include <stdexcept>
 
@@ -11,6 +12,20 @@ namespace Engine {
 namespace {
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+// The icon a desktop shows for the running game (its task bar, its window switcher).
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+  try {
+    Image icon = Image::Load(file);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+  } catch (const std::exception& error) {
+    spdlog::warn("Window: no icon ({})", error.what());
+  }
 }
 }  // namespace
 
@@ -44,6 +59,7 @@ Window::Window(const WindowOptions& options) {
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.width, options.height, flags);
   if (!window_) Fail("cannot open a window");
+  if (!options.headless && !options.icon.empty()) SetIcon(window_, options.icon);
   glContext_ = SDL_GL_CreateContext(window_);
   if (!glContext_) {
     SDL_DestroyWindow(window_);

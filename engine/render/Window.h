@@ -7,6 +7,7 @@
 // the same code path as on screen. Where that driver is unavailable, run under Xvfb instead.
 // Only one window exists at a time: current() is it (an engine singleton). currentContext() numbers the
 // contexts made in this process, so GPU resources can tell whether their context is still alive.
+#include <filesystem>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@ struct WindowOptions {
   bool resizable = true;
   bool highDpi = true;
   int vSyncCount = 0;
+  std::filesystem::path icon;  // an SVG or PNG shown as the window's icon; empty or unreadable: the system's
 };
 
 class Window {
