@@ -15,6 +15,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/RemoteSettings.h"
 #include "engine/platform/UtcClock.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/AnalyticsManager.h"
 #include "game/core/AudioMixerParameters.h"
 #include "game/core/GameConfigValidator.h"
@@ -117,6 +118,8 @@ bool GameManager::BuildServices() {
   } catch (const std::exception& error) {
     spdlog::error("GameManager: terms not loaded: {}", error.what());
   }
+  // Localized interface texts read the game's terms and follow its language.
+  Engine::UI::UiSystem::Get().setLocalization(localization_.get());
   const nlohmann::json settings = ReadSettingsFile(folder);
   clock_ = std::make_unique<Engine::UtcClock>();
   analytics_ = std::make_unique<Engine::AnalyticsSink>(folder, *clock_);
@@ -179,6 +182,7 @@ void GameManager::OnDestroy() {
   SaveGameDatas();
   AnalyticsManager::Flush();
   AnalyticsManager::SetSink(nullptr);
+  Engine::UI::UiSystem::Get().setLocalization(nullptr);
   singleton_ = nullptr;
 }
 

@@ -398,10 +398,6 @@ void AGameSceneManager::OnBackActionFromRootPanel() {
     PauseGame();
     return;
   }
-  if (UI() && UI()->current() == Panel::Pause) {
-    ResumeGame();
-    return;
-  }
   Quit();
 }
 

@@ -47,9 +47,11 @@ void AUIManager::Awake() {
   });
 }
 
+// The next scene's screens start from a free focus.
 void AUIManager::OnDestroy() {
   popupOpened_.Reset();
   popupClosed_.clear();
+  Engine::UI::UiSystem::Get().eventSystem().SetFocusScope(nullptr, true);
 }
 
 ASceneManager* AUIManager::sceneManager() const {

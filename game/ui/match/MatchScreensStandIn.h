@@ -1,14 +1,11 @@
 #pragma once
-// Game::UI::MatchScreensStandIn: plain match screens until the HUD work dresses them: a HUD line (health,
-// score, level, banked and carried coins, ammunition) with a pause button, a pause panel (resume, give
-// up), a result panel (figures, retry, menu) and the frozen match's resume line. It builds them under its own
-// object, which must carry a Canvas. The back key raises onLeaveRootPanel; the buttons send the match
-// controller's named messages to m_sceneManager's object ("PauseGame", "ResumeGame", "GiveUp", "Respawn",
-// "Quit").
-#include <string>
-#include <vector>
-
-#include "engine/core/Event.h"
+// Game::UI::MatchScreensStandIn: the match's UI manager until the HUD work replaces it. Its panels and
+// popup are placed in the scene: a HUD stand-in (the fighter's line and a pause button), a pause stand-in
+// opened over it, a result stand-in and the give-up question. Show(HUD) and Show(Result) make that panel
+// the root; Show(Pause) opens the pause screen over the HUD, so back returns to the HUD. Back on the root
+// raises onLeaveRootPanel (the match pauses from the HUD and leaves from the result screen); a pad's Start
+// pauses and resumes. m_resumePrompt is the frozen match's "tap or press a key to resume" line, shown over
+// whatever panel is up.
 #include "engine/core/Ref.h"
 #include "engine/core/TypeBuilder.h"
 #include "game/match/AMatchScreens.h"
@@ -16,15 +13,12 @@
 namespace Engine {
 class GameObject;
 }
-namespace Engine::UI {
-class Text;
-}
 
 namespace Game::UI {
 
 class MatchScreensStandIn : public AMatchScreens {
  public:
-  Engine::Ref<Engine::GameObject> m_sceneManager;
+  Engine::Ref<Engine::GameObject> m_resumePrompt;
 
   static void Describe(Engine::TypeBuilder<MatchScreensStandIn>& type);
 
@@ -37,18 +31,6 @@ class MatchScreensStandIn : public AMatchScreens {
   void ShowResult(const Entities::Player& fighter) override;
   void ShowResumePrompt(bool shown) override;
   [[nodiscard]] bool resumePromptShown() const;
-
-  [[nodiscard]] const std::string& hudText() const;
-  [[nodiscard]] const std::string& resultText() const;
-
- private:
-  Engine::GameObject* MakePanel(const char* name, glm::vec2 anchorMin, glm::vec2 anchorMax, bool dark);
-  Engine::UI::Text* Label(Engine::GameObject& parent, glm::vec2 anchorMin, glm::vec2 anchorMax, float size);
-  void AddButton(Engine::GameObject& parent, const char* caption, glm::vec2 anchor, const char* message);
-
-  Engine::Ref<Engine::GameObject> hud_, pause_, result_, resume_;
-  Engine::Ref<Engine::UI::Text> hudText_, resultText_;
-  std::vector<Engine::Subscription> subscriptions_;
 };
 
 }  // namespace Game::UI

@@ -1,0 +1,75 @@
+// The match's screens in the running Normal scene: the pause panel opened by Escape and by a pad's Start
+// and left by back, the give-up question over it, each back press acting once, the HUD's controls out of
+// reach of keys, and the result panel after giving up.
+#include <gtest/gtest.h>
+
+#include "engine/ui/UiSystem.h"
+#include "game/input/InputManager.h"
+#include "game/ui/PushButton.h"
+#include "game/ui/match/GiveUpPopup.h"
+#include "game/ui/match/MatchScreensStandIn.h"
+#include "game/ui/match/PausePanelStandIn.h"
+#include "game/ui/match/ResultPanelStandIn.h"
+#include "tests/game/match/NormalSceneFixture.h"
+
+namespace MatchTest {
+namespace {
+
+using Game::AMatchScreens;
+using Game::Input::InputManager;
+
+std::string Press(int frame, const char* key) {
+  return R"({"frame": )" + std::to_string(frame) + R"(, "key": ")" + key + R"(", "down": true}, {"frame": )" +
+         std::to_string(frame + 1) + R"(, "key": ")" + key + R"(", "down": false})";
+}
+
+class MatchScreensSceneTest : public NormalSceneFixture {};
+
+TEST_F(MatchScreensSceneTest, PauseGiveUpAndResultThroughKeysAndPad) {
+  std::string events;
+  const std::pair<int, const char*> presses[] = {{22, "Return"},        {30, "Escape"},      {40, "Escape"},
+                                                 {50, "JoystickStart"}, {60, "RightArrow"},  {62, "Return"},
+                                                 {80, "Escape"},        {100, "RightArrow"}, {102, "Return"},
+                                                 {110, "RightArrow"},   {112, "Return"}};
+  for (const auto& [frame, key] : presses) events += (events.empty() ? "" : ", ") + Press(frame, key);
+  Start(R"({"events": [)" + events + "]}");
+  auto* screens = dynamic_cast<Game::UI::MatchScreensStandIn*>(match_->UI());
+  ASSERT_NE(screens, nullptr);
+  const auto current = [&] { return match_->UI()->current(); };
+
+  RunTo(25);
+  EXPECT_EQ(current(), AMatchScreens::Panel::HUD) << "Return on the HUD presses nothing";
+  EXPECT_EQ(Engine::UI::UiSystem::Get().eventSystem().selected(), nullptr);
+  RunTo(33);
+  EXPECT_EQ(current(), AMatchScreens::Panel::Pause) << "one Escape pauses, and only pauses";
+  EXPECT_FALSE(InputManager::isActive());
+  EXPECT_EQ(screens->previousPanels().size(), 1u);
+  RunTo(43);
+  EXPECT_EQ(current(), AMatchScreens::Panel::HUD) << "back from the pause panel returns to the HUD";
+  EXPECT_TRUE(InputManager::isActive());
+  RunTo(53);
+  EXPECT_EQ(current(), AMatchScreens::Panel::Pause) << "a pad's Start pauses";
+
+  RunTo(70);
+  auto* popup = screens->GetPopup<Game::UI::GiveUpPopup>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(screens->activePopup(), popup) << "the give-up button was reached by the arrow and pressed";
+  EXPECT_EQ(Engine::UI::UiSystem::Get().eventSystem().selected(), &popup->declineButton()->gameObject())
+      << "the question opens on its harmless answer";
+  RunTo(85);
+  EXPECT_EQ(screens->activePopup(), nullptr) << "back closes the question";
+  EXPECT_EQ(current(), AMatchScreens::Panel::Pause) << "and does nothing more";
+  RunTo(97);
+  EXPECT_FALSE(popup->gameObject().activeSelf()) << "the hide animation ended";
+  RunTo(105);
+  EXPECT_EQ(screens->activePopup(), popup);
+  RunTo(116);
+  EXPECT_EQ(current(), AMatchScreens::Panel::Result) << "yes gives the match up";
+  auto* result = screens->GetPanel<Game::UI::ResultPanelStandIn>();
+  ASSERT_NE(result, nullptr);
+  EXPECT_TRUE(result->gameObject().activeSelf());
+  EXPECT_NE(result->text().find("Match over"), std::string::npos) << result->text();
+}
+
+}  // namespace
+}  // namespace MatchTest
