@@ -24,7 +24,6 @@ class MatchScreensStandIn : public AMatchScreens {
 
   void Awake() override;
   void Update() override;
-  void OnDestroy() override;
 
   void Show(Panel panel) override;
   void ShowFighter(const Entities::Player& fighter) override;
