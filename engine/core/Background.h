@@ -5,7 +5,8 @@
 // single-threaded: it awaits the task in a routine (`T value = co_await task;`), which resumes on the
 // main thread in the first frame after the work ended. Where threads are not available (a browser
 // build), or where runs must repeat exactly (headless runs on the simulated clock: setRunInline), the work
-// runs inline and the task is already done. An exception thrown by the work is kept and rethrown by the
+// runs inline and the task is already done; RunOnWorker never runs inline where threads exist (for calls
+// that must not block the main thread). An exception thrown by the work is kept and rethrown by the
 // await. Background::JoinAll() waits for every worker at shutdown. A task can also be completed by hand
 // (Complete), for asynchronous platform calls that need no worker.
 #include <atomic>
@@ -72,6 +73,24 @@ class Background {
  public:
   template <typename T>
   static Task<T> Run(std::function<T()> work) {
+    return Start(std::move(work), !runInline());
+  }
+  // For calls that must never block the main thread (the network): a worker wherever threads exist, even
+  // where other work runs inline. On a simulated clock the frame such a task ends on depends on wall time,
+  // so only work whose answer is not repeatable anyway (a server's) belongs here.
+  template <typename T>
+  static Task<T> RunOnWorker(std::function<T()> work) {
+    return Start(std::move(work), true);
+  }
+  static void JoinAll();
+  [[nodiscard]] static bool threadsAvailable();
+  // On a simulated clock a worker's finishing frame would depend on wall time: run work inline instead.
+  static void setRunInline(bool value);
+  [[nodiscard]] static bool runInline();
+
+ private:
+  template <typename T>
+  static Task<T> Start(std::function<T()> work, bool onWorker) {
     Task<T> task;
     auto state = task.state_;
     auto body = [state, work = std::move(work)] {
@@ -82,18 +101,13 @@ class Background {
       }
       state->done.store(true, std::memory_order_release);
     };
-    if (threadsAvailable() && !runInline()) {
+    if (threadsAvailable() && onWorker) {
       Detail::KeepWorker(std::thread(std::move(body)));
     } else {
       body();
     }
     return task;
   }
-  static void JoinAll();
-  [[nodiscard]] static bool threadsAvailable();
-  // On a simulated clock a worker's finishing frame would depend on wall time: run work inline instead.
-  static void setRunInline(bool value);
-  [[nodiscard]] static bool runInline();
 };
 
 }  // namespace Engine

@@ -2,7 +2,12 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <cstdint>
 #include <exception>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Background.h"
@@ -29,6 +34,60 @@ bool Split(std::string_view url, SplitUrl& out) {
   return true;
 }
 
+// Stops the client at the exchange's deadline or when the caller abandons it, whatever the server sends.
+class Watchdog {
+ public:
+  enum class Verdict : std::uint8_t { InTime, Late, Abandoned };
+
+  Watchdog(httplib::Client& client, std::chrono::steady_clock::duration budget,
+           std::shared_ptr<const std::atomic<bool>> abandon)
+      : deadline_(std::chrono::steady_clock::now() + budget),
+        abandon_(std::move(abandon)),
+        thread_([this, &client] { Watch(client); }) {}
+  Watchdog(const Watchdog&) = delete;
+  Watchdog& operator=(const Watchdog&) = delete;
+  ~Watchdog() { (void)Finish(); }
+
+  // Ends the watch (the exchange is over); answers whether it had to stop the client.
+  Verdict Finish() {
+    {
+      std::lock_guard lock(mutex_);
+      finished_ = true;
+    }
+    woken_.notify_all();
+    if (thread_.joinable()) thread_.join();
+    return verdict_;
+  }
+
+ private:
+  // A stop request is a flag the caller sets from anywhere, so it is looked at a few times a second.
+  static constexpr std::chrono::milliseconds kAbandonCheck{20};
+
+  void Watch(httplib::Client& client) {
+    std::unique_lock lock(mutex_);
+    while (!finished_) {
+      if (abandon_ && abandon_->load()) {
+        verdict_ = Verdict::Abandoned;
+      } else if (std::chrono::steady_clock::now() >= deadline_) {
+        verdict_ = Verdict::Late;
+      } else {
+        woken_.wait_until(lock, std::min(deadline_, std::chrono::steady_clock::now() + kAbandonCheck));
+        continue;
+      }
+      client.stop();  // shuts the socket: the blocked read returns at once
+      return;
+    }
+  }
+
+  const std::chrono::steady_clock::time_point deadline_;
+  const std::shared_ptr<const std::atomic<bool>> abandon_;
+  std::mutex mutex_;
+  std::condition_variable woken_;
+  bool finished_ = false;
+  Verdict verdict_ = Verdict::InTime;
+  std::thread thread_;  // last: it starts once everything it reads is built
+};
+
 }  // namespace
 
 HttpClient::Response HttpClient::Get(std::string_view url, const Options& options) {
@@ -54,8 +113,18 @@ HttpClient::Response HttpClient::Get(std::string_view url, const Options& option
       response.body.append(data, length);
       return true;
     };
+    if (options.abandon && options.abandon->load()) {
+      response.error = "abandoned";
+      return response;
+    }
+    Watchdog watchdog(client, 2 * options.timeout, options.abandon);
     const httplib::Result result = client.Get(parts.target, receive);
-    if (tooLarge)
+    const Watchdog::Verdict verdict = watchdog.Finish();
+    if (verdict == Watchdog::Verdict::Abandoned)
+      response.error = "abandoned";
+    else if (verdict == Watchdog::Verdict::Late)
+      response.error = "no complete answer within " + std::to_string((2 * options.timeout).count()) + " ms";
+    else if (tooLarge)
       response.error = "response body exceeds " + std::to_string(options.maxBodyBytes) + " bytes";
     else if (!result)
       response.error = httplib::to_string(result.error());
@@ -69,10 +138,13 @@ HttpClient::Response HttpClient::Get(std::string_view url, const Options& option
 }
 
 void HttpClient::GetAsync(std::string url, Options options, std::function<void(Response)> done) {
-  (void)Background::Run<bool>([url = std::move(url), options = std::move(options), done = std::move(done)] {
-    done(Get(url, options));
-    return true;
-  });
+  // A network call never runs on the main thread, not even where other background work runs inline: a
+  // slow server would freeze the frame loop and the quit request with it.
+  (void)Background::RunOnWorker<bool>(
+      [url = std::move(url), options = std::move(options), done = std::move(done)] {
+        done(Get(url, options));
+        return true;
+      });
 }
 
 }  // namespace Engine

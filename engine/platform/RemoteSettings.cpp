@@ -57,6 +57,12 @@ std::optional<std::string> ReadLocalFile(std::string_view path, std::string* err
 RemoteSettings::RemoteSettings(const DataFolder& folder, std::string cacheName)
     : folder_(folder), cacheName_(std::move(cacheName)) {}
 
+RemoteSettings::~RemoteSettings() {
+  // Waits only for an answer being applied right now; a fetch still waiting for the server gives up.
+  std::lock_guard lock(pending_->mutex);
+  pending_->abandoned->store(true);
+}
+
 std::optional<RemoteSettings::Records> RemoteSettings::ParseDocument(std::string_view text,
                                                                      std::string* error) {
   const auto document = JsonReader::Parse(text, kLimits, error);
@@ -112,11 +118,16 @@ Task<RemoteSettings::Origin> RemoteSettings::LoadAsync(std::string source, const
     task.Complete(Load(source, http));
     return task;
   }
-  HttpClient::GetAsync(source, Bounded(http), [this, source, task](HttpClient::Response response) {
-    std::string error;
-    const auto text = BodyOf(std::move(response), &error);
-    task.Complete(Accept(source, text, error));
-  });
+  HttpClient::Options options = Bounded(http);
+  options.abandon = pending_->abandoned;
+  HttpClient::GetAsync(source, std::move(options),
+                       [this, pending = pending_, source, task](HttpClient::Response response) {
+                         std::lock_guard lock(pending->mutex);
+                         if (pending->abandoned->load()) return;  // the settings are gone
+                         std::string error;
+                         const auto text = BodyOf(std::move(response), &error);
+                         task.Complete(Accept(source, text, error));
+                       });
   return task;
 }
 

@@ -8,11 +8,17 @@
 // there are no settings and every lookup answers nullopt. A rejected document costs one log line and
 // never replaces the cache.
 //
+// A load in flight belongs to the settings: destroying them (the game quitting during a slow fetch)
+// abandons it at once, and its answer is dropped.
+//
 // OverwriteFields() applies a record onto an existing one the way the game's config wants it: only the
 // fields the existing record has are written, nested objects are overwritten field by field, and a value
 // of another JSON kind than the existing field is skipped (and named in the answer) rather than applied.
+#include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +41,9 @@ class RemoteSettings {
   static constexpr std::size_t kMaxDocumentBytes = std::size_t{1} << 20;
 
   explicit RemoteSettings(const DataFolder& folder, std::string cacheName = std::string(kDefaultCacheName));
+  RemoteSettings(const RemoteSettings&) = delete;
+  RemoteSettings& operator=(const RemoteSettings&) = delete;
+  ~RemoteSettings();
 
   // source: "http://...", "https://...", a file path, or empty for none. Replaces the records.
   Origin Load(std::string_view source, const HttpClient::Options& http = {});
@@ -64,7 +73,14 @@ class RemoteSettings {
   [[nodiscard]] static HttpClient::Options Bounded(HttpClient::Options http);
   [[nodiscard]] static std::optional<std::string> BodyOf(HttpClient::Response response, std::string* error);
 
+  // Shared with the worker of a LoadAsync: the answer is applied under the lock, unless abandoned.
+  struct PendingLoad {
+    std::mutex mutex;
+    std::shared_ptr<std::atomic<bool>> abandoned = std::make_shared<std::atomic<bool>>(false);
+  };
+
   const DataFolder& folder_;
+  std::shared_ptr<PendingLoad> pending_ = std::make_shared<PendingLoad>();
   std::string cacheName_;
   Records records_;
   Origin origin_ = Origin::None;

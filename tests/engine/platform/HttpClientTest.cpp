@@ -12,9 +12,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "tests/engine/platform/LoopbackServer.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
@@ -101,18 +103,50 @@ TEST(HttpClient, ABodyOverTheLimitIsAnError) {
   EXPECT_TRUE(response.body.empty());
 }
 
-TEST(HttpClient, ASilentServerTimesOut) {
+TEST(HttpClient, SilentAndTricklingServersAreCutOff) {
   SilentPort silent;
+  Testing::LoopbackServer trickling;  // every read is in time, the answer never ends
+  trickling.Trickle("/slow", 50ms);
+  trickling.Start();
+  const struct {
+    std::string url;
+    std::chrono::milliseconds atLeast;
+    const char* error;
+  } cases[] = {{silent.Url(), 250ms, ""}, {trickling.Url("/slow"), 550ms, "within 600 ms"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.url);
+    HttpClient::Options options;
+    options.timeout = 300ms;
+    const auto start = std::chrono::steady_clock::now();
+    const auto response = HttpClient::Get(c.url, options);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(response.received());
+    EXPECT_EQ(response.status, 0);
+    EXPECT_THAT(response.error, HasSubstr(c.error));
+    EXPECT_FALSE(response.error.empty());
+    EXPECT_TRUE(response.body.empty());
+    EXPECT_GE(elapsed, c.atLeast);
+    EXPECT_LT(elapsed, 3s);
+  }
+}
+
+TEST(HttpClient, AnAbandonedExchangeEndsAtOnce) {
+  Testing::LoopbackServer server;
+  server.Trickle("/slow", 50ms);
+  server.Start();
+  auto abandon = std::make_shared<std::atomic<bool>>(false);
   HttpClient::Options options;
-  options.timeout = 300ms;
-  const auto start = std::chrono::steady_clock::now();
-  const auto response = HttpClient::Get(silent.Url(), options);
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  EXPECT_FALSE(response.received());
-  EXPECT_EQ(response.status, 0);
-  EXPECT_FALSE(response.error.empty());
-  EXPECT_GE(elapsed, 250ms);
-  EXPECT_LT(elapsed, 5s);
+  options.abandon = abandon;
+  HttpClient::Response response;
+  std::thread caller([&] { response = HttpClient::Get(server.Url("/slow"), options); });
+  std::this_thread::sleep_for(200ms);
+  const auto asked = std::chrono::steady_clock::now();
+  abandon->store(true);
+  caller.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s) << "the 5 s timeouts did not run out";
+  EXPECT_EQ(response.error, "abandoned");
+  // Abandoned before it starts, a request does not reach the server.
+  EXPECT_EQ(HttpClient::Get(server.Url("/slow"), options).error, "abandoned");
 }
 
 TEST(HttpClient, RefusedConnectionsAndBadUrlsAreErrors) {

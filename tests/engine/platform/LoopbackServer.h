@@ -3,6 +3,7 @@
 // then Start(); the destructor stops it. Nothing ever leaves the machine.
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -20,12 +21,24 @@ class LoopbackServer {
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
   ~LoopbackServer() {
+    stopping_ = true;
     if (!thread_.joinable()) return;
     server_->stop();
     thread_.join();
   }
 
   [[nodiscard]] httplib::Server& server() { return *server_; }
+  // A route that answers 200 and then one body byte per `interval`, until the client goes away: each
+  // read succeeds in time, the answer never ends.
+  void Trickle(const std::string& path, std::chrono::milliseconds interval) {
+    server_->Get(path, [this, interval](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("application/json",
+                                       [this, interval](std::size_t, httplib::DataSink& sink) {
+                                         std::this_thread::sleep_for(interval);
+                                         return !stopping_ && sink.write("{", 1);
+                                       });
+    });
+  }
   void Start() {
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
@@ -40,6 +53,7 @@ class LoopbackServer {
   std::unique_ptr<httplib::Server> server_;
   std::string scheme_;
   int port_ = 0;
+  std::atomic<bool> stopping_{false};
   std::thread thread_;
 };
 

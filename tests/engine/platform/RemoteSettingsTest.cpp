@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Background.h"
@@ -127,15 +128,26 @@ TEST_F(RemoteSettingsTest, LoadAsyncAnswersLikeLoadWithoutBlocking) {
   EXPECT_EQ(Await(offline.LoadAsync(server.url())), RemoteSettings::Origin::Cache);
   EXPECT_TRUE(offline.HasKey("GameConfig"));
   EXPECT_THAT(log.lines(), ElementsAre(HasSubstr("status 404")));
+}
 
-  // Where background work runs inline (headless runs), the task is done on return.
-  server.status = 200;
+TEST_F(RemoteSettingsTest, ASlowServerNeverBlocksTheCallerAndQuittingAbandonsTheFetch) {
+  Testing::LoopbackServer server;
+  server.Trickle("/slow", std::chrono::milliseconds(50));
+  server.Start();
+  // Even where other background work runs inline (headless runs), the network is reached from a worker.
   Background::setRunInline(true);
-  RemoteSettings inlined(folder);
-  const auto task = inlined.LoadAsync(server.url());
+  const auto start = std::chrono::steady_clock::now();
+  std::optional<RemoteSettings> settings(std::in_place, folder);
+  const auto task = settings->LoadAsync(server.Url("/slow"));
   Background::setRunInline(false);
-  ASSERT_TRUE(task.isDone());
-  EXPECT_EQ(task.result(), RemoteSettings::Origin::Source);
+  EXPECT_FALSE(task.isDone());
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  settings.reset();  // the game quits while the server is still trickling
+  Background::JoinAll();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3))
+      << "quitting waited for the fetch's 5 s timeouts";
+  EXPECT_FALSE(task.isDone()) << "an abandoned answer is dropped";
+  EXPECT_FALSE(folder.Exists(std::string(RemoteSettings::kDefaultCacheName)));
 }
 
 TEST_F(RemoteSettingsTest, NoSourceAndNoCacheMeansNoSettings) {
