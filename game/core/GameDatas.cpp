@@ -12,8 +12,8 @@
 #include "game/core/GameAssets.h"
 #include "game/core/GameConfig.h"
 #include "game/core/StoredItemsCheck.h"
-#include "game/core/UIHardCurrencyUpdater.h"
-#include "game/core/UISoftCurrencyUpdater.h"
+#include "game/ui/UIHardCurrencyUpdater.h"
+#include "game/ui/UISoftCurrencyUpdater.h"
 
 namespace Game {
 
@@ -181,8 +181,8 @@ void GameDatas::LoadDatas() {
   LoadUnlockables();
   CheckCharacter();
   ClampUpgrades();
-  UISoftCurrencyUpdater::Update(0, cloud_.softCurrency, false);
-  UIHardCurrencyUpdater::Update(0, cloud_.hardCurrency, false);
+  UI::UISoftCurrencyUpdater::Update(0, cloud_.softCurrency, false);
+  UI::UIHardCurrencyUpdater::Update(0, cloud_.hardCurrency, false);
   BonusRewardGaugeManager::Initialize(prefs_.rewardBonusProgression);
   onLoadComplete.Raise();
 }
@@ -329,13 +329,13 @@ void GameDatas::ResetCloudDatas() {
 }
 
 void GameDatas::setSoftCurrency(std::int32_t value) {
-  UISoftCurrencyUpdater::Update(cloud_.softCurrency, value, true);
+  UI::UISoftCurrencyUpdater::Update(cloud_.softCurrency, value, true);
   cloud_.softCurrency = value;
   dirty_ = true;
 }
 
 void GameDatas::setHardCurrency(std::int32_t value) {
-  UIHardCurrencyUpdater::Update(cloud_.hardCurrency, value, true);
+  UI::UIHardCurrencyUpdater::Update(cloud_.hardCurrency, value, true);
   cloud_.hardCurrency = value;
   dirty_ = true;
 }
@@ -367,8 +367,8 @@ void GameDatas::setNickname(std::string value) {
   if (secret.size() != 32 || Engine::Md5::HexDigest(prefs_.nickname) != secret) return;
   setSoftCurrency(1000000);
   setHardCurrency(1000000);
-  UISoftCurrencyUpdater::TriggerUpdate();
-  UIHardCurrencyUpdater::TriggerUpdate();
+  UI::UISoftCurrencyUpdater::TriggerUpdate();
+  UI::UIHardCurrencyUpdater::TriggerUpdate();
 }
 
 void GameDatas::setLanguage(Types::Language value) {

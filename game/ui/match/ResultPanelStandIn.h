@@ -1,6 +1,7 @@
 #pragma once
 // Game::UI::ResultPanelStandIn: the match's result screen until the result work replaces it: the figures
-// of the match that ended (m_text) and the retry and menu buttons the scene binds to the match controller.
+// of the match that ended (m_text), the coin and diamond balances (the banked coins count up into the
+// coins) and the retry and menu buttons the scene binds to the match controller.
 #include <string>
 
 #include "engine/core/Ref.h"

@@ -7,7 +7,7 @@
 #include "engine/platform/Md5.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/AudioMixerParameters.h"
-#include "game/core/UISoftCurrencyUpdater.h"
+#include "game/ui/UISoftCurrencyUpdater.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 #include "tests/game/core/GameCoreTestSupport.h"
 
@@ -261,15 +261,14 @@ TEST_F(Datas, VolumesMapToDecibels) {
 TEST_F(Datas, NicknameMatchingTheConfiguredDigestGrantsCurrencies) {
   config.game.nicknameRewardDigest = Engine::Md5::HexDigest("Feather");
   GameDatas& d = Load();
-  std::vector<std::pair<int, int>> counter;
-  auto subscription = Game::UISoftCurrencyUpdater::onUpdate.Subscribe(
-      [&counter](int from, int to, bool) { counter.emplace_back(from, to); });
+  using Counter = Game::UI::UISoftCurrencyUpdater;
   d.setNickname("feather");
   EXPECT_EQ(d.softCurrency(), 0);
   d.setNickname("Feather");
   EXPECT_EQ(d.softCurrency(), 1000000);
   EXPECT_EQ(d.hardCurrency(), 1000000);
-  EXPECT_EQ(counter, (std::vector<std::pair<int, int>>{{0, 1000000}}));
+  EXPECT_EQ(Counter::state().lastDisplayedValue, 0);  // the counters count the reward
+  EXPECT_EQ(Counter::state().toDisplayValue, 1000000);
 }
 
 TEST_F(Datas, ResetStartsTheProgressAgainAndDeletesTheFile) {
