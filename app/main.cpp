@@ -72,6 +72,12 @@ int main(int argc, char** argv) {
     const int code = cli.exit(error);
     return code == 0 ? 0 : 2;
   }
+  if (options.headless) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+  // Before anything reaches engine state: the application owns it. The options it starts with follow below.
+  Engine::Application application(options);
   Engine::ConfigureLogging(options);
   // Inspecting a save leaves the game's log file alone: it keeps the last run's story.
   if (dump->parsed()) {
@@ -99,11 +105,7 @@ int main(int argc, char** argv) {
   Game::GameManager::SetJoystickNamesSource([] { return Engine::Input::GetJoystickNames(); });
   Game::GameManager::SetSaveFileFactory(
       [] { return std::make_unique<Game::CloudDatasFile>(Engine::DataFolder::Persistent()); });
-  if (options.headless) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-  }
-  Engine::Application application(options);
+  application.setOptions(options);
   // Input first: it owns the platform's event pump and shares the events with the others.
   application.AddModule<Engine::InputModule>();
   application.AddModule<Engine::PhysicsModule>();

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <random>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -40,6 +41,7 @@ float Wrap(float v) {
 enum class Bullets { With, Without };
 
 struct Arena {
+  Engine::EngineContext context;  // a fresh engine for each benchmark, gone with the arena
   std::vector<Engine::GameObject*> bullets;
 
   explicit Arena(Bullets withBullets) {
@@ -182,8 +184,6 @@ void StepRatio(benchmark::State& state, Bullets withBullets) {
   state.counters["ratio"] = oursTotal / bareTotal;
   state.counters["touchingPairs"] = static_cast<double>(Engine::PhysicsWorld::Get().touchingPairCount());
   state.counters["callbacks"] = benchmark::Counter(static_cast<double>(Counter::contacts));
-  Engine::World::Get().Reset();
-  Engine::PhysicsWorld::Get().Reset();
 }
 void BM_StepRatio(benchmark::State& state) {
   StepRatio(state, Bullets::With);
@@ -209,8 +209,6 @@ void BM_OverlapCircleAll(benchmark::State& state) {
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["foundPerQuery"] =
       static_cast<double>(found) / static_cast<double>(state.iterations() * centres.size());
-  Engine::World::Get().Reset();
-  Engine::PhysicsWorld::Get().Reset();
 }
 BENCHMARK(BM_OverlapCircleAll)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/AssetDatabase.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Random.h"
 #include "engine/tiled/TiledMapReader.h"
 #include "game/pathfinding/NavGraph.h"
@@ -79,6 +80,7 @@ NavGraph ArenaA() {
 }
 
 std::vector<std::pair<std::int32_t, std::int32_t>> Queries(const NavGraph& graph, int count) {
+  const Engine::EngineContext context;  // the random source starts from the same state every time
   Engine::Random::InitState(42);
   std::vector<std::pair<std::int32_t, std::int32_t>> queries;
   for (int i = 0; i < count; ++i)

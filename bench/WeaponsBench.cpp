@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/AssetDatabase.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TagsAndLayers.h"
@@ -101,10 +102,8 @@ class Arena {
     Engine::DataFolder::SetPersistentRoot(dataRoot_);
     const auto project = Engine::AssetDatabase::Get().Resolve("project.json");
     Engine::TagsAndLayers::Load(project);
-    Engine::Time::Reset();
     Engine::World& world = Engine::World::Get();
     world.setActiveScene(&world.CreateScene("WeaponsBench", -1));
-    Engine::PhysicsWorld::Get().Reset();
     Engine::PhysicsWorld::Get().LoadCollisionMatrix(project);
     // The templates name their sprites; they load into an atlas nobody draws.
     Engine::AssetDatabase::Get().RegisterLoader<Engine::Sprite>(
@@ -123,10 +122,7 @@ class Arena {
   Arena(const Arena&) = delete;
   Arena& operator=(const Arena&) = delete;
   ~Arena() {
-    Engine::World::Get().Reset();
-    Engine::PhysicsWorld::Get().Reset();
-    Engine::AssetDatabase::Get().ClearCache();
-    Engine::TagsAndLayers::SetDefaults();
+    Engine::World::Get().Reset();  // the objects go before their data folder
     std::filesystem::remove_all(dataRoot_);
   }
 
@@ -260,6 +256,8 @@ class Arena {
 
   std::filesystem::path dataRoot_;
   Engine::TextureAtlas atlas_;
+  // After the atlas: the cached sprites that use it go first. A fresh engine for each run.
+  Engine::EngineContext context_;
   std::mt19937 random_;
   std::vector<Engine::Ref<Game::Entities::Player>> fighters_;
   std::vector<Walker> walkers_;

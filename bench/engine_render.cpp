@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -31,6 +32,7 @@ constexpr int kTextures = 8;
 enum class Layout { ByKind, DepthSorted };
 
 struct Scene {
+  Engine::EngineContext context;  // first: outlives the window and the renderer
   std::unique_ptr<Engine::Window> window;
   std::unique_ptr<Engine::WorldRenderer> renderer;
   std::vector<std::shared_ptr<Engine::Material>> materials;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
@@ -37,6 +38,7 @@ constexpr int kColumns = 15;
 constexpr int kChanging = 40;
 
 struct Hud {
+  Engine::EngineContext context;  // first: outlives the window and the renderer
   std::unique_ptr<Window> window;
   std::unique_ptr<WorldRenderer> renderer;
   std::vector<Text*> changing;
@@ -59,8 +61,7 @@ struct Hud {
     Build();
   }
   ~Hud() {
-    UiSystem::Get().Reset();
-    World::Get().Reset();
+    World::Get().Reset();  // the objects go while the renderer is still there
     renderer.reset();
     window.reset();
     TTF_Quit();

@@ -80,8 +80,11 @@ function(quillmoor_tests name)
     return()  # a test folder being started; nothing to build yet
   endif()
   add_executable(${name} ${sources})
-  quillmoor_link(${name} ${ARG_LIBS})
-  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
+  # The test main makes the engine context, so every test program has the core.
+  set(libs ${ARG_LIBS} engine_core)
+  list(REMOVE_DUPLICATES libs)
+  quillmoor_link(${name} ${libs})
+  target_link_libraries(${name} PRIVATE quillmoor_test_main GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   quillmoor_warnings(${name})
   include(GoogleTest)

@@ -9,13 +9,11 @@ namespace Engine {
 
 namespace {
 // Clips and controllers are plain data: their loaders need nothing but the asset database.
-[[maybe_unused]] const bool kLoadersRegistered = [] {
-  AssetDatabase::Get().RegisterLoader<AnimationClip>(
-      [](const std::filesystem::path& file) { return AnimationClip::Load(file); });
-  AssetDatabase::Get().RegisterLoader<AnimatorController>(
-      [](const std::filesystem::path& file) { return AnimatorController::Load(file); });
-  return true;
-}();
+[[maybe_unused]] const bool kLoadersRegistered =
+    AssetDatabase::RegisterStandardLoader<AnimationClip>(
+        [](const std::filesystem::path& file) { return AnimationClip::Load(file); }) &&
+    AssetDatabase::RegisterStandardLoader<AnimatorController>(
+        [](const std::filesystem::path& file) { return AnimatorController::Load(file); });
 
 constexpr std::size_t kMaxEntries = 4096;
 

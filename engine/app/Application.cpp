@@ -26,7 +26,8 @@ constexpr int kMaxFixedSteps =
     static_cast<int>(Application::kMaximumDeltaTime / Time::kFixedDeltaTime + 0.5f);
 }
 
-Application::Application(AppOptions options) : options_(std::move(options)) {
+Application::Application(AppOptions options)
+    : context_(std::make_unique<EngineContext>()), options_(std::move(options)) {
   current_ = this;
   setTargetFrameRate(options_.targetFrameRate);
 }
@@ -34,6 +35,12 @@ Application::Application(AppOptions options) : options_(std::move(options)) {
 Application::~Application() {
   Shutdown();
   if (current_ == this) current_ = nullptr;
+}
+
+void Application::setOptions(AppOptions options) {
+  QM_ASSERT(!started_, "Application::setOptions after Startup: set the options before starting");
+  options_ = std::move(options);
+  setTargetFrameRate(options_.targetFrameRate);
 }
 
 void Application::setTargetFrameRate(int framesPerSecond) {

@@ -19,12 +19,17 @@
 // whose clock is simulated, nor in the browser, which calls Step once per animation frame).
 // Behaviour code never throws through the loop: an exception from a callback is logged and the frame
 // goes on.
+//
+// The application owns the engine context (docs/engine.md lists its parts): it is created with the
+// application, before any module, and destroyed after the modules, so everything the engine keeps lives
+// exactly as long as one application.
 #include <chrono>
 #include <memory>
 #include <vector>
 
 #include "engine/app/AppOptions.h"
 #include "engine/app/EngineModule.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Event.h"
 
 namespace Engine {
@@ -76,6 +81,9 @@ class Application {
   void NotifyFocus(bool focused);
 
   [[nodiscard]] const AppOptions& options() const { return options_; }
+  // Before Startup: a launcher that resolves its options with the engine's help (assets, scenes) sets them
+  // once resolved.
+  void setOptions(AppOptions options);
   [[nodiscard]] int targetFrameRate() const { return targetFrameRate_; }
   void setTargetFrameRate(int framesPerSecond);
   [[nodiscard]] int vSyncCount() const { return vSyncCount_; }
@@ -96,6 +104,8 @@ class Application {
   bool IdleWhileHidden();
 
   static inline Application* current_ = nullptr;
+  // First member: made before the modules and everything else, destroyed after them.
+  std::unique_ptr<EngineContext> context_;
   AppOptions options_;
   std::vector<std::unique_ptr<EngineModule>> modules_;
   int targetFrameRate_ = 60;

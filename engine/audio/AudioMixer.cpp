@@ -1,5 +1,7 @@
 #include "engine/audio/AudioMixer.h"
 
+#include "engine/core/EngineContext.h"
+
 #include <cmath>
 #include <optional>
 
@@ -14,9 +16,12 @@ std::optional<std::size_t> ParameterIndex(std::string_view name) {
 }
 }  // namespace
 
+namespace {
+const EngineContext::Registration<AudioMixer> registration{EngineContext::Part::AudioMixer};
+}
+
 AudioMixer& AudioMixer::Get() {
-  static AudioMixer mixer;
-  return mixer;
+  return EngineContext::Get<AudioMixer>(EngineContext::Part::AudioMixer);
 }
 
 bool AudioMixer::SetFloat(std::string_view name, float decibels) {

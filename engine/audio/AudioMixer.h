@@ -3,7 +3,7 @@
 // and their exposed decibel parameters "Volume" (master), "MusicVolume" and "SFXVolume".
 //
 // 0 dB is full volume, -80 dB (or lower) silence; a group's gain is 10^(dB/20), clamped to at most 0 dB,
-// and a sound's level is its own volume × its group's gain × the master gain. An engine singleton
+// and a sound's level is its own volume × its group's gain × the master gain. A part of the engine context
 // (AudioMixer::Get()); changes reach playing sounds within the frame.
 #include <array>
 #include <cstdint>
@@ -38,6 +38,7 @@ class AudioMixer {
   void Reset() { decibels_ = {}; }
 
  private:
+  friend class EngineContext;
   AudioMixer() = default;
   std::array<float, 3> decibels_{};
 };

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/core/EngineContext.h"
 
 #include <SDL2/SDL_mixer.h>
 
@@ -24,9 +25,12 @@ bool DeviceOpen() {
 }
 }  // namespace
 
+namespace {
+const EngineContext::Registration<std::vector<AudioSource*>> registration{EngineContext::Part::AudioSources};
+}
+
 std::vector<AudioSource*>& AudioSource::Registry() {
-  static std::vector<AudioSource*> sources;
-  return sources;
+  return EngineContext::Get<std::vector<AudioSource*>>(EngineContext::Part::AudioSources);
 }
 
 const std::vector<AudioSource*>& AudioSource::enabledSources() {

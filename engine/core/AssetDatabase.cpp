@@ -2,26 +2,36 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Template.h"
 
 namespace Engine {
 
+namespace {
+const EngineContext::Registration<AssetDatabase> registration{EngineContext::Part::AssetDatabase};
+
+[[maybe_unused]] const bool templatesRegistered =
+    AssetDatabase::RegisterStandardLoader<Template>([](const std::filesystem::path& file) {
+      return std::make_shared<Template>(SceneLoader::ReadDocument(file.string()));
+    });
+}  // namespace
+
 AssetDatabase& AssetDatabase::Get() {
-  static AssetDatabase database;
-  return database;
+  return EngineContext::Get<AssetDatabase>(EngineContext::Part::AssetDatabase);
 }
 
 std::filesystem::path AssetDatabase::DefaultRoot() {
   return QUILLMOOR_ASSET_DIR;
 }
 
-AssetDatabase::AssetDatabase() : root_(DefaultRoot()) {
-  RegisterLoader<Template>([](const std::filesystem::path& file) {
-    return std::make_shared<Template>(SceneLoader::ReadDocument(file.string()));
-  });
+std::map<std::type_index, AssetDatabase::Loader>& AssetDatabase::StandardLoaders() {
+  static std::map<std::type_index, Loader> loaders;
+  return loaders;
 }
+
+AssetDatabase::AssetDatabase() : root_(DefaultRoot()), loaders_(StandardLoaders()) {}
 
 void AssetDatabase::setRoot(std::filesystem::path root) {
   root_ = std::move(root);

@@ -1,7 +1,9 @@
 #pragma once
 // Engine::AssetDatabase: loads assets by their path below the assets folder and keeps them.
 //
-// Each asset type registers a loader once (at start-up or static initialisation). Load<T>(path) answers
+// Each asset type registers a loader once: plain data types at static initialisation (RegisterStandardLoader:
+// every asset database of the process starts with them), types whose loader needs a running module at that
+// module's start-up (RegisterLoader, on the current engine context's database). Load<T>(path) answers
 // the cached asset, loading it on first use; a missing file or a loader failure throws LoadError naming
 // the path. Paths are relative, use '/', and may not leave the assets folder ("..", absolute paths and
 // backslashes are rejected), since they come from data files.
@@ -44,9 +46,14 @@ class AssetDatabase {
 
   template <typename T>
   void RegisterLoader(std::function<std::shared_ptr<T>(const std::filesystem::path& file)> loader) {
-    loaders_[std::type_index(typeid(T))] = [loader = std::move(loader)](const std::filesystem::path& file) {
-      return std::static_pointer_cast<Asset>(loader(file));
-    };
+    loaders_[std::type_index(typeid(T))] = Erase(std::move(loader));
+  }
+  // Needs no engine context: safe from a static initialiser. Returns true, for `const bool registered = ...`.
+  template <typename T>
+  static bool RegisterStandardLoader(
+      std::function<std::shared_ptr<T>(const std::filesystem::path& file)> loader) {
+    StandardLoaders()[std::type_index(typeid(T))] = Erase(std::move(loader));
+    return true;
   }
 
   template <typename T>
@@ -63,7 +70,15 @@ class AssetDatabase {
   void ClearCache() { cache_.clear(); }
 
  private:
+  friend class EngineContext;
   AssetDatabase();
+  template <typename T>
+  static Loader Erase(std::function<std::shared_ptr<T>(const std::filesystem::path& file)> loader) {
+    return [loader = std::move(loader)](const std::filesystem::path& file) {
+      return std::static_pointer_cast<Asset>(loader(file));
+    };
+  }
+  static std::map<std::type_index, Loader>& StandardLoaders();
   std::shared_ptr<const Asset> LoadErased(std::type_index type, std::string_view assetPath);
 
   std::filesystem::path root_;

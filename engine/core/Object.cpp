@@ -3,45 +3,31 @@
 namespace Engine {
 
 namespace {
-std::int32_t nextInstanceId = 1;
-std::size_t liveObjects = 0;
-}  // namespace
-
-std::vector<ObjectTable::Entry>& ObjectTable::Entries() {
-  static std::vector<Entry> entries;
-  return entries;
+const EngineContext::Registration<ObjectTable::Table> registration{EngineContext::Part::ObjectTable};
 }
 
-std::vector<std::uint32_t>& ObjectTable::FreeSlots() {
-  static std::vector<std::uint32_t> free;
-  return free;
-}
-
-std::size_t ObjectTable::liveCount() {
-  return liveObjects;
-}
-
-Object::Object() : instanceId_(nextInstanceId++) {
-  auto& entries = ObjectTable::Entries();
-  auto& free = ObjectTable::FreeSlots();
-  if (free.empty()) {
-    slot_ = static_cast<std::uint32_t>(entries.size());
-    entries.push_back({});
+Object::Object() {
+  ObjectTable::Table& table = ObjectTable::Get();
+  instanceId_ = table.nextInstanceId++;
+  if (table.freeSlots.empty()) {
+    slot_ = static_cast<std::uint32_t>(table.entries.size());
+    table.entries.push_back({});
   } else {
-    slot_ = free.back();
-    free.pop_back();
+    slot_ = table.freeSlots.back();
+    table.freeSlots.pop_back();
   }
-  entries[slot_].object = this;
-  generation_ = entries[slot_].generation;
-  ++liveObjects;
+  table.entries[slot_].object = this;
+  generation_ = table.entries[slot_].generation;
+  ++table.liveObjects;
 }
 
 Object::~Object() {
-  auto& entry = ObjectTable::Entries()[slot_];
+  ObjectTable::Table& table = ObjectTable::Get();
+  auto& entry = table.entries[slot_];
   entry.object = nullptr;
   ++entry.generation;
-  ObjectTable::FreeSlots().push_back(slot_);
-  --liveObjects;
+  table.freeSlots.push_back(slot_);
+  --table.liveObjects;
 }
 
 }  // namespace Engine

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/EngineContext.h"
+
 namespace Engine {
 
 class Object {
@@ -26,25 +28,32 @@ class Object {
   std::uint32_t generation_;
 };
 
-// The table behind Ref<T>. An engine singleton: objects register at construction, leave at destruction.
+// The table behind Ref<T>, a part of the engine context: objects register at construction, leave at
+// destruction. Objects must not outlive the context they were made in.
 class ObjectTable {
  public:
   [[nodiscard]] static Object* Lookup(std::uint32_t slot, std::uint32_t generation) {
-    auto& table = Entries();
-    if (slot >= table.size()) return nullptr;
-    const Entry& entry = table[slot];
+    const auto& entries = Get().entries;
+    if (slot >= entries.size()) return nullptr;
+    const Entry& entry = entries[slot];
     return entry.generation == generation ? entry.object : nullptr;
   }
-  [[nodiscard]] static std::size_t liveCount();
+  [[nodiscard]] static std::size_t liveCount() { return Get().liveObjects; }
 
- private:
-  friend class Object;
   struct Entry {
     Object* object = nullptr;
     std::uint32_t generation = 1;
   };
-  static std::vector<Entry>& Entries();
-  static std::vector<std::uint32_t>& FreeSlots();
+  struct Table {
+    std::vector<Entry> entries;
+    std::vector<std::uint32_t> freeSlots;
+    std::int32_t nextInstanceId = 1;
+    std::size_t liveObjects = 0;
+  };
+
+ private:
+  friend class Object;
+  static Table& Get() { return EngineContext::Get<Table>(EngineContext::Part::ObjectTable); }
 };
 
 }  // namespace Engine

@@ -1,10 +1,10 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/EngineContext.h"
+
 namespace Engine {
 
 namespace {
-std::uint64_t currentSeed = 0x51ULL;
-
 std::uint64_t SplitMix(std::uint64_t& x) {
   std::uint64_t z = (x += 0x9E3779B97F4A7C15ULL);
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
@@ -15,28 +15,34 @@ std::uint64_t SplitMix(std::uint64_t& x) {
 std::uint64_t Rotl(std::uint64_t x, int k) {
   return (x << k) | (x >> (64 - k));
 }
+
+const EngineContext::Registration<Random::Generator> registration{EngineContext::Part::Random};
+
+std::array<std::uint64_t, 4> Expand(std::uint64_t seed) {
+  std::uint64_t x = seed;
+  return {SplitMix(x), SplitMix(x), SplitMix(x), SplitMix(x)};
+}
+
 }  // namespace
 
-std::array<std::uint64_t, 4>& Random::State() {
-  static std::array<std::uint64_t, 4> state = [] {
-    std::uint64_t x = currentSeed;
-    return std::array<std::uint64_t, 4>{SplitMix(x), SplitMix(x), SplitMix(x), SplitMix(x)};
-  }();
-  return state;
+Random::Generator::Generator() : state(Expand(seed)) {}
+
+Random::Generator& Random::State() {
+  return EngineContext::Get<Generator>(EngineContext::Part::Random);
 }
 
 void Random::InitState(std::uint64_t seed) {
-  currentSeed = seed;
-  std::uint64_t x = seed;
-  State() = {SplitMix(x), SplitMix(x), SplitMix(x), SplitMix(x)};
+  Generator& generator = State();
+  generator.seed = seed;
+  generator.state = Expand(seed);
 }
 
 std::uint64_t Random::seed() {
-  return currentSeed;
+  return State().seed;
 }
 
 std::uint64_t Random::NextBits() {
-  auto& s = State();
+  auto& s = State().state;
   const std::uint64_t result = Rotl(s[1] * 5, 7) * 9;
   const std::uint64_t t = s[1] << 17;
   s[2] ^= s[0];

@@ -23,8 +23,15 @@ class Random {
   [[nodiscard]] static std::uint64_t NextBits();
   [[nodiscard]] static std::uint64_t seed();
 
+  // The engine context's part: every new context starts from the same default seed.
+  struct Generator {
+    Generator();
+    std::uint64_t seed = 0x51ULL;
+    std::array<std::uint64_t, 4> state{};
+  };
+
  private:
-  static std::array<std::uint64_t, 4>& State();
+  static Generator& State();
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
@@ -24,9 +25,12 @@ bool Routine::ChildAwaiter::await_suspend(Handle parent) {
   return RoutineScheduler::Get().StartChild(parent, std::move(child));
 }
 
+namespace {
+const EngineContext::Registration<RoutineScheduler> registration{EngineContext::Part::RoutineScheduler};
+}
+
 RoutineScheduler& RoutineScheduler::Get() {
-  static RoutineScheduler scheduler;
-  return scheduler;
+  return EngineContext::Get<RoutineScheduler>(EngineContext::Part::RoutineScheduler);
 }
 
 RoutineScheduler::Entry* RoutineScheduler::Find(std::uint64_t id) {

@@ -99,7 +99,7 @@ struct RoutineHandle {
   bool operator==(const RoutineHandle&) const = default;
 };
 
-// The scheduler behind every behaviour's routines. An engine singleton driven by the loop.
+// The scheduler behind every behaviour's routines. A part of the engine context driven by the loop.
 class RoutineScheduler {
  public:
   static RoutineScheduler& Get();

@@ -4,24 +4,34 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/AssetDatabase.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
 
 namespace Engine {
 
-namespace {
-struct Request {
-  bool unload = false;
-  std::string name;
-  std::string error;  // known at request time (an unknown build index)
-  LoadSceneMode mode = LoadSceneMode::Single;
-  std::shared_ptr<AsyncOperation> operation;
+// The engine context's part: the queue of scene requests and the scene events.
+struct SceneManager::State {
+  struct Request {
+    bool unload = false;
+    std::string name;
+    std::string error;  // known at request time (an unknown build index)
+    LoadSceneMode mode = LoadSceneMode::Single;
+    std::shared_ptr<AsyncOperation> operation;
+  };
+  std::vector<Request> requests;
+  Event<Scene&, LoadSceneMode> sceneLoaded;
+  Event<const std::string&> sceneUnloaded;
 };
 
+namespace {
+using Request = SceneManager::State::Request;
+
+const EngineContext::Registration<SceneManager::State> registration{EngineContext::Part::SceneRequests};
+
 std::vector<Request>& Requests() {
-  static std::vector<Request> requests;
-  return requests;
+  return SceneManager::state().requests;
 }
 
 std::string ScenePath(std::string_view name) {
@@ -82,13 +92,13 @@ void Load(const Request& request) {
     for (Scene* closing : old) {
       const std::string name = closing->name();
       world.UnloadScene(*closing);
-      SceneManager::sceneUnloaded.Raise(name);
+      SceneManager::sceneUnloaded().Raise(name);
     }
     world.setActiveScene(&scene);
   }
   spdlog::info("SceneManager: loaded the scene \"{}\"", request.name);
   world.Construct(objects);
-  SceneManager::sceneLoaded.Raise(scene, request.mode);
+  SceneManager::sceneLoaded().Raise(scene, request.mode);
   request.operation->Complete();
 }
 
@@ -100,7 +110,7 @@ void Unload(const Request& request) {
     return;
   }
   world.UnloadScene(*scene);
-  SceneManager::sceneUnloaded.Raise(request.name);
+  SceneManager::sceneUnloaded().Raise(request.name);
   request.operation->Complete();
 }
 }  // namespace
@@ -137,6 +147,18 @@ bool SceneManager::ProcessRequests() {
 
 bool SceneManager::hasPendingRequests() {
   return !Requests().empty();
+}
+
+SceneManager::State& SceneManager::state() {
+  return EngineContext::Get<State>(EngineContext::Part::SceneRequests);
+}
+
+Event<Scene&, LoadSceneMode>& SceneManager::sceneLoaded() {
+  return state().sceneLoaded;
+}
+
+Event<const std::string&>& SceneManager::sceneUnloaded() {
+  return state().sceneUnloaded;
 }
 
 void SceneManager::Reset() {

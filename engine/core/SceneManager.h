@@ -43,14 +43,17 @@ class SceneManager {
   [[nodiscard]] static bool SceneExists(std::string_view name);
 
   // Raised after a scene's objects were built and awoken, before their Start.
-  static inline Event<Scene&, LoadSceneMode> sceneLoaded;
+  [[nodiscard]] static Event<Scene&, LoadSceneMode>& sceneLoaded();
   // Raised after a scene's objects were destroyed.
-  static inline Event<const std::string&> sceneUnloaded;
+  [[nodiscard]] static Event<const std::string&>& sceneUnloaded();
 
   // The loop's side: runs the queued requests. Answers true when any ran.
   static bool ProcessRequests();
   [[nodiscard]] static bool hasPendingRequests();
   static void Reset();
+
+  struct State;
+  [[nodiscard]] static State& state();
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/LoadError.h"
 
 namespace Engine {
@@ -13,9 +14,10 @@ struct State {
   std::vector<std::string> tags{"Untagged"};
   std::array<std::string, TagsAndLayers::kLayerCount> layers{"Default"};
 };
+const EngineContext::Registration<State> registration{EngineContext::Part::TagsAndLayers};
+
 State& Get() {
-  static State state;
-  return state;
+  return EngineContext::Get<State>(EngineContext::Part::TagsAndLayers);
 }
 }  // namespace
 

@@ -2,9 +2,8 @@
 
 namespace Engine {
 
-Time::State& Time::state() {
-  static State clock;
-  return clock;
+namespace {
+const EngineContext::Registration<Time::State> registration{EngineContext::Part::Time};
 }
 
 float Time::deltaTime() {

@@ -6,6 +6,8 @@
 // FixedUpdate and physics callbacks deltaTime answers fixedDeltaTime and time the physics clock.
 #include <cstdint>
 
+#include "engine/core/EngineContext.h"
+
 namespace Engine {
 
 class Time {
@@ -26,7 +28,7 @@ class Time {
   // Fraction of a physics step elapsed since the last one, for drawing between steps.
   [[nodiscard]] static float fixedInterpolation() { return state().fixedInterpolation; }
 
-  // The engine loop's side.
+  // The engine loop's side (the engine context's part).
   struct State {
     float deltaTime = 0.0f;
     float unscaledDeltaTime = 0.0f;
@@ -38,7 +40,7 @@ class Time {
     bool inFixedStep = false;
     float fixedInterpolation = 0.0f;
   };
-  static State& state();
+  static State& state() { return EngineContext::Get<State>(EngineContext::Part::Time); }
   static void Reset() { state() = State{}; }
 };
 

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 
@@ -26,9 +27,16 @@ Behaviour* AsBehaviour(Component* component) {
 }
 }  // namespace
 
+namespace {
+const EngineContext::Registration<World> registration{EngineContext::Part::World};
+}
+
 World& World::Get() {
-  static World world;
-  return world;
+  return EngineContext::Get<World>(EngineContext::Part::World);
+}
+
+World::~World() {
+  Reset();
 }
 
 // Scenes -------------------------------------------------------------------------------------------------

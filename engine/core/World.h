@@ -1,7 +1,7 @@
 #pragma once
 // Engine::World: the live objects of all loaded scenes and the lifecycle dispatch over them.
 //
-// An engine singleton driven by the loop (engine/app/Application). One frame, in order:
+// A part of the engine context, driven by the loop (engine/app/Application). One frame, in order:
 //   RunStarts, then for every due physics step: RunStarts, RunFixedUpdate, (physics), then
 //   RunStarts, RunUpdate, (routines), RunLateUpdate, (drawing), EndFrame.
 // Dispatch walks a flat list of live behaviours in the order they were enabled (scene-file order
@@ -24,6 +24,10 @@ class Behaviour;
 class World {
  public:
   static World& Get();
+  // Destroys what is left with the full lifecycle (OnDisable, OnDestroy), as Reset does.
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
 
   // Scenes -------------------------------------------------------------------------------------------
   Scene& CreateScene(std::string name, int buildIndex);
@@ -80,6 +84,7 @@ class World {
   void Reset();
 
  private:
+  friend class EngineContext;
   World() = default;
   void Enliven(GameObject& object);
   void EnlivenBehaviour(Behaviour& behaviour);

@@ -1,5 +1,7 @@
 #include "engine/input/InputState.h"
 
+#include "engine/core/EngineContext.h"
+
 #include <spdlog/spdlog.h>
 #include <algorithm>
 #include <cmath>
@@ -16,9 +18,12 @@ float Larger(float a, float b) {
 }
 }  // namespace
 
+namespace {
+const EngineContext::Registration<InputState> registration{EngineContext::Part::InputState};
+}
+
 InputState& InputState::Get() {
-  static InputState state;
-  return state;
+  return EngineContext::Get<InputState>(EngineContext::Part::InputState);
 }
 
 void InputState::SetAxes(std::vector<InputAxis> axes) {

@@ -1,7 +1,7 @@
 #pragma once
-// Engine::InputState: the engine singleton behind Input, fed by InputModule (devices), ScriptedInput and
-// tests. Per frame: BeginFrame() (presses of the last frame become held, ended touches go), then any
-// number of Set… calls for the frame's events, then UpdateAxes(dt). Readers see the result until the
+// Engine::InputState: the part of the engine context behind Input, fed by InputModule (devices),
+// ScriptedInput and tests. Per frame: BeginFrame() (presses of the last frame become held, ended touches go),
+// then any number of Set… calls for the frame's events, then UpdateAxes(dt). Readers see the result until the
 // next BeginFrame. A removed controller takes only its own buttons and sticks with it.
 #include <array>
 #include <glm/vec2.hpp>
@@ -51,6 +51,7 @@ class InputState {
   [[nodiscard]] glm::vec2 screenSize() const { return screenSize_; }
 
  private:
+  friend class EngineContext;
   InputState() = default;
   static constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::Count);
   static std::size_t Index(KeyCode key) {

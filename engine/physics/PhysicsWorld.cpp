@@ -8,6 +8,7 @@
 #include <glm/trigonometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LoadError.h"
 #include "engine/physics/Collider2D.h"
@@ -66,10 +67,12 @@ bool Live(const Behaviour& behaviour) {
 
 }  // namespace
 
+namespace {
+const EngineContext::Registration<PhysicsWorld> registration{EngineContext::Part::PhysicsWorld};
+}
+
 PhysicsWorld& PhysicsWorld::Get() {
-  // Never destroyed: components freed during static destruction still unregister safely.
-  static PhysicsWorld* world = new PhysicsWorld();
-  return *world;
+  return EngineContext::Get<PhysicsWorld>(EngineContext::Part::PhysicsWorld);
 }
 
 PhysicsWorld::PhysicsWorld() : b2world_(b2Vec2(0.0f, 0.0f)) {

@@ -2,7 +2,7 @@
 // Engine::PhysicsWorld: the Box2D world behind Rigidbody2D, the colliders and Physics2D. Engine-internal
 // (game code uses those classes; this header is the one place Box2D types appear).
 //
-// An engine singleton, stepped by PhysicsModule. One Step(dt), in order:
+// A part of the engine context, stepped by PhysicsModule. One Step(dt), in order:
 //   1. transforms moved since the last step teleport their bodies;
 //   2. Box2D steps; fast sensors (see Rigidbody2D) are moved by us and swept for overlaps. They are kept
 //      out of Box2D's broad phase (their bodies are disabled there), so hundreds of bullets cost Box2D
@@ -86,6 +86,7 @@ class PhysicsWorld : private b2ContactListener, private b2ContactFilter {
                           QueryTriggers triggers);
 
  private:
+  friend class EngineContext;
   PhysicsWorld();
 
   struct BodySlot {

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/EngineContext.h"
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
@@ -60,9 +62,15 @@ class FileDescriptor {
 
 DataFolder::DataFolder(std::filesystem::path root) : root_(std::move(root)) {}
 
+namespace {
+struct PersistentFolder {
+  DataFolder folder{DataFolder::DefaultRoot()};
+};
+const EngineContext::Registration<PersistentFolder> registration{EngineContext::Part::DataFolder};
+}  // namespace
+
 DataFolder& DataFolder::Persistent() {
-  static DataFolder folder{DefaultRoot()};
-  return folder;
+  return EngineContext::Get<PersistentFolder>(EngineContext::Part::DataFolder).folder;
 }
 
 void DataFolder::SetPersistentRoot(std::filesystem::path root) {

@@ -10,8 +10,8 @@
 //  - The folder itself is created on the first write.
 //
 // The folder the game uses is Persistent(): $XDG_DATA_HOME/quillmoor, else ~/.local/share/quillmoor,
-// unless SetPersistentRoot() (the --data-dir flag) chose another one at start-up. That is a documented
-// engine singleton, set on the main thread before anything reads or writes data; tests make their own
+// unless SetPersistentRoot() (the --data-dir flag) chose another one at start-up. That is a part of the
+// engine context, set on the main thread before anything reads or writes data; tests make their own
 // DataFolder on a temporary folder instead.
 //
 // In the browser the folder is an IndexedDB file system: every successful ReplaceAtomically, Append,

@@ -8,19 +8,23 @@
 
 namespace Engine {
 
+namespace {
+const EngineContext::Registration<std::vector<Camera*>> registration{EngineContext::Part::Cameras};
+}
+
 ENGINE_REGISTER_TYPE(Camera, Behaviour);
 
 Camera* Camera::main() {
-  for (Camera* camera : enabled_)
+  for (Camera* camera : Enabled())
     if (camera->CompareTag("MainCamera")) return camera;
-  return enabled_.empty() ? nullptr : enabled_.front();
+  return Enabled().empty() ? nullptr : Enabled().front();
 }
 
 void Camera::OnEnable() {
-  enabled_.push_back(this);
+  Enabled().push_back(this);
 }
 void Camera::OnDisable() {
-  std::erase(enabled_, this);
+  std::erase(Enabled(), this);
 }
 
 float Camera::aspect() const {

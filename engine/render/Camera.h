@@ -11,6 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/TypeBuilder.h"
 
 namespace Engine {
@@ -50,7 +51,10 @@ class Camera : public Behaviour {
 
  private:
   [[nodiscard]] glm::vec2 halfExtent() const;
-  static inline std::vector<Camera*> enabled_;  // in enable order
+  // The engine context's part, in enable order.
+  static std::vector<Camera*>& Enabled() {
+    return EngineContext::Get<std::vector<Camera*>>(EngineContext::Part::Cameras);
+  }
   float m_orthographicSize = 5.0f;
   Color m_backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
 };

@@ -10,6 +10,10 @@
 
 namespace Engine {
 
+namespace {
+const EngineContext::Registration<std::vector<Renderer*>> registration{EngineContext::Part::Renderers};
+}
+
 ENGINE_REGISTER_TYPE(Renderer, Behaviour);
 
 void Renderer::setSortingLayerName(std::string name) {
@@ -52,10 +56,10 @@ bool Renderer::Overlaps(const WorldRect& view) const {
 }
 
 void Renderer::OnEnable() {
-  enabled_.push_back(this);
+  Enabled().push_back(this);
 }
 void Renderer::OnDisable() {
-  std::erase(enabled_, this);
+  std::erase(Enabled(), this);
 }
 
 }  // namespace Engine

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -48,7 +49,7 @@ class Renderer : public Behaviour {
   // Adds this renderer's quads to the batch.
   virtual void Submit(SpriteBatch& batch) const = 0;
 
-  [[nodiscard]] static const std::vector<Renderer*>& enabledRenderers() { return enabled_; }
+  [[nodiscard]] static const std::vector<Renderer*>& enabledRenderers() { return Enabled(); }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -60,7 +61,10 @@ class Renderer : public Behaviour {
   }
 
  protected:
-  static inline std::vector<Renderer*> enabled_;
+  // The engine context's part, in enable order.
+  static std::vector<Renderer*>& Enabled() {
+    return EngineContext::Get<std::vector<Renderer*>>(EngineContext::Part::Renderers);
+  }
   std::string m_sortingLayer = "Default";
   int m_sortingOrder = 0;
   AssetRef<Material> m_material;

@@ -3,13 +3,20 @@
 #include <spdlog/spdlog.h>
 #include "engine/render/GlApi.h"
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/LoadError.h"
 
 namespace Engine {
 
+namespace {
+struct Queue {
+  std::vector<std::string> paths;
+};
+const EngineContext::Registration<Queue> registration{EngineContext::Part::Screenshots};
+}  // namespace
+
 std::vector<std::string>& Screenshot::Pending() {
-  static std::vector<std::string> pending;
-  return pending;
+  return EngineContext::Get<Queue>(EngineContext::Part::Screenshots).paths;
 }
 
 void Screenshot::Capture(std::string path) {

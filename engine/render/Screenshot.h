@@ -3,7 +3,7 @@
 //
 // Capture(path) asks for the frame being drawn now; the render module writes it after the world and
 // the overlays are drawn and before the frame is shown, so the file holds exactly what the player sees.
-// Pending requests form a queue (an engine singleton) emptied every frame. ReadPixels() reads the
+// Pending requests form a queue (a part of the engine context) emptied every frame. ReadPixels() reads the
 // current framebuffer immediately (rows from the top), for tests and the render module.
 #include <filesystem>
 #include <string>

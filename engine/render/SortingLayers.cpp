@@ -4,13 +4,20 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/LoadError.h"
 
 namespace Engine {
 
+namespace {
+struct Names {
+  std::vector<std::string> list{"Default"};
+};
+const EngineContext::Registration<Names> registration{EngineContext::Part::SortingLayers};
+}  // namespace
+
 std::vector<std::string>& SortingLayers::Names() {
-  static std::vector<std::string> names{"Default"};
-  return names;
+  return EngineContext::Get<struct Names>(EngineContext::Part::SortingLayers).list;
 }
 
 void SortingLayers::Set(std::vector<std::string> names) {

@@ -1,7 +1,7 @@
 #pragma once
 // Engine::SortingLayers: the project's named sorting layers, drawn in the order they are listed
 // (first at the back). Read from assets/project.json, key "sortingLayers" (a list of names); the layer
-// "Default" always exists (appended when the file does not list it). An engine singleton, loaded at
+// "Default" always exists (appended when the file does not list it). A part of the engine context, loaded at
 // start-up and read-only afterwards.
 //
 // Within a layer, renderers draw by sorting order (SpriteRenderer::kLowestOrder .. kHighestOrder), then

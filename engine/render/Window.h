@@ -5,8 +5,8 @@
 // Headless runs use SDL's "offscreen" video driver (set SDL_VIDEODRIVER=offscreen before creating the
 // window), which gives a real GL context on Mesa's software renderer, so drawing and screenshots follow
 // the same code path as on screen. Where that driver is unavailable, run under Xvfb instead.
-// Only one window exists at a time: current() is it (an engine singleton). currentContext() numbers the
-// contexts made in this process, so GPU resources can tell whether their context is still alive.
+// Only one window exists at a time: current() is it (set and cleared by the window itself). currentContext()
+// numbers the contexts made in this process, so GPU resources can tell whether their context is still alive.
 #include <filesystem>
 #include <glm/vec2.hpp>
 #include <memory>

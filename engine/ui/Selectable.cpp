@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,6 +12,10 @@
 #include "engine/ui/UiSystem.h"
 
 namespace Engine::UI {
+
+namespace {
+const EngineContext::Registration<std::vector<Selectable*>> registration{EngineContext::Part::Selectables};
+}
 
 ENGINE_REGISTER_TYPE(Selectable, Behaviour);
 
@@ -65,7 +70,7 @@ Selectable* Selectable::FindSelectable(MoveDirection direction, const GameObject
   const glm::vec2 from = ScreenCenter();
   Selectable* best = nullptr;
   float bestScore = 0.0f;
-  for (Selectable* other : enabled_) {
+  for (Selectable* other : Enabled()) {
     if (other == this || !other || other->m_navigation == NavigationMode::None || !other->IsInteractable() ||
         !Under(*other, scope))
       continue;
@@ -83,7 +88,7 @@ Selectable* Selectable::FindSelectable(MoveDirection direction, const GameObject
 }
 
 Selectable* Selectable::FirstSelectable(const GameObject* scope) {
-  for (Selectable* s : enabled_)
+  for (Selectable* s : Enabled())
     if (s && s->IsInteractable() && s->m_navigation != NavigationMode::None && Under(*s, scope)) return s;
   return nullptr;
 }
@@ -132,12 +137,12 @@ void Selectable::OnDeselect() {
 }
 
 void Selectable::OnEnable() {
-  enabled_.push_back(this);
+  Enabled().push_back(this);
   RefreshState();
 }
 
 void Selectable::OnDisable() {
-  std::erase(enabled_, this);
+  std::erase(Enabled(), this);
   pressCount_ = 0;
   hovered_ = false;
 }

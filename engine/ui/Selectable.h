@@ -12,6 +12,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Event.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/render/Sprite.h"
@@ -112,8 +113,10 @@ class Selectable : public Behaviour, public UiEventHandler {
   void ApplyTransition(SelectionState state);
   [[nodiscard]] glm::vec2 ScreenCenter() const;
 
-  static inline std::vector<Selectable*>
-      enabled_;  // in enabling order; engine-owned list like the renderers'
+  // The engine context's part, in enabling order (like the renderers' list).
+  static std::vector<Selectable*>& Enabled() {
+    return EngineContext::Get<std::vector<Selectable*>>(EngineContext::Part::Selectables);
+  }
   bool m_interactable = true;
   SelectableTransition m_transition = SelectableTransition::ColorTint;
   Ref<Graphic> m_targetGraphic;

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineContext.h"
 #include "engine/ui/Canvas.h"
 
 namespace Engine::UI {
 
+namespace {
+const EngineContext::Registration<UiSystem> registration{EngineContext::Part::UiSystem};
+}
+
 UiSystem& UiSystem::Get() {
-  static UiSystem instance;
-  return instance;
+  return EngineContext::Get<UiSystem>(EngineContext::Part::UiSystem);
 }
 
 void UiSystem::SetScreen(glm::vec2 size, UiRect safeArea) {

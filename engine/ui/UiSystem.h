@@ -1,6 +1,6 @@
 #pragma once
-// Engine::UiSystem: the UI's engine singleton: the screen the canvases lay out for (size, safe area,
-// the user's UI scale), the enabled canvases in drawing order, the event system, the localization the
+// Engine::UiSystem: the UI's part of the engine context: the screen the canvases lay out for (size, safe
+// area, the user's UI scale), the enabled canvases in drawing order, the event system, the localization the
 // localized texts read, and per-frame counters.
 //
 // Frame order (driven by UiModule, or by tests directly): UpdateLayouts, then the event system routes
@@ -66,6 +66,7 @@ class UiSystem {
   void Reset();
 
  private:
+  friend class Engine::EngineContext;
   UiSystem() = default;
   ScreenMetrics screen_;
   std::vector<Ref<Canvas>> canvases_;

@@ -19,11 +19,12 @@ class RecordAsset : public Engine::Asset {
 
   // Registers the loader that reads T::FromDocument from a JSON file.
   static bool RegisterLoader() {
-    Engine::AssetDatabase::Get().RegisterLoader<RecordAsset<T>>([](const std::filesystem::path& file) {
-      const std::string name = file.string();
-      return std::make_shared<RecordAsset<T>>(T::FromDocument(Engine::SceneLoader::ReadDocument(name), name));
-    });
-    return true;
+    return Engine::AssetDatabase::RegisterStandardLoader<RecordAsset<T>>(
+        [](const std::filesystem::path& file) {
+          const std::string name = file.string();
+          return std::make_shared<RecordAsset<T>>(
+              T::FromDocument(Engine::SceneLoader::ReadDocument(name), name));
+        });
   }
 
  private:

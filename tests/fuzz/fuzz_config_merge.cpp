@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/AssetDatabase.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/TagsAndLayers.h"
 #include "engine/platform/RemoteSettings.h"
@@ -25,6 +26,7 @@ T Authored(const char* path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const Engine::EngineContext context;  // one for the run: the authored data below load once
   static const bool layers =
       (Engine::TagsAndLayers::Load(Engine::AssetDatabase::Get().Resolve("project.json")), true);
   static const Game::GameAssets authoredAssets = Authored<Game::GameAssets>("catalogue/GameAssets.json");

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/LoadError.h"
 #include "engine/input/InputAxis.h"
 #include "engine/input/InputState.h"
@@ -13,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const nlohmann::json document = nlohmann::json::parse(data + 1, data + size, nullptr, false);
   if (document.is_discarded()) return 0;
+  const Engine::EngineContext context;  // every input on a fresh engine
   try {
     if (data[0] & 1) {
       Engine::ScriptedInput script = Engine::ScriptedInput::Parse(document, "fuzz.json");
@@ -23,6 +25,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   } catch (const Engine::LoadError&) {
   }
-  Engine::InputState::Get().Reset();
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/core/AssetDatabase.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/TagsAndLayers.h"
 #include "engine/platform/DataFolder.h"
@@ -55,6 +56,7 @@ struct World {
     config = Game::GameConfig::FromDocument(read("config/GameConfig.json"), "GameConfig.json");
     config.BindCatalogue(&assets);
   }
+  Engine::EngineContext context;  // first: the loads below need it
   Game::GameAssets assets;
   Game::GameConfig config;
   Engine::DataFolder folder{std::filesystem::temp_directory_path() / "quillmoor-fuzz-save"};

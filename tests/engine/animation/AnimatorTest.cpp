@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/World.h"
+#include "tests/support/EngineReset.h"
 
 namespace AnimationTest {
 
@@ -52,7 +53,6 @@ using Engine::AnimatorController;
 class AnimatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousRoot = Engine::AssetDatabase::Get().root();
     root = std::filesystem::temp_directory_path() / ("quillmoor_anim_" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "anim");
     Engine::AssetDatabase::Get().setRoot(root);
@@ -88,14 +88,12 @@ class AnimatorTest : public ::testing::Test {
     animator->setController(Engine::AssetDatabase::Get().Load<AnimatorController>("Puppet.controller.json"));
   }
   void TearDown() override {
-    Engine::World::Get().Reset();
-    Engine::AssetDatabase::Get().setRoot(previousRoot);
+    TestSupport::ResetEngine();  // the objects go before their asset files
     std::filesystem::remove_all(root);
   }
   void Write(const std::string& path, const std::string& text) { std::ofstream(root / path) << text; }
 
   std::filesystem::path root;
-  std::filesystem::path previousRoot;
   Engine::GameObject* object = nullptr;
   Puppet* puppet = nullptr;
   Animator* animator = nullptr;

@@ -38,7 +38,6 @@ class InputTest : public ::testing::Test {
     horizontal_ = Input::FindAxis("Horizontal");
     fire_ = Input::FindAxis("Fire");
   }
-  void TearDown() override { InputState::Get().Reset(); }
   static void Frame(const std::function<void(InputState&)>& events = {}) {
     InputState& state = InputState::Get();
     state.BeginFrame();

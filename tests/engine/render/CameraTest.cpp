@@ -14,13 +14,7 @@ struct ScreenCase {
   float orthographicSize;
 };
 
-class CameraConversions : public ::testing::TestWithParam<ScreenCase> {
- protected:
-  void TearDown() override {
-    Engine::World::Get().Reset();
-    Engine::Screen::setSize({1280, 720});
-  }
-};
+class CameraConversions : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(CameraConversions, WorldAndScreenRoundTripAndTheCentreMapsToTheMiddle) {
   const ScreenCase& c = GetParam();

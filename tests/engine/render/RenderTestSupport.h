@@ -19,6 +19,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
 #include "engine/render/WorldRenderer.h"
+#include "tests/support/EngineReset.h"
 
 namespace RenderTest {
 
@@ -44,7 +45,7 @@ class RenderFixture : public ::testing::Test {
     world.setActiveScene(&world.CreateScene("RenderTest", -1));
   }
   void TearDown() override {
-    Engine::World::Get().Reset();
+    TestSupport::ResetEngine();  // the objects go while the renderer and its GL context are still there
     worldRenderer.reset();
     window.reset();
     TTF_Quit();

@@ -22,6 +22,7 @@
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Window.h"
 #include "engine/render/WorldRenderer.h"
+#include "tests/support/EngineReset.h"
 
 namespace {
 
@@ -98,8 +99,7 @@ TEST(XvfbWindowTest, SampleSceneOpensInARealWindow) {
     SDL_PumpEvents();
     const std::string command = "import -display " + server.display() + " -window root " + shot.string();
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    Engine::World::Get().Reset();
-    Engine::SceneManager::Reset();
+    TestSupport::ResetEngine();  // the scene goes while its window is still open
   }
   TTF_Quit();
   setenv("SDL_VIDEODRIVER", previousDriver.empty() ? "offscreen" : previousDriver.c_str(), 1);

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/support/EngineReset.h"
 
 namespace UiTest {
 
@@ -21,8 +22,6 @@ using namespace Engine::UI;
 class UiFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    World::Get().Reset();
-    UiSystem::Get().Reset();
     World::Get().setActiveScene(&World::Get().CreateScene("ui", 0));
     UiSystem::Get().SetScreen({1280.0f, 720.0f});
     canvasObject = GameObject::Create("Canvas");
@@ -31,10 +30,7 @@ class UiFixture : public ::testing::Test {
     canvas->setScaleMode(CanvasScaleMode::ConstantPixelSize);
     canvasObject->AddComponent<GraphicRaycaster>();
   }
-  void TearDown() override {
-    World::Get().Reset();
-    UiSystem::Get().Reset();
-  }
+  void TearDown() override { TestSupport::ResetEngine(); }
 
   // A box under `parent` (the canvas when null) with both anchors at `anchor`, centred pivot.
   RectTransform* Box(const std::string& name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,

@@ -36,10 +36,6 @@ class ScrollFixture : public UiFixture {
     Layout();
     Time::state().unscaledDeltaTime = 1.0f / 60.0f;
   }
-  void TearDown() override {
-    Time::Reset();
-    UiFixture::TearDown();
-  }
   void Drag(glm::vec2 from, glm::vec2 to, int steps) {
     EventSystem& events = UiSystem::Get().eventSystem();
     events.PointerDown(1, from);

@@ -25,7 +25,6 @@ using Strings = std::vector<std::string>;
 class Startup : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::DataFolder::SetPersistentRoot(folder.path());
     log = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(512);
     previous = spdlog::default_logger();
     spdlog::set_default_logger(std::make_shared<spdlog::logger>("test", log));
@@ -44,6 +43,7 @@ class Startup : public ::testing::Test {
       std::ofstream(options.scriptPath) << script;
     }
     application = std::make_unique<Engine::Application>(options);
+    Engine::DataFolder::SetPersistentRoot(folder.path());  // the application's engine context keeps it
     if (!script.empty()) application->AddModule<Engine::InputModule>();  // it replays the script
     // The menu draws a backdrop, whose picture needs the renderer's loaders.
     application->AddModule<Engine::RenderModule>();

@@ -24,6 +24,7 @@
 #include "game/entities/components/PlayerUI.h"
 #include "game/match/GameEntities.h"
 #include "tests/game/AuthoredGameRoot.h"
+#include "tests/support/EngineReset.h"
 
 namespace FighterTest {
 
@@ -36,15 +37,13 @@ class FighterFixture : public ::testing::Test {
     std::filesystem::create_directories(dataRoot_);
     Engine::DataFolder::SetPersistentRoot(dataRoot_);
     Engine::TagsAndLayers::Load(Engine::AssetDatabase::Get().Resolve("project.json"));
-    Engine::Time::Reset();
     Engine::World& world = Engine::World::Get();
     world.setActiveScene(&world.CreateScene("FighterTest", -1));
     MakeRoot();
     MakeRegistry();
   }
   void TearDown() override {
-    Engine::World::Get().Reset();
-    Engine::TagsAndLayers::SetDefaults();
+    TestSupport::ResetEngine();  // the objects go before their data folder
     std::filesystem::remove_all(dataRoot_);
   }
 

@@ -26,7 +26,6 @@ class PlayerAnimationsTest : public ::testing::Test {
     animations = object->AddComponent<PlayerAnimations>();
     world.Construct({object});
   }
-  void TearDown() override { Engine::World::Get().Reset(); }
 
   Engine::Animator* animator = nullptr;
   PlayerAnimations* animations = nullptr;

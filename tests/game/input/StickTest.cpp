@@ -46,10 +46,6 @@ class StickTest : public UiTest::UiFixture {
     shoot = MakeStick<ShootJoystick>("Shoot", {1000.0f, 200.0f});
     Layout();
   }
-  void TearDown() override {
-    InputState::Get().Reset();
-    UiFixture::TearDown();
-  }
 
   template <typename Stick>
   Stick* MakeStick(const std::string& name, glm::vec2 place) {

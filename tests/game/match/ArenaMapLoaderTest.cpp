@@ -19,6 +19,7 @@
 #include "game/pathfinding/Nav.h"
 #include "game/pathfinding/NavMapGraph.h"
 #include "game/pathfinding/NavNode.h"
+#include "tests/support/EngineReset.h"
 
 namespace {
 
@@ -41,8 +42,7 @@ class ArenaMapLoaderTest : public ::testing::Test {
   }
   void TearDown() override {
     Game::Pathfinding::Nav::UnLoad();
-    Engine::World::Get().Reset();
-    Engine::TagsAndLayers::SetDefaults();
+    TestSupport::ResetEngine();  // the objects go while the renderer is still there
     renderer_.reset();
     window_.reset();
   }

@@ -35,7 +35,6 @@ class FighterSampleSceneTest : public ::testing::Test {
     data_ =
         std::filesystem::temp_directory_path() / ("quillmoor-fighter-sample-" + std::to_string(::getpid()));
     std::filesystem::create_directories(data_);
-    Engine::DataFolder::SetPersistentRoot(data_);
     Engine::AppOptions options;
     options.headless = true;
     options.seed = 7;
@@ -45,6 +44,7 @@ class FighterSampleSceneTest : public ::testing::Test {
     options.windowWidth = 320;
     options.windowHeight = 180;
     application_ = std::make_unique<Engine::Application>(options);
+    Engine::DataFolder::SetPersistentRoot(data_);  // the application's engine context keeps it
     application_->AddModule<Engine::InputModule>();
     application_->AddModule<Engine::PhysicsModule>();
     application_->AddModule<Engine::AudioModule>();

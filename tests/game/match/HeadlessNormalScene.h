@@ -30,7 +30,6 @@ class HeadlessNormalScene {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     data_ = std::filesystem::temp_directory_path() / (folderPrefix + std::to_string(::getpid()));
     std::filesystem::create_directories(data_);
-    Engine::DataFolder::SetPersistentRoot(data_);
     for (const auto& [name, contents] : files) std::ofstream(data_ / name, std::ios::binary) << contents;
     Game::GameManager::LaunchOptions launch;
     launch.sceneAfterStart = "Normal";
@@ -40,6 +39,7 @@ class HeadlessNormalScene {
     options.seed = 11;
     if (!script.empty()) options.scriptPath = (data_ / script).string();
     application_ = std::make_unique<Engine::Application>(options);
+    Engine::DataFolder::SetPersistentRoot(data_);  // the application's engine context keeps it
     application_->AddModule<Engine::InputModule>();
     application_->AddModule<Engine::PhysicsModule>();
     application_->AddModule<Engine::AudioModule>();

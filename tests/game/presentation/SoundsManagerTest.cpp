@@ -119,10 +119,10 @@ class StartSceneSounds : public ::testing::Test {
   void SetUp() override {
     data_ = std::filesystem::temp_directory_path() / ("quillmoor-sounds-data-" + std::to_string(::getpid()));
     std::filesystem::create_directories(data_);
-    Engine::DataFolder::SetPersistentRoot(data_);
     Engine::AppOptions options;
     options.headless = true;
     application_ = std::make_unique<Engine::Application>(options);
+    Engine::DataFolder::SetPersistentRoot(data_);  // the application's engine context keeps it
     application_->AddModule<Engine::AudioModule>();
     ASSERT_TRUE(application_->Startup());
     for (int i = 0; i < 5; ++i) application_->Step();

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
+#include "tests/support/EngineReset.h"
 
 namespace SpriteTest {
 
@@ -36,7 +37,7 @@ class SpriteFixture : public ::testing::Test {
     camera->setOrthographicSize(4.0f);
   }
   void TearDown() override {
-    Engine::World::Get().Reset();
+    TestSupport::ResetEngine();  // the objects go while the window is still open
     window_.reset();
   }
 

@@ -41,7 +41,6 @@ class WeaponFixture : public FighterTest::FighterFixture {
 
   void SetUp() override {
     FighterFixture::SetUp();
-    Engine::PhysicsWorld::Get().Reset();
     Engine::PhysicsWorld::Get().LoadCollisionMatrix(Engine::AssetDatabase::Get().Resolve("project.json"));
     // The templates name their sprites; they load into an atlas nobody draws.
     Engine::AssetDatabase::Get().RegisterLoader<Engine::Sprite>(
@@ -56,8 +55,6 @@ class WeaponFixture : public FighterTest::FighterFixture {
   }
   void TearDown() override {
     FighterFixture::TearDown();
-    Engine::PhysicsWorld::Get().Reset();
-    Engine::AssetDatabase::Get().ClearCache();
     spdlog::set_default_logger(previousLogger_);
   }
 
