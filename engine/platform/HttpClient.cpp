@@ -63,19 +63,17 @@ class Watchdog {
   // A stop request is a flag the caller sets from anywhere, so it is looked at a few times a second.
   static constexpr std::chrono::milliseconds kAbandonCheck{20};
 
+  // Once the verdict is in, the client is stopped on every check until the exchange is over: a stop
+  // while the socket is still being opened has nothing to shut yet.
   void Watch(httplib::Client& client) {
     std::unique_lock lock(mutex_);
     while (!finished_) {
-      if (abandon_ && abandon_->load()) {
-        verdict_ = Verdict::Abandoned;
-      } else if (std::chrono::steady_clock::now() >= deadline_) {
+      if (verdict_ == Verdict::InTime && abandon_ && abandon_->load()) verdict_ = Verdict::Abandoned;
+      if (verdict_ == Verdict::InTime && std::chrono::steady_clock::now() >= deadline_)
         verdict_ = Verdict::Late;
-      } else {
-        woken_.wait_until(lock, std::min(deadline_, std::chrono::steady_clock::now() + kAbandonCheck));
-        continue;
-      }
-      client.stop();  // shuts the socket: the blocked read returns at once
-      return;
+      if (verdict_ != Verdict::InTime) client.stop();  // shuts the socket: a blocked read returns at once
+      const auto next = std::chrono::steady_clock::now() + kAbandonCheck;
+      woken_.wait_until(lock, verdict_ == Verdict::InTime ? std::min(deadline_, next) : next);
     }
   }
 
