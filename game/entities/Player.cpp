@@ -78,6 +78,7 @@ void Player::Start() {
 }
 
 void Player::Update() {
+  if (!isShooting()) ShowHeldWeapon(moveDirection());
   if (invincibleTimer_ <= 0.0f) return;
   invincibleTimer_ -= Engine::Time::deltaTime();
   if (invincibleTimer_ <= 0.0f) setIsInvincible(false);
@@ -216,7 +217,21 @@ void Player::OrientWeaponHandler(glm::vec2 inputAxis) {
       sideways ? GeometryHelper::GetVectorForDirection(facing) : glm::vec2{0.0f, -1.0f};
   const float signSource = sideways ? inputAxis.y : inputAxis.x;
   const float angle = UnsignedAngle(inputAxis, reference);
-  m_weaponHandler->transform().setLocalRotation(signSource > 0.0f ? angle : -angle);
+  const float rotation = signSource > 0.0f ? angle : -angle;
+  // Facing left the side sprite is mirrored (ShowHeldWeapon), and a mirrored gun turns the other way.
+  m_weaponHandler->transform().setLocalRotation(facing == Direction::Left ? -rotation : rotation);
+  ShowHeldWeapon(facing);
+}
+
+// The side sprite points right and the front one down: the gun is seen from the side when the fighter
+// faces left or right (mirrored for left), from the front when it faces up or down, so it points where
+// the shot goes.
+void Player::ShowHeldWeapon(Direction facing) {
+  const bool sideways = facing == Direction::Right || facing == Direction::Left;
+  if (m_sideWeaponRenderer) m_sideWeaponRenderer->setEnabled(sideways);
+  if (m_frontWeaponRenderer) m_frontWeaponRenderer->setEnabled(!sideways);
+  if (m_weaponHandler)
+    m_weaponHandler->transform().setLocalScale({facing == Direction::Left ? -1.0f : 1.0f, 1.0f});
 }
 
 void Player::ReleaseShoot() {

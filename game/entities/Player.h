@@ -193,6 +193,7 @@ class Player : public ADamageable {
   void PlayHitSound();
   void HoldDefaultWeapon();
   void OrientWeaponHandler(glm::vec2 inputAxis);
+  void ShowHeldWeapon(Direction facing);
   void UpdateEffectiveSpeed();
   void ShowCharacter(Character::Id characterID);
 

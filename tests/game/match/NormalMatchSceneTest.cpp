@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/AudioMixerParameters.h"
 #include "game/core/CloudDatasFile.h"
 #include "game/core/GameManager.h"
@@ -217,6 +218,26 @@ TEST_F(NormalMatchSceneTest, AtSteadySpeedTheViewAndTheFighterMoveEveryFrameWith
     // Near steady speed neighbouring frames move alike; a step-aligned drawing alternates 5:6 or 0.
     for (std::size_t i = 1; i < steps->size(); ++i)
       EXPECT_NEAR((*steps)[i], (*steps)[i - 1], 0.1f * (*steps)[i - 1]) << "a jump at frame " << i;
+  }
+}
+
+// The side sprite's barrel points along its +x, the front sprite's along its -y: whichever is drawn
+// points where the shot goes, in the four facings and between them.
+TEST_F(NormalMatchSceneTest, TheHeldWeaponPointsWhereTheShotGoes) {
+  Start();
+  Player& local = *match_->localPlayer();
+  for (const glm::vec2 aim : {glm::vec2(1.0f, 0.3f), glm::vec2(-1.0f, 0.3f), glm::vec2(-1.0f, -0.4f),
+                              glm::vec2(0.3f, 1.0f), glm::vec2(-0.3f, 1.0f), glm::vec2(0.3f, -1.0f)}) {
+    local.Shoot(aim);
+    const Engine::SpriteRenderer* side = local.m_sideWeaponRenderer.get();
+    const Engine::SpriteRenderer* front = local.m_frontWeaponRenderer.get();
+    ASSERT_NE(side, nullptr);
+    ASSERT_NE(front, nullptr);
+    ASSERT_NE(side->enabled(), front->enabled()) << "one view of the gun at a time";
+    const Engine::SpriteRenderer& shown = side->enabled() ? *side : *front;
+    const glm::vec3 barrel = side->enabled() ? glm::vec3(1.0f, 0.0f, 0.0f) : glm::vec3(0.0f, -1.0f, 0.0f);
+    const glm::vec2 pointing = glm::normalize(glm::vec2(shown.transform().drawMatrix() * barrel));
+    EXPECT_GT(glm::dot(pointing, glm::normalize(aim)), 0.99f) << "aim " << aim.x << ", " << aim.y;
   }
 }
 
