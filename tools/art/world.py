@@ -253,6 +253,9 @@ def effects(w):
     save("ring_local", 128, 64, lambda s: [ellipse(64, 32, 44, 20, None, "#0072b2", 6), ellipse(64, 32, 44, 20, None,
                                                                                               "#ffffff", 1.5),
                                            poly([(56, 58), (64, 50), (72, 58)], "#0072b2", OUTLINE, 2)])
+    # and, above the local fighter's head, a bold arrow: another shape, readable at phone size on any ground
+    save("local_marker", 64, 64, lambda s: [poly([(8, 10), (56, 10), (32, 54)], "#ffd400", OUTLINE, 6),
+                                            poly([(20, 18), (44, 18), (32, 38)], "#ffffff", None, opacity=0.55)])
     save("ring_bot", 128, 64, lambda s: [ellipse(64, 32, 44, 20, None, "#d55e00", 5)] +
          [poly([(x - 5, y), (x, y + 8 * sy), (x + 5, y)], "#d55e00", OUTLINE, 1.5)
           for x, y, sy in ((20, 32, -1), (108, 32, -1), (64, 12, -1), (64, 52, 1))])
