@@ -23,6 +23,7 @@
 #include "game/presentation/SoundsManager.h"
 #include "game/types/GeometryHelper.h"
 #include "game/types/MathHelper.h"
+#include "game/ui/KillFeedback.h"
 
 namespace Game::Entities {
 
@@ -328,7 +329,7 @@ void Player::AddKill(const Player& victim) {
   killCount_ = MathHelper::SaturatingAdd(killCount_, 1);
   if (isBot_) return;
   GameManager::datas().setFirstEnemyKilled(true);
-  GameEntities::AddEffect(GameManager::assets().killFeedback, victim.position());
+  ShowKillFeedback(GameManager::assets().killFeedback, victim.position(), reward);
 }
 
 void Player::AddKill(glm::vec2 enemyPosition, std::int32_t rewardScore) {
@@ -336,7 +337,14 @@ void Player::AddKill(glm::vec2 enemyPosition, std::int32_t rewardScore) {
   setScore(MathHelper::SaturatingAdd(m_score, rewardScore));
   mobKillCount_ = MathHelper::SaturatingAdd(mobKillCount_, 1);
   setCoins(MathHelper::SaturatingAdd(m_coins, 1));
-  if (!isBot_) GameEntities::AddEffect(GameManager::assets().mobKillFeedback, enemyPosition);
+  if (!isBot_) ShowKillFeedback(GameManager::assets().mobKillFeedback, enemyPosition, 1);
+}
+
+// The label shows the coins the kill earned.
+void Player::ShowKillFeedback(const Engine::AssetRef<Engine::Template>& label, glm::vec2 position,
+                              std::int32_t coins) {
+  Engine::GameObject* shown = GameEntities::AddEffect(label, position);
+  if (auto* feedback = shown ? shown->GetComponent<UI::KillFeedback>() : nullptr) feedback->Configure(coins);
 }
 
 void Player::AddPropDestruction() {

@@ -186,6 +186,8 @@ class Player : public ADamageable {
   bool ApplyStep(std::int32_t points) override;
 
  private:
+  void ShowKillFeedback(const Engine::AssetRef<Engine::Template>& label, glm::vec2 position,
+                        std::int32_t coins);
   // The part every damaging call shares once health has changed; true when it killed.
   bool EndHit();
   void ResetCommonProperties();

@@ -5,9 +5,11 @@
 
 #include "FighterTestSupport.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Text.h"
 #include "game/entities/Player.h"
 #include "game/entities/collectibles/ScoringHelper.h"
 #include "game/entities/components/PlayerAnimations.h"
+#include "game/ui/KillFeedback.h"
 
 namespace {
 
@@ -187,6 +189,20 @@ TEST_F(PlayerTest, AKillPaysCoinsByTheLevelReachedWithItsScore) {
   killer.ForceDie();
   killer.AddKill(victim);
   EXPECT_EQ(killer.killCount(), 1);
+}
+
+TEST_F(PlayerTest, TheLocalFightersKillsFloatTheCoinsTheyEarned) {
+  Player& killer = SpawnFighter();
+  Player& victim = SpawnFighter();
+  killer.AddKill(victim);
+  killer.AddKill(glm::vec2{1.0f, 1.0f}, config().game.scorePerEnemyKillBaseValue);
+  std::vector<std::string> labels;
+  for (Engine::Transform* effect : Game::GameEntities::effects()->transform().children())
+    if (auto* label = effect->gameObject().GetComponent<Game::UI::KillFeedback>())
+      labels.push_back(label->m_valueText->text());
+  // A fighter kill at level 1 pays twice the base; a bug pays one coin, whatever its score.
+  EXPECT_EQ(labels,
+            (std::vector<std::string>{std::to_string(config().game.coinsPerPlayerKillValueBase * 2), "1"}));
 }
 
 TEST_F(PlayerTest, KillAndPropRewardsStopAtTheLimitInsteadOfWrapping) {
