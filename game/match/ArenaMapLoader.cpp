@@ -12,7 +12,10 @@
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteBaker.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/tiled/TiledIsometric.h"
 #include "engine/tiled/TiledMapReader.h"
 #include "game/match/AMap.h"
@@ -115,13 +118,38 @@ struct ArenaMapLoader::Builder {
     made.push_back(object);
     return object;
   }
-  void TileLayer(const TiledLayer& layer, bool walls);
+  void FloorLayer(const TiledLayer& layer);
+  void WallLayer(const TiledLayer& layer);
   void WallColliders(const std::vector<TiledIsometric::Polygon>& outlines, GameObject& group);
   void ObjectLayer(const TiledLayer& layer);
   void Link();
 };
 
-void ArenaMapLoader::Builder::TileLayer(const TiledLayer& layer, bool walls) {
+// The floor never changes: its tiles are baked into a few large textures at load instead of being drawn
+// (and sorted) one by one every frame. Without a renderer nothing is drawn, so nothing is made.
+void ArenaMapLoader::Builder::FloorLayer(const TiledLayer& layer) {
+  Engine::WorldRenderer* renderer = Engine::WorldRenderer::current();
+  if (!renderer) return;
+  std::vector<Engine::StillSprite> tiles;
+  for (std::int32_t row = 0; row < layer.height; ++row)
+    for (std::int32_t column = 0; column < layer.width; ++column)
+      if (auto sprite = sprites.Find(layer.TileAt(column, row)))
+        tiles.push_back({std::move(sprite), iso.TileCentre(column, row), kArtScale});
+  if (tiles.empty()) return;
+  GameObject* group = Child(layer.name, root);
+  const auto material = std::make_shared<Engine::Material>("Sprites/Premultiplied");
+  for (const Engine::BakedChunk& chunk :
+       Engine::SpriteBaker::Bake(tiles, {.pixelsPerUnit = kArtPixelsPerUnit}, renderer->batch())) {
+    GameObject* object = Child(layer.name, *group);
+    object->transform().setPosition(chunk.position);
+    auto* art = object->AddComponent<Engine::SpriteRenderer>();
+    art->setSprite(chunk.sprite);
+    art->setSharedMaterial(material);
+    art->setSortingLayerName(kFloorLayer);
+  }
+}
+
+void ArenaMapLoader::Builder::WallLayer(const TiledLayer& layer) {
   GameObject* group = Child(layer.name, root);
   for (std::int32_t row = 0; row < layer.height; ++row)
     for (std::int32_t column = 0; column < layer.width; ++column) {
@@ -129,20 +157,16 @@ void ArenaMapLoader::Builder::TileLayer(const TiledLayer& layer, bool walls) {
       if (!sprite) continue;
       GameObject* tile = Child(layer.name, *group);
       tile->transform().setPosition(iso.TileCentre(column, row));
-      GameObject* art = walls ? Child("Art", *tile) : tile;
+      GameObject* art = Child("Art", *tile);
       auto* renderer = art->AddComponent<Engine::SpriteRenderer>();
       renderer->setSprite(sprite);
       art->transform().setLocalScale({kArtScale, kArtScale});
-      if (!walls) {
-        renderer->setSortingLayerName(kFloorLayer);
-        continue;
-      }
       // A tall tile stands on the bottom corner of its diamond, as the editor draws it; its object stays on
       // the diamond's centre, which is the height it sorts by.
       art->transform().setLocalPosition({0.0f, (sprite->size().y * kArtScale - 0.5f) * 0.5f});
       tile->AddComponent<Presentation::IsometricSpriteSorter>()->AddSprite(*renderer, 0);
     }
-  if (walls) WallColliders(iso.TileRegions(layer), *group);
+  WallColliders(iso.TileRegions(layer), *group);
 }
 
 void ArenaMapLoader::Builder::WallColliders(const std::vector<TiledIsometric::Polygon>& outlines,
@@ -199,8 +223,10 @@ void ArenaMapLoader::Build(const TiledMap& map) {
   for (const TiledLayer& layer : map.layers) {
     const bool floor = LayerFlag(layer, "floor");
     const bool walls = LayerFlag(layer, "walls");
-    if (floor || walls) {
-      builder.TileLayer(layer, walls);
+    if (walls) {
+      builder.WallLayer(layer);
+    } else if (floor) {
+      builder.FloorLayer(layer);
     } else if (layer.kind == TiledLayer::Kind::Objects) {
       builder.ObjectLayer(layer);
     }

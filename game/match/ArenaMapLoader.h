@@ -1,8 +1,8 @@
 #pragma once
 // Game::ArenaMapLoader: builds an arena scene's contents from its isometric Tiled map, on Awake, under its
 // own object (so before the arena's first frame and before anyone reads the waypoints):
-//  - every tile of a layer whose bool property "floor" is true becomes a floor sprite on the "Background"
-//    sorting layer;
+//  - the tiles of a layer whose bool property "floor" is true are baked into a few large floor sprites on
+//    the "Background" sorting layer (none without a renderer, since nothing is drawn then);
 //  - every tile of a layer whose bool property "walls" is true becomes a wall sprite sorted by height,
 //    and the layer's tiles become static colliders on the "Walls" layer, merged into few convex shapes;
 //  - every point of class "NavNode" becomes a waypoint (tag and layer "NavNode", a trigger disc of its
@@ -35,7 +35,8 @@ class ArenaMapLoader : public Engine::Behaviour {
   void Awake() override;
 
   // The art is drawn at 128 px per world unit while sprites without a description read at 100.
-  static constexpr float kArtScale = 100.0f / 128.0f;
+  static constexpr float kArtPixelsPerUnit = 128.0f;
+  static constexpr float kArtScale = 100.0f / kArtPixelsPerUnit;
   // Floor tiles draw on their own sorting layer, behind everything that is sorted by height.
   static constexpr const char* kFloorLayer = "Background";
 

@@ -1,0 +1,46 @@
+#pragma once
+// Engine::SpriteBaker: draws many still sprites once, at load, into a few large textures ("chunks"), so
+// a layer that never changes (an arena's floor) costs one quad per chunk each frame instead of one per
+// sprite, and each screen pixel of it is filled once instead of once per overlapping sprite.
+//
+// Chunks are squares of a grid anchored at `origin`, at `pixelsPerUnit` texels per world unit; only cells
+// that some sprite touches are made. At the sprites' own texel density and with every sprite corner on a
+// texel corner, baking copies texels without resampling, so a chunk drawn with the "Sprites/Premultiplied"
+// shader shows what the sprites drawn one by one would. Within a chunk, sprites are layered as the batch
+// sorts one sorting order: higher world y first, then in the order given. Each chunk texture has a
+// one-texel apron drawn beyond its cell, so filtering across the seam between two chunks reads the real
+// neighbouring texels. Baking uses the current GL context and restores its framebuffer and viewport.
+#include <glm/vec2.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+namespace Engine {
+
+class SpriteBatch;
+
+struct StillSprite {
+  std::shared_ptr<const Sprite> sprite;
+  glm::vec2 position{0.0f, 0.0f};  // of the pivot, in world units
+  float scale = 1.0f;
+};
+
+struct BakedChunk {
+  std::shared_ptr<const Sprite> sprite;  // pivot at its bottom-left corner
+  glm::vec2 position{0.0f, 0.0f};        // world position of that corner
+};
+
+struct SpriteBakeDef {
+  float pixelsPerUnit = 100.0f;
+  int chunkTexels = 512;  // side of a chunk texture, apron included
+  glm::vec2 origin{0.0f, 0.0f};
+};
+
+class SpriteBaker {
+ public:
+  [[nodiscard]] static std::vector<BakedChunk> Bake(const std::vector<StillSprite>& sprites,
+                                                    const SpriteBakeDef& def, SpriteBatch& batch);
+};
+
+}  // namespace Engine

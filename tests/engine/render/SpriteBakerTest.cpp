@@ -1,0 +1,82 @@
+#include "engine/render/SpriteBaker.h"
+
+#include "RenderTestSupport.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+using Engine::Image;
+
+// A 16 x 8 texel diamond-ish sprite: opaque in the middle, half transparent at the ends, clear corners,
+// so overlaps, transparency and clear texels all show.
+Image Tile(std::uint32_t rgb) {
+  Image image(16, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 16; ++x) {
+      std::uint8_t* p = image.at(x, y);
+      const int inset = std::abs(2 * y - 7) / 2;
+      const bool inside = x >= inset * 2 && x < 16 - inset * 2;
+      p[0] = static_cast<std::uint8_t>(rgb >> 16);
+      p[1] = static_cast<std::uint8_t>(rgb >> 8);
+      p[2] = static_cast<std::uint8_t>(rgb);
+      p[3] = !inside ? 0 : (x < 4 || x >= 12 ? 128 : 255);
+    }
+  return image;
+}
+
+class SpriteBakerTest : public RenderTest::RenderFixture {
+ protected:
+  // Camera at 8 px per unit, so a sprite at 8 texels per unit is drawn texel for pixel.
+  std::vector<Engine::StillSprite> Tiles() {
+    auto red = RenderTest::MakeSprite(Tile(0xE04030), 8.0f);
+    auto green = RenderTest::MakeSprite(Tile(0x30C050), 8.0f);
+    // A row of overlapping tiles and one above them, straddling chunk edges.
+    return {{red, {-2.0f, 0.0f}},
+            {green, {-1.0f, 0.5f}},
+            {red, {0.0f, 0.0f}},
+            {green, {1.0f, 0.5f}},
+            {red, {-1.0f, -0.5f}}};
+  }
+};
+
+TEST_F(SpriteBakerTest, ChunksShowWhatTheSpritesDrawnOneByOneShow) {
+  AddCamera(Engine::Color{0.2f, 0.2f, 0.6f, 1.0f});
+  const auto tiles = Tiles();
+  for (const Engine::StillSprite& tile : tiles) {
+    auto* object = Engine::GameObject::Create("Tile");
+    object->transform().setPosition(tile.position);
+    object->AddComponent<Engine::SpriteRenderer>()->setSprite(tile.sprite);
+  }
+  const Image direct = Draw();
+  Engine::World::Get().Reset();
+  Engine::World& world = Engine::World::Get();
+  world.setActiveScene(&world.CreateScene("Baked", -1));
+  AddCamera(Engine::Color{0.2f, 0.2f, 0.6f, 1.0f});
+
+  // Chunks of 10 texels with their apron: cells of 1 unit, so the tiles cross several seams.
+  const auto chunks =
+      Engine::SpriteBaker::Bake(tiles, {.pixelsPerUnit = 8.0f, .chunkTexels = 10}, worldRenderer->batch());
+  EXPECT_EQ(chunks.size(), 9u);  // the unit cells the tiles cover (4 below, 5 above), none only touched
+  const auto material = std::make_shared<Engine::Material>("Sprites/Premultiplied");
+  for (const Engine::BakedChunk& chunk : chunks) {
+    auto* object = Engine::GameObject::Create("Chunk");
+    object->transform().setPosition(chunk.position);
+    auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
+    renderer->setSprite(chunk.sprite);
+    renderer->setSharedMaterial(material);
+  }
+  const Image baked = Draw();
+  int worst = 0;
+  for (int y = 0; y < direct.height; ++y)
+    for (int x = 0; x < direct.width; ++x)
+      for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(direct.at(x, y)[c] - baked.at(x, y)[c]));
+  EXPECT_LE(worst, 2);
+}
+
+TEST_F(SpriteBakerTest, NothingToBakeMakesNoChunk) {
+  EXPECT_TRUE(Engine::SpriteBaker::Bake({}, {}, worldRenderer->batch()).empty());
+  EXPECT_TRUE(Engine::SpriteBaker::Bake({{nullptr, {0.0f, 0.0f}}}, {}, worldRenderer->batch()).empty());
+}
+
+}  // namespace
