@@ -10,9 +10,11 @@
 #include "engine/input/InputState.h"
 #include "game/core/GameManager.h"
 #include "game/entities/Player.h"
+#include "game/entities/props/Chest.h"
 #include "game/match/AGameSceneManager.h"
 #include "game/match/AMap.h"
 #include "game/match/GameCamera.h"
+#include "game/match/GameEntities.h"
 #include "game/pathfinding/Nav.h"
 #include "game/pathfinding/NavNode.h"
 #include "game/types/MathHelper.h"
@@ -98,27 +100,90 @@ void MatchDemo::Pilot() {
   if (!player || player->isDead()) {
     Push("Horizontal", "Vertical", {0.0f, 0.0f});
     Push("Horizontal2Android", "Vertical2Android", {0.0f, 0.0f});
+    route_.reset();
     return;
   }
   const glm::vec2 here = player->position();
-  const Pathfinding::NavNode* target = destination_.get();
-  if (!target || glm::distance(here, target->position()) < target->radius() * 0.5f) {
-    const Pathfinding::NavNode* from = target ? target : Pathfinding::Nav::GetRandomNode();
-    destination_ = from ? from->GetRandomNext() : nullptr;
-    target = destination_.get();
-  }
-  const glm::vec2 way = target ? target->position() - here : glm::vec2(0.0f);
-  Push("Horizontal", "Vertical", glm::length(way) > 0.0f ? glm::normalize(way) : glm::vec2(0.0f));
-  glm::vec2 aim{0.0f, 0.0f};
-  float best = m_aimRange;
+  const Player* rival = NearestRival(*player, m_aimRange);
+  // Like a player: bank what is carried, pick up what lies near, go for a rival in sight, else roam.
+  if (frames_ % kReplanFrames == 0 || !route_) PlanRoute(*player, rival);
+  Push("Horizontal", "Vertical", Heading(here));
+  Push("Horizontal2Android", "Vertical2Android",
+       rival ? glm::normalize(rival->position() - here) : glm::vec2(0.0f));
+}
+
+const Player* MatchDemo::NearestRival(const Player& player, float range) const {
+  const Player* nearest = nullptr;
+  float best = range;
   for (const Player* rival : m_sceneManager->players()) {
-    if (rival == player || rival->isDead()) continue;
-    const float distance = glm::distance(here, rival->position());
+    if (rival == &player || rival->isDead()) continue;
+    const float distance = glm::distance(player.position(), rival->position());
     if (distance >= best || distance <= 0.0f) continue;
     best = distance;
-    aim = (rival->position() - here) / distance;
+    nearest = rival;
   }
-  Push("Horizontal2Android", "Vertical2Android", aim);
+  return nearest;
+}
+
+void MatchDemo::PlanRoute(const Player& player, const Player* rival) {
+  const glm::vec2 here = player.position();
+  std::optional<glm::vec2> goal;
+  if (player.coins() >= kCoinsToBank)
+    if (const Entities::Chest* chest = m_sceneManager->GetNearestChest(here))
+      goal = chest->transform().position();
+  if (!goal) goal = NearestPickup(here);
+  if (!goal && rival) goal = rival->position();
+  const Pathfinding::NavNode* start = NearestNode(here);
+  if (!goal) {
+    // Roam: on to a neighbour of the node the fighter is at.
+    const Pathfinding::NavNode* next = start ? start->GetRandomNext() : nullptr;
+    if (!next) return;
+    goal = next->position();
+  }
+  goal_ = *goal;
+  route_ = Pathfinding::Nav::FindPath(start, NearestNode(*goal));
+}
+
+std::optional<glm::vec2> MatchDemo::NearestPickup(glm::vec2 here) const {
+  const Engine::GameObject* container = GameEntities::collectibles();
+  if (!container) return std::nullopt;
+  std::optional<glm::vec2> nearest;
+  float best = kPickupRange;
+  for (const Engine::Transform* pickup : container->transform().children()) {
+    if (!pickup->gameObject().activeInHierarchy()) continue;
+    const float distance = glm::distance(here, pickup->position());
+    if (distance >= best) continue;
+    best = distance;
+    nearest = pickup->position();
+  }
+  return nearest;
+}
+
+const Pathfinding::NavNode* MatchDemo::NearestNode(glm::vec2 position) {
+  const Pathfinding::NavNode* nearest = nullptr;
+  float best = 0.0f;
+  for (const auto& entry : Pathfinding::Nav::nodes()) {
+    const Pathfinding::NavNode* node = entry.get();
+    if (!node) continue;
+    const float distance = glm::distance(position, node->position());
+    if (nearest && distance >= best) continue;
+    nearest = node;
+    best = distance;
+  }
+  return nearest;
+}
+
+// Along the route's waypoints, then straight to the goal from the last one.
+glm::vec2 MatchDemo::Heading(glm::vec2 here) {
+  while (route_ && !route_->isCompleted()) {
+    const Pathfinding::NavNode* next = route_->current();
+    if (next && glm::distance(here, next->position()) > next->radius() * 0.5f) {
+      return glm::normalize(next->position() - here);
+    }
+    route_->GetNext();
+  }
+  const glm::vec2 way = goal_ - here;
+  return glm::length(way) > 0.3f ? glm::normalize(way) : glm::vec2(0.0f);
 }
 
 void MatchDemo::Finish() {

@@ -2,7 +2,10 @@
 // Game::MatchDemo: the unattended demo of a match ("--demo"); it does nothing in a normal run. It pilots
 // the local fighter through the real input layer, as a player's keys would (the engine's scripted axes
 // "Horizontal"/"Vertical" push the movement stick, "Horizontal2Android"/"Vertical2Android" the shoot
-// stick): it walks from waypoint to neighbouring waypoint and aims at the nearest rival in range. It
+// stick). It plays as a player would, re-planning twice a second: with coins in hand it goes to bank them
+// at the nearest chest, else to a pickup lying near, else to the nearest rival in range, else it roams to
+// a neighbouring waypoint, always along the waypoints from the one nearest to it; it fires at the nearest
+// rival in range. It
 // counts fighters spawned, kills, deaths and banked coins, presses retry on the result screen until
 // m_matches matches were played, then ends the run and prints one summary line: the deterministic counts
 // first, then the measured CPU time per frame, which varies: the game thread's (median and 99th
@@ -10,13 +13,19 @@
 // threads of a headless run, whose bookkeeping arrives in bursts far larger than a frame, so only the
 // average over the run means something).
 #include <cstdint>
+#include <glm/vec2.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/pathfinding/Path.h"
 
+namespace Game::Entities {
+class Player;
+}
 namespace Game::Pathfinding {
 class NavNode;
 }
@@ -39,13 +48,23 @@ class MatchDemo : public Engine::Behaviour {
   void OnApplicationQuit() override;
 
  private:
+  static constexpr std::int64_t kReplanFrames = 30;
+  static constexpr std::int32_t kCoinsToBank = 3;
+  static constexpr float kPickupRange = 8.0f;
+
   void Pilot();
+  [[nodiscard]] const Entities::Player* NearestRival(const Entities::Player& player, float range) const;
+  void PlanRoute(const Entities::Player& player, const Entities::Player* rival);
+  [[nodiscard]] std::optional<glm::vec2> NearestPickup(glm::vec2 here) const;
+  [[nodiscard]] static const Pathfinding::NavNode* NearestNode(glm::vec2 position);
+  glm::vec2 Heading(glm::vec2 here);
   void Finish();
   void PrintSummary();
   [[nodiscard]] double ProcessCpuPerFrame() const;
 
   std::vector<Engine::Subscription> subscriptions_;
-  Engine::Ref<Pathfinding::NavNode> destination_;
+  std::optional<Pathfinding::Path> route_;
+  glm::vec2 goal_{0.0f, 0.0f};
   std::vector<double> frameCosts_;
   double lastCpu_ = -1.0;
   double firstProcessCpu_ = -1.0, lastProcessCpu_ = -1.0;

@@ -241,6 +241,28 @@ TEST_F(NormalMatchSceneTest, TheHeldWeaponPointsWhereTheShotGoes) {
   }
 }
 
+// The unattended demo plays like a player: it leaves its spawn, fights and banks.
+TEST(MatchDemoTest, TheDemoFighterRoamsFightsAndBanks) {
+  MatchTest::HeadlessNormalScene scene("quillmoor-demo-", {});
+  Game::GameManager::LaunchOptions launch;
+  launch.sceneAfterStart = "Normal";
+  launch.demo = true;
+  Game::GameManager::SetLaunchOptions(launch);
+  ASSERT_TRUE(scene.application().Startup());
+  while (Engine::Time::frameCount() < 30) ASSERT_TRUE(scene.application().Step());
+  const AGameSceneManager* match = AGameSceneManager::current();
+  ASSERT_NE(match, nullptr);
+  const Player* local = match->localPlayer();
+  ASSERT_NE(local, nullptr);
+  const glm::vec2 start = local->position();
+  float farthest = 0.0f;
+  while (Engine::Time::frameCount() < 1200 && scene.application().Step())
+    farthest = std::max(farthest, glm::distance(start, local->position()));
+  EXPECT_GT(farthest, 6.0f) << "it left its spawn";
+  EXPECT_GT(local->score(), 0) << "it fought";
+  EXPECT_GT(local->savedCoins(), 0) << "it banked";
+}
+
 // Touches in screen pixels; the movement ring is authored at (190, 170), 220 wide: radius 99, dead
 // zone 24.75.
 TEST_F(NormalMatchSceneTest, FloatingSticksFollowTheFingerGiveUnitVectorsAndTakeTwoFingersAtOnce) {
