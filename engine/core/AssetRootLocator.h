@@ -8,6 +8,7 @@
 //      or whatever the install layout makes of it), then the build tree's assets folder as seen from the
 //      folder the build writes the executable to;
 //   3. the install prefix's assets folder (the game installed there, started through a link elsewhere).
+// The program names the places (Places); quillmoor compiles its build's install layout into app/main.cpp.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
