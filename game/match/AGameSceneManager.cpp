@@ -70,7 +70,9 @@ void AGameSceneManager::Start() {
   currentMap_ = static_cast<Types::MapId>(datas.map());
   currentMode_ = static_cast<Mode>(datas.mode());
   Engine::SceneManager::LoadSceneAsync(Engine::EnumToString(currentMap_), Engine::LoadSceneMode::Additive);
-  if (UI()) UI()->Show(Panel::HUD);
+  // Nothing of the match shows before its arena: no HUD or sticks over an empty screen.
+  if (UI()) UI()->Show(Panel::None);
+  InputManager::setIsActive(false);
 }
 
 void AGameSceneManager::OnDestroy() {
@@ -172,6 +174,8 @@ void AGameSceneManager::OnMapLoadedInternal(AMap& arena) {
   Pathfinding::Nav::Load();
   SetupGame();
   SetSceneReady();
+  if (UI()) UI()->Show(Panel::HUD);
+  InputManager::setIsActive(true);
   SpawnPlayer();
 }
 

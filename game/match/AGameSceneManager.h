@@ -5,7 +5,8 @@
 // the match, credits the banked coins to the soft currency, and handles pause, retry, give-up and quit.
 //
 // Order on the arena's announcement: arena taken into this scene, its scene unloaded, Nav.Load, SetupGame
-// (modes spawn their set-up bots), SetSceneReady, SpawnPlayer. EndGame runs at most once per life of the
+// (modes spawn their set-up bots), SetSceneReady, HUD and input on (off until then, so nothing of the
+// match shows over an empty screen), SpawnPlayer. EndGame runs at most once per life of the
 // local fighter (a give-up during the game-over delay ends the match once, and the delay then does
 // nothing). Pausing only opens the pause panel and switches the local input off; the world keeps running.
 // Losing the window's focus (or being minimised) freezes and mutes the match (time scale 0, input off)

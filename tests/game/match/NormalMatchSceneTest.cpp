@@ -241,6 +241,27 @@ TEST_F(NormalMatchSceneTest, TheHeldWeaponPointsWhereTheShotGoes) {
   }
 }
 
+// Until the arena is in, the match shows nothing of itself: no HUD, no sticks over an empty screen.
+TEST(MatchStartTest, TheHudAndTheSticksWaitForTheArena) {
+  MatchTest::HeadlessNormalScene scene("quillmoor-match-start-", {});
+  ASSERT_TRUE(scene.application().Startup());
+  bool sawTheWait = false;
+  while (Engine::Time::frameCount() < 30) {
+    ASSERT_TRUE(scene.application().Step());
+    const AGameSceneManager* match = AGameSceneManager::current();
+    if (!match) continue;
+    if (!match->map()) {
+      sawTheWait = true;
+      EXPECT_FALSE(InputManager::isActive()) << "frame " << Engine::Time::frameCount();
+      EXPECT_EQ(match->UI()->current(), AMatchScreens::Panel::None);
+      continue;
+    }
+    EXPECT_TRUE(InputManager::isActive());
+    EXPECT_EQ(match->UI()->current(), AMatchScreens::Panel::HUD);
+  }
+  EXPECT_TRUE(sawTheWait) << "the arena loads on a later frame than the match";
+}
+
 // The unattended demo plays like a player: it leaves its spawn, fights and banks.
 TEST(MatchDemoTest, TheDemoFighterRoamsFightsAndBanks) {
   MatchTest::HeadlessNormalScene scene("quillmoor-demo-", {});
