@@ -259,6 +259,8 @@ class GameConfig {
 
   struct LootConfig {
     LootTable boxLootTable, flyLootTable, spiderLootTable, waspLootTable;
+    // Read so that a record naming them is accepted; no drop uses them.
+    LootTable tutorialBoxLootTable, playerLootTable;
     std::vector<HeartsLootChances> heartsLootChances;
     std::vector<std::int32_t> coinsLootBonuses;
     template <typename L>
@@ -268,6 +270,8 @@ class GameConfig {
           .field("flyLootTable", &S::flyLootTable)
           .field("spiderLootTable", &S::spiderLootTable)
           .field("waspLootTable", &S::waspLootTable)
+          .field("tutorialBoxLootTable", &S::tutorialBoxLootTable)
+          .field("playerLootTable", &S::playerLootTable)
           .field("heartsLootChances", &S::heartsLootChances)
           .field("coinsLootBonuses", &S::coinsLootBonuses);
     }

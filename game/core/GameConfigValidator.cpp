@@ -90,6 +90,10 @@ void CheckItemLevels(Rules& rules, const GameConfig& config, const GameAssets& a
                   "upgrades[" + std::to_string(i) + "].levels",
                   "more levels than the shop and crates can hold");
   rules.CoversLevels(config.powerUps.durationsPerLevel, mostPowerUpLevels, "powerUps.durationsPerLevel");
+  // A weapon pickup gives the weapon at the collector's level, which runs from 0 to playerMaxLevel.
+  const auto fighterLevels = static_cast<std::size_t>(std::max(config.game.playerMaxLevel, 0)) + 1;
+  for (std::size_t i = 0; i < assets.weapons.size(); ++i)
+    rules.CoversLevels(assets.weapons[i].levels, fighterLevels, "weapons[" + std::to_string(i) + "].levels");
 }
 
 void CheckLootTable(Rules& rules, const GameConfig::LootTable& table, const std::string& field) {

@@ -11,12 +11,14 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/GameManager.h"
+#include "game/entities/collectibles/ACollectible.h"
 #include "game/entities/collectibles/LootHelper.h"
 #include "game/entities/collectibles/ScoringHelper.h"
 #include "game/entities/components/CharacterSheet.h"
 #include "game/entities/components/PlayerAnimations.h"
 #include "game/entities/components/PlayerUI.h"
 #include "game/entities/components/controllers/APlayerController.h"
+#include "game/entities/props/Chest.h"
 #include "game/entities/weapons/AWeapon.h"
 #include "game/match/GameEntities.h"
 #include "game/presentation/PlayerSounds.h"
@@ -80,6 +82,11 @@ void Player::Start() {
 
 void Player::Update() {
   if (!isShooting()) ShowHeldWeapon(moveDirection());
+  UpdateInvincibility();
+  UpdateInterest();
+}
+
+void Player::UpdateInvincibility() {
   if (invincibleTimer_ <= 0.0f) return;
   invincibleTimer_ -= Engine::Time::deltaTime();
   if (invincibleTimer_ <= 0.0f) setIsInvincible(false);
@@ -349,6 +356,79 @@ void Player::ShowKillFeedback(const Engine::AssetRef<Engine::Template>& label, g
 
 void Player::AddPropDestruction() {
   if (isAlive()) setScore(MathHelper::SaturatingAdd(m_score, Config().game.scorePerPropDestroyedValue));
+}
+
+// --- Pickups and banking ------------------------------------------------------------------------------
+
+void Player::OnTriggerEnter2D(Engine::Collider2D& other) {
+  if (auto* pickup = other.GetComponent<Collectibles::ACollectible>()) Collect(*pickup);
+}
+
+void Player::OnTriggerStay2D(Engine::Collider2D& other) {
+  if (other.CompareTag("Chest")) {
+    if (auto* chest = other.GetComponent<Props::Chest>()) Bank(*chest);
+    return;
+  }
+  if (auto* pickup = other.GetComponent<Collectibles::ACollectible>()) Collect(*pickup);
+}
+
+void Player::Collect(Collectibles::ACollectible& pickup) {
+  if (isDead() || !pickup.isCollectable() || !pickup.GiveTo(*this)) return;
+  onCollect.Raise(&pickup);
+  if (Audio::PlayerSounds* sounds = m_playerSounds.get()) pickup.PlayCollectSound(*sounds);
+  pickup.Collect();
+}
+
+void Player::Bank(Props::Chest& chest) {
+  if (isDead()) return;
+  if (isBot_) {
+    if (m_coins == 0) return;
+    const std::int32_t lost = m_coins;
+    setCoins(0);
+    onCoinsLostAtChest.Raise(this, lost);
+    return;
+  }
+  if (chest.full() || (m_coins <= 0 && !chest.open())) return;
+  const std::int32_t carried = m_coins;
+  setCoins(chest.AddCoins(carried));
+  setSavedCoins(MathHelper::SaturatingAdd(m_savedCoins, carried - m_coins));
+  if (Audio::PlayerSounds* sounds = m_playerSounds.get()) sounds->PlayDepositSound();
+}
+
+void Player::UpdateInterest() {
+  if (isBot_ || isDead() || GameManager::datas().bankInterestBonusLevel() < 1) return;
+  const float period = Config().player.interestTime;
+  interestTimer_ += Engine::Time::deltaTime();
+  if (interestTimer_ >= period) {
+    interestTimer_ -= period;
+    ComputeInterest();
+  }
+  onInterestRationValueChanged.Raise();
+}
+
+void Player::ComputeInterest() {
+  const auto& rates = Config().player.interests;
+  const auto level = static_cast<std::size_t>(GameManager::datas().bankInterestBonusLevel());
+  if (level >= rates.size()) return;
+  const std::int64_t interest = static_cast<std::int64_t>(m_savedCoins) * rates[level] / 100;
+  setSavedCoins(MathHelper::SaturatingAdd(m_savedCoins, static_cast<std::int32_t>(interest)));
+}
+
+float Player::interestRatio() const {
+  const float period = Config().player.interestTime;
+  return period > 0.0f ? interestTimer_ / period : 0.0f;
+}
+
+void Player::ComputeEndGameSavedCoins() {
+  const GameDatas& datas = GameManager::datas();
+  const auto& shares = Config().game.coinsSaverBonusPercentagePerLevel;
+  const auto level = static_cast<std::size_t>(datas.coinSaverBonusLevel());
+  if (datas.coinSaverBonusLevel() < 1 || level >= shares.size()) return;
+  // The product in integers, the division in floating point; an exact half goes to the even neighbour.
+  const double exact = static_cast<double>(static_cast<std::int64_t>(m_coins) * shares[level]) / 100.0;
+  const auto share = static_cast<std::int32_t>(std::nearbyint(exact));
+  setSavedCoins(MathHelper::SaturatingAdd(m_savedCoins, share));
+  setCoins(m_coins - share);
 }
 
 // --- Plain setters -------------------------------------------------------------------------------------

@@ -42,6 +42,12 @@ class APlayerController;
 namespace Weapons {
 class AWeapon;
 }
+namespace Collectibles {
+class ACollectible;
+}
+namespace Props {
+class Chest;
+}
 
 class Player : public ADamageable {
  public:
@@ -53,10 +59,14 @@ class Player : public ADamageable {
   static inline Engine::Event<Player*> onPlayerRemoved;
   static inline Engine::Event<Player*, Player*> onPlayerKilled;
   static inline Engine::Event<Player*> onPlayerRevive;
+  // A bot standing in a chest lost these carried coins (bots never bank).
+  static inline Engine::Event<Player*, std::int32_t> onCoinsLostAtChest;
 
   Engine::Event<> onInterestRationValueChanged, onCoinsValueChanged, onSavedCoinsValueChanged,
       onWeaponChanged, onScoreValueChanged, onLevelValueChanged, onAmmoCountChanged, onDeath;
   Engine::Event<glm::vec2> onAimAxisChanged;
+  // Raised after every pickup this fighter takes.
+  Engine::Event<Collectibles::ACollectible*> onCollect;
 
   // Scene data of the fighter template.
   Engine::Ref<Components::PlayerUI> UI;
@@ -84,6 +94,10 @@ class Player : public ADamageable {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
+  // Contact begins: collecting. Contact lasts: banking at a chest, and a pickup refused at first (a heart
+  // touched at full health) is offered again.
+  void OnTriggerEnter2D(Engine::Collider2D& other) override;
+  void OnTriggerStay2D(Engine::Collider2D& other) override;
 
   // Spawning and revival ------------------------------------------------------------------------------
   void Spawn(Character::Id characterID, const std::string& nickname,
@@ -107,6 +121,15 @@ class Player : public ADamageable {
   // A bug killed; its reward score is passed by the bug.
   void AddKill(glm::vec2 enemyPosition, std::int32_t rewardScore);
   void AddPropDestruction();
+
+  // Pickups and banking ---------------------------------------------------------------------------------
+  // Takes the pickup if it gives this fighter anything; a dead fighter takes nothing.
+  void Collect(Collectibles::ACollectible& pickup);
+  // One physics step in a chest: the local fighter deposits one coin; a bot loses every carried coin.
+  void Bank(Props::Chest& chest);
+  // End of a normal match: the coin-saver upgrade's share of the carried coins becomes banked.
+  void ComputeEndGameSavedCoins();
+  [[nodiscard]] float interestRatio() const;
 
   // State ---------------------------------------------------------------------------------------------
   [[nodiscard]] const std::string& nickname() const { return m_nickname; }
@@ -198,6 +221,9 @@ class Player : public ADamageable {
   void ShowHeldWeapon(Direction facing);
   void UpdateEffectiveSpeed();
   void ShowCharacter(Character::Id characterID);
+  void UpdateInvincibility();
+  void UpdateInterest();
+  void ComputeInterest();
 
   static inline Engine::Ref<Player> localPlayer_;
 

@@ -30,8 +30,8 @@ namespace Game {
 
 ENGINE_REGISTER_TYPE(AGameSceneManager, ASceneManager);
 
-using Entities::Chest;
 using Entities::Player;
+using Entities::Props::Chest;
 using Input::InputManager;
 using Panel = AMatchScreens::Panel;
 
@@ -180,7 +180,6 @@ void AGameSceneManager::OnMapLoadedInternal(AMap& arena) {
 }
 
 void AGameSceneManager::SetupGame() {
-  AddChestStandIns();
   chests_.clear();
   std::vector<Chest*> found;
   for (Engine::GameObject* root : gameObject().scene().rootGameObjects())
@@ -192,17 +191,6 @@ void AGameSceneManager::SetupGame() {
     }));
   }
   gameStartTime_ = Engine::Time::time();
-}
-
-// Stand-in until the pickups work places real chests: every object of the arena's "Chests" container
-// becomes a chest.
-void AGameSceneManager::AddChestStandIns() {
-  if (!map_) return;
-  for (Engine::Transform* group : map_->transform().children()) {
-    if (group->gameObject().name() != "Chests") continue;
-    for (Engine::Transform* place : group->children())
-      if (!place->gameObject().GetComponent<Chest>()) place->gameObject().AddComponent<Chest>();
-  }
 }
 
 Engine::AssetRef<Engine::Template> AGameSceneManager::StartingWeapon() const {
@@ -424,7 +412,7 @@ Chest* AGameSceneManager::GetNearestChest(glm::vec2 position) const {
   float best = 0.0f;
   for (const auto& entry : chests_) {
     Chest* chest = entry.get();
-    if (!chest || chest->isFull()) continue;
+    if (!chest || chest->full()) continue;
     const float distance = glm::distance(position, chest->transform().position());
     if (nearest && distance >= best) continue;
     nearest = chest;
@@ -440,7 +428,7 @@ void AGameSceneManager::ResetChests(const Chest* lastFullChest) {
 
 void AGameSceneManager::OnchestFull(Chest& chest) {
   for (const auto& entry : chests_)
-    if (entry && !entry->isFull()) return;
+    if (entry && !entry->full()) return;
   ResetChests(&chest);
 }
 

@@ -32,9 +32,11 @@
 #include "game/types/Identifiers.h"
 
 namespace Game::Entities {
-class Chest;
 class Player;
-}  // namespace Game::Entities
+}
+namespace Game::Entities::Props {
+class Chest;
+}
 
 namespace Game {
 
@@ -69,7 +71,7 @@ class AGameSceneManager : public ASceneManager {
   [[nodiscard]] Entities::Player* localPlayer() const { return localPlayer_.get(); }
   [[nodiscard]] std::vector<Entities::Player*> players() const;
   [[nodiscard]] std::size_t playerCount() const { return players_.size(); }
-  [[nodiscard]] std::vector<Entities::Chest*> chests() const;
+  [[nodiscard]] std::vector<Entities::Props::Chest*> chests() const;
   [[nodiscard]] double gameStartTime() const { return gameStartTime_; }
   [[nodiscard]] bool isFrozen() const { return frozen_.has_value(); }
 
@@ -83,8 +85,8 @@ class AGameSceneManager : public ASceneManager {
   void Respawn();
   void Resurect();
   void EndGame();
-  [[nodiscard]] Entities::Chest* GetNearestChest(glm::vec2 position) const;
-  void ResetChests(const Entities::Chest* lastFullChest);
+  [[nodiscard]] Entities::Props::Chest* GetNearestChest(glm::vec2 position) const;
+  void ResetChests(const Entities::Props::Chest* lastFullChest);
   void SetSoundActive(bool isActive);
   void SetMusicVolume(float volume);
   void SetSfxVolume(float volume);
@@ -108,9 +110,8 @@ class AGameSceneManager : public ASceneManager {
   void OnMapLoadedInternal(AMap& map);
   void OnPlayerRevive(Entities::Player& player);
   void OnBackActionFromRootPanel();
-  void OnchestFull(Entities::Chest& chest);
+  void OnchestFull(Entities::Props::Chest& chest);
   void HookLocalPlayer(Entities::Player& player);
-  void AddChestStandIns();
   Engine::Routine OnBotGameOver(Entities::Player& player);
   Engine::Routine OnGameOver(std::int32_t life);
   void BeginLife();
@@ -125,7 +126,7 @@ class AGameSceneManager : public ASceneManager {
   Engine::Ref<AMap> map_;
   Engine::Ref<Entities::Player> localPlayer_;
   std::vector<Engine::Ref<Entities::Player>> players_;
-  std::vector<Engine::Ref<Entities::Chest>> chests_;
+  std::vector<Engine::Ref<Entities::Props::Chest>> chests_;
   std::vector<Engine::Subscription> subscriptions_;
   std::vector<Engine::Subscription> localPlayerRelays_;
   double gameStartTime_ = 0.0;

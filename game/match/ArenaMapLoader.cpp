@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "engine/core/AssetDatabase.h"
+#include "engine/core/LoadContext.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/TagsAndLayers.h"
+#include "engine/core/Template.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -18,6 +20,7 @@
 #include "engine/render/WorldRenderer.h"
 #include "engine/tiled/TiledIsometric.h"
 #include "engine/tiled/TiledMapReader.h"
+#include "engine/tiled/TiledPlacements.h"
 #include "game/match/AMap.h"
 #include "game/pathfinding/NavMapGraph.h"
 #include "game/pathfinding/NavNode.h"
@@ -96,7 +99,11 @@ void ArenaMapLoader::Awake() {
   if (m_map.empty()) return;
   try {
     const std::filesystem::path file = Engine::AssetDatabase::Get().Resolve(m_map);
-    Build(Engine::TiledMapReader::Load(file));
+    const Engine::TiledPlacements placements =
+        m_placements.empty()
+            ? Engine::TiledPlacements{}
+            : Engine::TiledPlacements::Load(Engine::AssetDatabase::Get().Resolve(m_placements));
+    Build(Engine::TiledMapReader::Load(file), placements);
   } catch (const Engine::LoadError& error) {
     spdlog::error("ArenaMapLoader: {}", error.what());
   }
@@ -104,12 +111,19 @@ void ArenaMapLoader::Awake() {
 
 // Everything the build makes, silent until it is all in place.
 struct ArenaMapLoader::Builder {
+  struct Placed {
+    GameObject* object;
+    const TiledObject* source;
+    const Engine::TiledPlacement* placement;
+  };
   const TiledMap& map;
+  const Engine::TiledPlacements& placements;
   const TiledIsometric iso;
   const TileSprites sprites;
   GameObject& root;
   std::vector<GameObject*> made;
   std::map<std::int32_t, Pathfinding::NavNode*> nodes;  // by map object id
+  std::vector<Placed> placed;
   int wallsLayer = Engine::TagsAndLayers::NameToLayer("Walls");
   int navLayer = Engine::TagsAndLayers::NameToLayer("NavNode");
 
@@ -122,7 +136,11 @@ struct ArenaMapLoader::Builder {
   void WallLayer(const TiledLayer& layer);
   void WallColliders(const std::vector<TiledIsometric::Polygon>& outlines, GameObject& group);
   void ObjectLayer(const TiledLayer& layer);
+  GameObject* Place(const TiledObject& object, GameObject& group);
   void Link();
+  void SetPlacedProperties();
+  static void SetProperty(GameObject& object, const Engine::TiledPlacement::Property& target,
+                          const Engine::TiledProperty& property, Engine::LoadContext& context);
 };
 
 // The floor never changes: its tiles are baked into a few large textures at load instead of being drawn
@@ -188,18 +206,69 @@ void ArenaMapLoader::Builder::ObjectLayer(const TiledLayer& layer) {
     return;
   }
   for (const TiledObject& object : layer.objects) {
-    GameObject* placed = Child(object.name, *group);
-    placed->transform().setPosition(iso.ObjectToWorld(object.position, layer));
+    GameObject* point = Place(object, *group);
+    point->transform().setPosition(iso.ObjectToWorld(object.position, layer));
     if (object.type != Pathfinding::NavMapGraph::kNodeType) continue;
-    placed->setTag("NavNode");
-    placed->setLayer(navLayer);
-    auto* node = placed->AddComponent<Pathfinding::NavNode>();
+    point->setTag("NavNode");
+    point->setLayer(navLayer);
+    auto* node = point->AddComponent<Pathfinding::NavNode>();
     node->m_radius = static_cast<float>(object.properties.Float("radius").value_or(1.0));
-    auto* disc = placed->AddComponent<Engine::CircleCollider2D>();
+    auto* disc = point->AddComponent<Engine::CircleCollider2D>();
     disc->m_isTrigger = true;
     disc->m_radius = node->m_radius;
     nodes[object.id] = node;
   }
+}
+
+GameObject* ArenaMapLoader::Builder::Place(const TiledObject& object, GameObject& group) {
+  const Engine::TiledPlacement* placement = placements.Find(object.type);
+  if (!placement || placement->templatePath.empty()) return Child(object.name, group);
+  const auto copy = Engine::AssetDatabase::Get().Load<Engine::Template>(placement->templatePath);
+  const std::vector<GameObject*> built =
+      Engine::SceneLoader::Build(copy->document(), placement->templatePath, root.scene(), &group.transform());
+  made.insert(made.end(), built.begin(), built.end());
+  GameObject* copyRoot = built.front();
+  copyRoot->setName(object.name);
+  placed.push_back({copyRoot, &object, placement});
+  return copyRoot;
+}
+
+// The Tiled value of a property in scene-data form; object properties become references by map object id.
+static nlohmann::json SceneValue(const Engine::TiledProperty& property) {
+  if (property.type == Engine::TiledProperty::Type::Object)
+    return nlohmann::json{{"ref", std::get<std::int64_t>(property.value)}};
+  return std::visit([](const auto& value) { return nlohmann::json(value); }, property.value);
+}
+
+// A property that cannot be set is logged and left at the template's value: the rest of the arena still
+// plays, and the map checker names the fault.
+void ArenaMapLoader::Builder::SetPlacedProperties() {
+  Engine::LoadContext context(map.fileName);
+  for (const auto& [id, node] : nodes) context.AddObject(id, &node->gameObject());
+  for (const Placed& entry : placed) {
+    context.setObject(entry.source->name);
+    for (const Engine::TiledPlacement::Property& target : entry.placement->properties) {
+      const Engine::TiledProperty* property = entry.source->properties.Find(target.name);
+      if (!property) continue;
+      try {
+        SetProperty(*entry.object, target, *property, context);
+      } catch (const Engine::LoadError& error) {
+        spdlog::error("ArenaMapLoader: {}", error.what());
+      }
+    }
+  }
+}
+
+void ArenaMapLoader::Builder::SetProperty(GameObject& object, const Engine::TiledPlacement::Property& target,
+                                          const Engine::TiledProperty& property,
+                                          Engine::LoadContext& context) {
+  const Engine::TypeDescriptor* wanted = Engine::TypeRegistry::Get().Find(target.component);
+  Engine::Component* component = nullptr;
+  for (const auto& candidate : object.components())
+    if (wanted && candidate->type()->IsA(*wanted)) component = candidate.get();
+  context.setComponent(target.component);
+  if (!component) context.Fail("the template has no " + target.component + " for \"" + target.name + "\"");
+  component->type()->ApplyFields(*component, nlohmann::json{{target.field, SceneValue(property)}}, context);
 }
 
 void ArenaMapLoader::Builder::Link() {
@@ -214,12 +283,13 @@ void ArenaMapLoader::Builder::Link() {
   }
 }
 
-void ArenaMapLoader::Build(const TiledMap& map) {
+void ArenaMapLoader::Build(const TiledMap& map, const Engine::TiledPlacements& placements) {
   // Tilesets that are collections of images keep their images only in the raw file.
   nlohmann::json tilesets;
   if (const auto file = Engine::AssetDatabase::Get().Resolve(m_map); std::filesystem::exists(file))
     tilesets = Engine::SceneLoader::ReadDocument(file.string()).value("tilesets", nlohmann::json::array());
-  Builder builder{map, TiledIsometric(map), TileSprites(map, m_map, tilesets), gameObject(), {}, {}};
+  Builder builder{map, placements, TiledIsometric(map), TileSprites(map, m_map, tilesets), gameObject(), {},
+                  {},  {}};
   for (const TiledLayer& layer : map.layers) {
     const bool floor = LayerFlag(layer, "floor");
     const bool walls = LayerFlag(layer, "walls");
@@ -232,6 +302,7 @@ void ArenaMapLoader::Build(const TiledMap& map) {
     }
   }
   builder.Link();
+  builder.SetPlacedProperties();
   if (AMap* arena = GetComponent<AMap>()) {
     if (const auto cap = map.properties.Int("maxPlayers"))
       arena->m_maxPlayers = static_cast<std::int32_t>(*cap);

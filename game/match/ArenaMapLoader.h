@@ -8,8 +8,11 @@
 //  - every point of class "NavNode" becomes a waypoint (tag and layer "NavNode", a trigger disc of its
 //    "radius", links from its "neighbour0", "neighbour1", … properties), built silent and woken together
 //    so every link finds its neighbour;
-//  - every other point object becomes an empty object named as in the map, under a container named after
-//    its layer ("Boxes", "Chests", "Spawners"), where the props' and spawners' behaviours will go;
+//  - every point object of a class listed in the placements file (m_placements, see
+//    Engine::TiledPlacements) becomes a copy of that class's template ("Box", "Chest", the spawners), its
+//    listed Tiled properties set on the template's fields (a waypoint property becomes a reference to that
+//    NavNode), all before anything wakes; any other point object becomes an empty object; each is named
+//    as in the map, under a container named after its layer ("Boxes", "Chests", "Spawners");
 //  - the map's "maxPlayers" and "tutorialSpawnNode" properties set the arena beside it.
 // A map that cannot be read logs one error naming the file and builds nothing.
 #include <string>
@@ -19,17 +22,19 @@
 
 namespace Engine {
 class TiledMap;
-}
+class TiledPlacements;
+}  // namespace Engine
 
 namespace Game {
 
 class ArenaMapLoader : public Engine::Behaviour {
  public:
-  // The map's asset path, e.g. "maps/ArenaA.json".
+  // The map's asset path, e.g. "maps/ArenaA.json", and the placements of its objects.
   std::string m_map;
+  std::string m_placements = "maps/placements.json";
 
   static void Describe(Engine::TypeBuilder<ArenaMapLoader>& type) {
-    type.field("m_map", &ArenaMapLoader::m_map);
+    type.field("m_map", &ArenaMapLoader::m_map).field("m_placements", &ArenaMapLoader::m_placements);
   }
 
   void Awake() override;
@@ -42,7 +47,7 @@ class ArenaMapLoader : public Engine::Behaviour {
 
   // Builds the map's objects under this loader's object; throws Engine::LoadError for a map that is not
   // an isometric arena.
-  void Build(const Engine::TiledMap& map);
+  void Build(const Engine::TiledMap& map, const Engine::TiledPlacements& placements);
 
  private:
   struct Builder;

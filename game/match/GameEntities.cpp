@@ -1,7 +1,10 @@
 #include "game/match/GameEntities.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "game/entities/Player.h"
+#include "game/entities/collectibles/ACollectible.h"
 #include "game/presentation/Effect.h"
 
 namespace Game {
@@ -37,6 +40,25 @@ void GameEntities::Add(Entities::Player& player) {
 }
 void GameEntities::Add(Misc::Effect& effect) {
   FileUnder(effects(), effect.gameObject());
+}
+
+void GameEntities::Add(Entities::Collectibles::ACollectible& collectible) {
+  FileUnder(collectibles(), collectible.gameObject());
+  if (singleton_) singleton_->collectibleItems_.emplace_back(&collectible);
+}
+
+void GameEntities::Remove(Entities::Collectibles::ACollectible& collectible) {
+  if (!singleton_) return;
+  std::erase_if(singleton_->collectibleItems_,
+                [&collectible](const auto& entry) { return !entry || entry.get() == &collectible; });
+}
+
+std::vector<Entities::Collectibles::ACollectible*> GameEntities::collectibleItems() {
+  std::vector<Entities::Collectibles::ACollectible*> list;
+  if (!singleton_) return list;
+  for (const auto& entry : singleton_->collectibleItems_)
+    if (entry) list.push_back(entry.get());
+  return list;
 }
 
 Engine::GameObject* GameEntities::AddEffect(const Engine::AssetRef<Engine::Template>& effect,

@@ -3,7 +3,9 @@
 // fighter, bug, pickup, projectile, damage area and effect files itself under its container on its first
 // frame, keeping its world position. The first registry created is `singleton`; a second one destroys
 // itself at creation. Without a registry (or with a container unset) an entity stays where it is.
+// Pickups are also listed, from their first frame until they are destroyed, for whoever looks for them.
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -12,6 +14,9 @@
 
 namespace Game::Entities {
 class Player;
+}
+namespace Game::Entities::Collectibles {
+class ACollectible;
 }
 namespace Game::Misc {
 class Effect;
@@ -36,6 +41,11 @@ class GameEntities : public Engine::Behaviour {
 
   static void Add(Entities::Player& player);
   static void Add(Misc::Effect& effect);
+  static void Add(Entities::Collectibles::ACollectible& collectible);
+  // Takes a pickup off the list (its destruction); its object goes with it.
+  static void Remove(Entities::Collectibles::ACollectible& collectible);
+  // The pickups on the floor, in the order they were filed; empty without a registry.
+  [[nodiscard]] static std::vector<Entities::Collectibles::ACollectible*> collectibleItems();
   // Places a new copy of an effect template under the effects container (effects without an Effect
   // behaviour of their own, such as the kill labels' stand-ins).
   static Engine::GameObject* AddEffect(const Engine::AssetRef<Engine::Template>& effect, glm::vec2 position);
@@ -50,6 +60,7 @@ class GameEntities : public Engine::Behaviour {
  private:
   static void FileUnder(Engine::GameObject* container, Engine::GameObject& entity);
   static inline Engine::Ref<GameEntities> singleton_;
+  std::vector<Engine::Ref<Entities::Collectibles::ACollectible>> collectibleItems_;
 };
 
 }  // namespace Game

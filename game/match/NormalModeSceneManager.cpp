@@ -1,7 +1,5 @@
 #include "game/match/NormalModeSceneManager.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/AnalyticsManager.h"
@@ -22,23 +20,15 @@ void NormalModeSceneManager::SetupGame() {
   if (map()) map()->gameObject().BroadcastMessage("StartSpawning");
 }
 
-// Stand-in for the fighter's own end-of-match banking, which comes with the pickups work.
-void NormalModeSceneManager::MoveCoinSaverShare(Entities::Player& player) {
-  const auto& shares = GameManager::config().game.coinsSaverBonusPercentagePerLevel;
-  const auto level = static_cast<std::size_t>(GameManager::datas().coinSaverBonusLevel());
-  if (level >= shares.size() || player.coins() <= 0) return;
-  const auto share = static_cast<std::int32_t>(std::lround(player.coins() * shares[level] / 100.0));
-  if (share <= 0) return;
-  player.setCoins(player.coins() - share);
-  player.setSavedCoins(Helpers::MathHelper::SaturatingAdd(player.savedCoins(), share));
-  GameDatas& datas = GameManager::datas();
-  datas.setSoftCurrency(Helpers::MathHelper::SaturatingAdd(datas.softCurrency(), share));
-}
-
 void NormalModeSceneManager::DisplayResultScreen() {
   Entities::Player* player = localPlayer();
   if (!player) return;
-  MoveCoinSaverShare(*player);
+  // The match end has already credited the banked coins; the share moved now is credited on its own.
+  const std::int32_t bankedBefore = player->savedCoins();
+  player->ComputeEndGameSavedCoins();
+  GameDatas& datas = GameManager::datas();
+  datas.setSoftCurrency(
+      Helpers::MathHelper::SaturatingAdd(datas.softCurrency(), player->savedCoins() - bankedBefore));
   if (UI()) {
     UI()->ShowResult(*player);
     UI()->Show(AMatchScreens::Panel::Result);

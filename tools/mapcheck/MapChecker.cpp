@@ -159,7 +159,7 @@ void MapChecker::CheckNodeReferences(const Engine::TiledMap& map, const NavMapGr
             map.fileName + ": object " + std::to_string(object.id) + " \"" + object.name + "\"");
 }
 
-MapChecker::Report MapChecker::Check(const Engine::TiledMap& map) {
+MapChecker::Report MapChecker::Check(const Engine::TiledMap& map, const Engine::TiledPlacements* placements) {
   const Engine::TiledIsometric iso(map);
   const NavMapGraph nav = NavMapGraph::Read(map);
   Report report;
@@ -185,5 +185,8 @@ MapChecker::Report MapChecker::Check(const Engine::TiledMap& map) {
   CheckLinks(map, nav, report);
   CheckReach(map, nav, report);
   CheckNodeReferences(map, nav, report);
+  if (placements)
+    for (std::string& problem : placements->MissingProperties(map))
+      report.problems.push_back(std::move(problem));
   return report;
 }

@@ -7,12 +7,15 @@
 // Problems found: a node's disc (its radius) touching a wall or leaving the floor, a node without
 // links, a link without its way back, a node that cannot reach every other, and an object property
 // "tutorialSpawnNode", "destinationNode" or "firstNavNode" (of the map or any object) that does not
-// name a NavNode. Each problem is one line naming the file and the object.
+// name a NavNode, and, given the arena's placements (Engine::TiledPlacements), a placed object without a
+// property its class requires ("destinationNode" on a Chest, "firstNavNode" on a fly or spider spawner).
+// Each problem is one line naming the file and the object.
 #include <string>
 #include <vector>
 
 #include "engine/tiled/TiledIsometric.h"
 #include "engine/tiled/TiledMap.h"
+#include "engine/tiled/TiledPlacements.h"
 #include "game/pathfinding/NavMapGraph.h"
 
 class MapChecker {
@@ -25,7 +28,8 @@ class MapChecker {
   };
 
   // Throws Engine::LoadError when the map cannot be read as an arena at all.
-  [[nodiscard]] static Report Check(const Engine::TiledMap& map);
+  [[nodiscard]] static Report Check(const Engine::TiledMap& map,
+                                    const Engine::TiledPlacements* placements = nullptr);
 
  private:
   using Polygon = Engine::TiledIsometric::Polygon;

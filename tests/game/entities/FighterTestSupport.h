@@ -2,7 +2,8 @@
 // Shared fixture for the fighter tests: a scene with the game root (authored configuration and catalogue,
 // a temporary data folder), a registry with its containers, and a fighter built in code the way the
 // template builds it (body, animation driver, overhead display), without drawing or a frame loop: tests
-// call the frame step themselves with a chosen frame time.
+// call the frame step themselves with a chosen frame time. Templates (the pickups a death drops) load their
+// sprites into an atlas nobody draws.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -17,9 +18,12 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextureAtlas.h"
 #include "game/core/GameManager.h"
 #include "game/core/RecordAsset.h"
 #include "game/entities/Player.h"
+#include "game/entities/collectibles/Coin.h"
 #include "game/entities/components/PlayerAnimations.h"
 #include "game/entities/components/PlayerUI.h"
 #include "game/match/GameEntities.h"
@@ -37,6 +41,8 @@ class FighterFixture : public ::testing::Test {
     std::filesystem::create_directories(dataRoot_);
     Engine::DataFolder::SetPersistentRoot(dataRoot_);
     Engine::TagsAndLayers::Load(Engine::AssetDatabase::Get().Resolve("project.json"));
+    Engine::AssetDatabase::Get().RegisterLoader<Engine::Sprite>(
+        [this](const std::filesystem::path& file) { return Engine::Sprite::Load(file, atlas_); });
     Engine::World& world = Engine::World::Get();
     world.setActiveScene(&world.CreateScene("FighterTest", -1));
     MakeRoot();
@@ -75,14 +81,23 @@ class FighterFixture : public ::testing::Test {
     player.Update();
   }
   static const Game::GameConfig& config() { return Game::GameManager::config(); }
-  [[nodiscard]] static std::size_t DroppedCoins() {
+  // Pickups under the registry's container, and the worth of the coins among them.
+  [[nodiscard]] static std::size_t FloorPickups() {
     return Game::GameEntities::collectibles()->transform().childCount();
+  }
+  [[nodiscard]] static std::int32_t FloorCoinValue() {
+    std::int32_t total = 0;
+    for (const Engine::Transform* child : Game::GameEntities::collectibles()->transform().children())
+      if (const auto* coin = child->gameObject().GetComponent<Game::Entities::Collectibles::Coin>())
+        total += coin->value();
+    return total;
   }
 
   Engine::Ref<Engine::Rigidbody2D> body_;
   Engine::Ref<Engine::CircleCollider2D> collider_;
   Engine::Ref<Game::Entities::Components::PlayerAnimations> animations_;
   Engine::Ref<Game::Entities::Components::PlayerUI> ui_;
+  Engine::TextureAtlas atlas_;
 
  private:
   void MakeRoot() {

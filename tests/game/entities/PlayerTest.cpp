@@ -99,7 +99,7 @@ TEST_F(PlayerTest, ADyingFighterDropsHalfItsCoinsAndStillCarriesThem) {
   Player& player = SpawnFighter();
   player.setCoins(7);
   EXPECT_TRUE(player.TakeDamages(1000));
-  EXPECT_EQ(DroppedCoins(), 3u);
+  EXPECT_EQ(FloorCoinValue(), 3);
   EXPECT_EQ(player.coins(), 7);
 }
 
@@ -111,7 +111,7 @@ TEST_F(PlayerTest, ForceDieOnlySetsHealthToZero) {
   player.ForceDie();
   EXPECT_TRUE(player.isDead());
   EXPECT_EQ(kills, 0);
-  EXPECT_EQ(DroppedCoins(), 0u);
+  EXPECT_EQ(FloorPickups(), 0u);
   EXPECT_FALSE(animations_->isDead());
 }
 

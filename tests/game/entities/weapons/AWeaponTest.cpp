@@ -275,11 +275,11 @@ TEST_F(AWeaponTest, DroppingAnUnownedWeaponLogsAndDropsNothing) {
   AWeapon& weapon = Hold(player, WeaponId::Uzi);
   weapon.Drop();
   EXPECT_FALSE(weapon.haveOwner());
-  const std::size_t pickups = DroppedCoins();
+  const std::size_t pickups = FloorPickups();
   EXPECT_EQ(pickups, 1u);
   weapon.Drop();
   EXPECT_TRUE(Logged("AWeapon - Cannot drop non-owned weapon"));
-  EXPECT_EQ(DroppedCoins(), pickups);
+  EXPECT_EQ(FloorPickups(), pickups);
 }
 
 TEST_F(AWeaponTest, DeathDropsANonDefaultWeaponAsAPickupOfItsIdAndNeverTheDefault) {
@@ -290,7 +290,7 @@ TEST_F(AWeaponTest, DeathDropsANonDefaultWeaponAsAPickupOfItsIdAndNeverTheDefaul
   ASSERT_NE(player.weapon(), nullptr);
   EXPECT_EQ(player.weapon()->id(), WeaponId::RocketLauncher);
   EXPECT_EQ(player.weapon()->level(), 3);
-  ASSERT_EQ(DroppedCoins(), 1u);
+  ASSERT_EQ(FloorPickups(), 1u);
   auto& pickup = Game::GameEntities::collectibles()->transform().GetChild(0).gameObject();
   auto* weapon = pickup.GetComponent<Game::Entities::Collectibles::Weapon>();
   ASSERT_NE(weapon, nullptr);
@@ -302,7 +302,7 @@ TEST_F(AWeaponTest, DeathDropsANonDefaultWeaponAsAPickupOfItsIdAndNeverTheDefaul
   Player& other = Fighter({5.0f, 0.0f});
   Hold(other, WeaponId::Pistol);
   other.TakeDamages(1000);
-  EXPECT_EQ(DroppedCoins(), 1u);
+  EXPECT_EQ(FloorPickups(), 1u);
 }
 
 }  // namespace

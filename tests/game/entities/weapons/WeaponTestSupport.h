@@ -17,8 +17,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/TextureAtlas.h"
 #include "game/entities/components/controllers/APlayerController.h"
 #include "game/entities/enemies/TargetDummy.h"
 #include "game/entities/props/Box.h"
@@ -42,9 +40,6 @@ class WeaponFixture : public FighterTest::FighterFixture {
   void SetUp() override {
     FighterFixture::SetUp();
     Engine::PhysicsWorld::Get().LoadCollisionMatrix(Engine::AssetDatabase::Get().Resolve("project.json"));
-    // The templates name their sprites; they load into an atlas nobody draws.
-    Engine::AssetDatabase::Get().RegisterLoader<Engine::Sprite>(
-        [this](const std::filesystem::path& file) { return Engine::Sprite::Load(file, atlas_); });
     // A match is under way: a freshly configured weapon (last shot at 0) may fire at once.
     Engine::Time::state().time = 100.0;
     Engine::Time::state().fixedTime = 100.0;
@@ -184,7 +179,6 @@ class WeaponFixture : public FighterTest::FighterFixture {
   static float AngleOf(glm::vec2 v) { return std::atan2(v.y, v.x) * 57.2957795f; }
 
  private:
-  Engine::TextureAtlas atlas_;
   double accumulator_ = 0.0;
   std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> log_;
   std::shared_ptr<spdlog::logger> previousLogger_;
