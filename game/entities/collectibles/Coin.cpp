@@ -31,7 +31,8 @@ Coin* Coin::CreateCoin(Value value, glm::vec2 position) {
 }
 
 bool Coin::GiveTo(Player& collector) {
-  collector.setCoins(Helpers::MathHelper::SaturatingAdd(collector.coins(), value() * collector.pickupMultiplier()));
+  collector.setCoins(
+      Helpers::MathHelper::SaturatingAdd(collector.coins(), value() * collector.pickupMultiplier()));
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/entities/Player.h"
+#include "game/entities/collectibles/LootHelper.h"
 #include "game/presentation/CustomAudioSource.h"
 
 namespace Game::Entities::Props {
@@ -77,6 +78,7 @@ void Box::Hit() {
 }
 
 void Box::Break() {
+  Helpers::LootHelper::DropSomething(*this);
   deadTime_ = Engine::Time::time();
   if (m_collider) m_collider->setEnabled(false);
   if (m_renderer) m_renderer->setEnabled(false);

@@ -1,7 +1,8 @@
 #pragma once
 // Game::Entities::Props::Box: a destructible crate of the arena. Its collider carries the tag "Box" and
-// has no physics body. Hits wear it through three damage looks; at 0 health it breaks (collider and
-// renderer off, onDeath raised) and comes back whole m_respawnDelay seconds later.
+// has no physics body. Hits wear it through three damage looks; at 0 health it breaks (loot dropped by
+// loots.boxLootTable, collider and renderer off, onDeath raised) and comes back whole m_respawnDelay seconds
+// later.
 //
 // Invariants: damage follows ADamageable: TakeDamages answers true only for the hit that broke it and does
 // nothing to a broken box, so onDeath is raised once per break; pending fractional damage survives the
