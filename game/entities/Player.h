@@ -170,6 +170,7 @@ class Player : public ADamageable {
   [[nodiscard]] bool isBot() const { return isBot_; }
   [[nodiscard]] float damageMultiplier() const { return damageMultiplier_; }
   [[nodiscard]] std::int32_t pickupMultiplier() const { return m_pickupMultiplier; }
+  void setPickupMultiplier(std::int32_t value) { m_pickupMultiplier = value; }
 
   [[nodiscard]] bool isAlive() const { return m_health > 0; }
   [[nodiscard]] bool canShoot() const { return isAlive(); }

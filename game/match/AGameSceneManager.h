@@ -100,11 +100,11 @@ class AGameSceneManager : public ASceneManager {
   virtual void OnBotPlayerSetup(Entities::Player& player) = 0;
   virtual void DisplayResultScreen() = 0;
   [[nodiscard]] std::string modeName() const;
+  // Credits to the soft currency the local fighter's banked coins not credited yet; answers whether any were.
+  bool CreditBankedCoins();
 
  private:
   void HookEvents();
-  // Answers whether coins were credited.
-  bool CreditBankedCoins();
   void LeaveWithBankedCoins();
   void UnHookEvents();
   void OnMapLoadedInternal(AMap& map);

@@ -7,7 +7,6 @@
 #include "game/entities/Player.h"
 #include "game/match/AMap.h"
 #include "game/match/GameCamera.h"
-#include "game/types/MathHelper.h"
 
 namespace Game {
 
@@ -24,11 +23,8 @@ void NormalModeSceneManager::DisplayResultScreen() {
   Entities::Player* player = localPlayer();
   if (!player) return;
   // The match end has already credited the banked coins; the share moved now is credited on its own.
-  const std::int32_t bankedBefore = player->savedCoins();
   player->ComputeEndGameSavedCoins();
-  GameDatas& datas = GameManager::datas();
-  datas.setSoftCurrency(
-      Helpers::MathHelper::SaturatingAdd(datas.softCurrency(), player->savedCoins() - bankedBefore));
+  CreditBankedCoins();
   if (UI()) {
     UI()->ShowResult(*player);
     UI()->Show(AMatchScreens::Panel::Result);

@@ -100,6 +100,26 @@ TEST_F(Config, TooManyItemLevelsAreRefused) {
   EXPECT_TRUE(GameConfigValidator::Check(config, assets).starts_with("powerUps[2].levels:"));
 }
 
+// A weapon pickup gives the level of its collector, from 0 to game.playerMaxLevel.
+TEST_F(Config, EveryWeaponHasALevelForEveryFighterLevel) {
+  ASSERT_EQ(config.game.playerMaxLevel, 4);
+  assets.weapons[3].levels.resize(4);
+  EXPECT_TRUE(GameConfigValidator::Check(config, assets).starts_with("weapons[3].levels:"))
+      << GameConfigValidator::Check(config, assets);
+}
+
+// Tables no drop uses are still read, so a remote record naming them is not refused.
+TEST_F(Config, RemoteLootRecordMayNameTheTutorialAndPlayerTables) {
+  std::string error;
+  ASSERT_TRUE(config.ApplyRemoteRecord(
+      "LootsConfig",
+      json::parse(R"({"tutorialBoxLootTable": {"weaponLootValue": 7}, "playerLootTable": {"maxCoins": 9}})"),
+      assets, &error))
+      << error;
+  EXPECT_EQ(config.loots.tutorialBoxLootTable.weaponLootValue, 7);
+  EXPECT_EQ(config.loots.playerLootTable.maxCoins, 9);
+}
+
 TEST_F(Config, RemoteRecordOverwritesOnlyTheFieldsItNames) {
   const auto before = config.shop;
   std::string error;

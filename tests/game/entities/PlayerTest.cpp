@@ -268,4 +268,55 @@ TEST_F(PlayerTest, MovingAndAimingSetTheFacingsAndADeadFighterLetsGo) {
   EXPECT_EQ(aims.back(), glm::vec2(0.0f, 0.0f));
 }
 
+// --- Bank interest and the coin saver ------------------------------------------------------------------
+
+// Level 4 of the bank-interest upgrade pays 4 % of the banked coins each interest period, truncated.
+TEST_F(PlayerTest, InterestPaysAPercentOfTheBankedCoinsEachPeriodInWholeCoins) {
+  Game::GameManager::datas().UnlockUpgrade(static_cast<int>(Game::Types::UpgradeId::BankInterest), 4);
+  ASSERT_EQ(config().player.interests.at(4), 4);
+  const float period = config().player.interestTime;
+  Player& player = SpawnFighter();
+  int ratioEvents = 0;
+  auto token = player.onInterestRationValueChanged.Subscribe([&] { ++ratioEvents; });
+  player.setSavedCoins(250);
+  Frame(player, period * 0.5f);
+  EXPECT_FLOAT_EQ(player.interestRatio(), 0.5f);
+  EXPECT_EQ(player.savedCoins(), 250);
+  Frame(player, period * 0.5f);
+  EXPECT_EQ(player.savedCoins(), 260);
+  EXPECT_NEAR(player.interestRatio(), 0.0f, 1e-5f);
+  EXPECT_EQ(ratioEvents, 2);
+  player.setSavedCoins(24);
+  Frame(player, period);
+  EXPECT_EQ(player.savedCoins(), 24);  // 0.96 truncated
+  player.ForceDie();
+  player.setSavedCoins(1000);
+  Frame(player, period);
+  EXPECT_EQ(player.savedCoins(), 1000) << "a dead fighter earns nothing";
+}
+
+TEST_F(PlayerTest, WithoutTheInterestUpgradeBankedCoinsEarnNothing) {
+  Player& player = SpawnFighter();
+  player.setSavedCoins(500);
+  Frame(player, config().player.interestTime * 3.0f);
+  EXPECT_EQ(player.savedCoins(), 500);
+}
+
+// The coin saver moves the share of carried coins to the nearest whole coin, exact halves to the even one.
+TEST_F(PlayerTest, TheCoinSaverMovesItsShareRoundedHalfToEven) {
+  struct Case {
+    int level, carried, moved;
+  };
+  const Case cases[] = {{1, 25, 2}, {1, 35, 4}, {1, 14, 1}, {3, 5, 2}, {0, 100, 0}};
+  for (const Case& c : cases) {
+    Game::GameManager::datas().UnlockUpgrade(static_cast<int>(Game::Types::UpgradeId::CoinSaver), c.level);
+    Player& player = SpawnFighter();
+    player.setCoins(c.carried);
+    player.setSavedCoins(7);
+    player.ComputeEndGameSavedCoins();
+    EXPECT_EQ(player.savedCoins(), 7 + c.moved) << c.carried << " at level " << c.level;
+    EXPECT_EQ(player.coins(), c.carried - c.moved);
+  }
+}
+
 }  // namespace

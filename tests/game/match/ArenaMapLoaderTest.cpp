@@ -14,6 +14,8 @@
 #include "engine/render/Window.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/tiled/TiledMapReader.h"
+#include "game/entities/props/Box.h"
+#include "game/entities/props/Chest.h"
 #include "game/match/ArenaA.h"
 #include "game/match/ArenaMapLoader.h"
 #include "game/pathfinding/Nav.h"
@@ -107,6 +109,34 @@ TEST_F(ArenaMapLoaderTest, WallsCollideOnTheWallLayerAndPropPlacesAreNamedObject
   const Engine::Transform& root = arena.transform();
   for (const char* place : {"Boxes/Box01", "Chests/Chest04", "Spawners/WaspSpawnerCentre"})
     EXPECT_NE(root.Find(place), nullptr) << place;
+}
+
+// Boxes and chests are copies of their templates; each chest's "destinationNode" is the waypoint it names.
+TEST_F(ArenaMapLoaderTest, BoxesAndChestsArePlacedFromTheirTemplatesWithTheirWaypoints) {
+  const Engine::TiledMap map =
+      Engine::TiledMapReader::Load(Engine::AssetDatabase::Get().Resolve("maps/ArenaA.json"));
+  Game::ArenaA& arena = Arena("maps/ArenaA.json");
+  std::size_t boxes = 0, chests = 0;
+  for (const Engine::TiledLayer& layer : map.layers)
+    for (const Engine::TiledObject& object : layer.objects) {
+      const Engine::Transform* placed = arena.transform().Find(layer.name + "/" + object.name);
+      ASSERT_NE(placed, nullptr) << object.name;
+      if (object.type == "Box") {
+        ++boxes;
+        EXPECT_NE(placed->gameObject().GetComponent<Game::Entities::Props::Box>(), nullptr) << object.name;
+        EXPECT_TRUE(placed->gameObject().CompareTag("Box"));
+      }
+      if (object.type != "Chest") continue;
+      ++chests;
+      const auto* chest = placed->gameObject().GetComponent<Game::Entities::Props::Chest>();
+      ASSERT_NE(chest, nullptr) << object.name;
+      EXPECT_TRUE(placed->gameObject().CompareTag("Chest"));
+      ASSERT_NE(chest->destinationNode(), nullptr) << object.name;
+      EXPECT_EQ(chest->destinationNode()->gameObject().name(),
+                map.FindObject(*object.properties.ObjectId("destinationNode"))->name);
+    }
+  EXPECT_GT(boxes, 0u);
+  EXPECT_GT(chests, 0u);
 }
 
 TEST_F(ArenaMapLoaderTest, AnUnreadableMapBuildsNothing) {

@@ -14,6 +14,7 @@
 #include "game/core/CloudDatasFile.h"
 #include "game/core/GameManager.h"
 #include "game/entities/Player.h"
+#include "game/entities/props/Chest.h"
 #include "game/entities/weapons/AWeapon.h"
 #include "game/input/InputManager.h"
 #include "game/input/MoveJoystick.h"
@@ -29,6 +30,7 @@ namespace {
 using Game::AGameSceneManager;
 using Game::AMatchScreens;
 using Game::Entities::Player;
+using Game::Entities::Props::Chest;
 using Game::Input::InputManager;
 
 class NormalMatchSceneTest : public MatchTest::NormalSceneFixture {
@@ -282,6 +284,43 @@ TEST(MatchDemoTest, TheDemoFighterRoamsFightsAndBanks) {
   EXPECT_GT(farthest, 6.0f) << "it left its spawn";
   EXPECT_GT(local->score(), 0) << "it fought";
   EXPECT_GT(local->savedCoins(), 0) << "it banked";
+}
+
+// The arena's chests: when the last one that took coins fills, every other one empties and reopens.
+TEST_F(NormalMatchSceneTest, WhenEveryChestIsFullAllButTheLastOneReopen) {
+  Start();
+  const std::vector<Chest*> chests = match_->chests();
+  ASSERT_GE(chests.size(), 2u);
+  for (std::size_t i = 0; i + 1 < chests.size(); ++i) {
+    chests[i]->setCoins(chests[i]->maxCoins());
+    EXPECT_TRUE(chests[i]->full());
+  }
+  EXPECT_EQ(match_->GetNearestChest({0.0f, 0.0f}), chests.back());
+  chests.back()->setCoins(chests.back()->maxCoins());
+  EXPECT_TRUE(chests.back()->full());
+  for (std::size_t i = 0; i + 1 < chests.size(); ++i) {
+    EXPECT_EQ(chests[i]->coins(), 0) << i;
+    EXPECT_FALSE(chests[i]->full()) << i;
+  }
+  EXPECT_NE(match_->GetNearestChest({0.0f, 0.0f}), chests.back());
+}
+
+// The coin saver's share moves at the result screen and is credited with the rest, once.
+TEST_F(NormalMatchSceneTest, TheCoinSaverShareIsBankedAndCreditedAtTheEnd) {
+  Start();
+  auto& datas = Game::GameManager::datas();
+  datas.UnlockUpgrade(static_cast<int>(Game::Types::UpgradeId::CoinSaver), 1);  // 10 %
+  Player* local = match_->localPlayer();
+  const std::int32_t before = datas.softCurrency();
+  local->setCoins(25);
+  local->setSavedCoins(10);
+  local->SetInvincible(0.0f);
+  match_->GiveUp();
+  EXPECT_EQ(local->savedCoins(), 12);
+  EXPECT_EQ(local->coins(), 23);
+  EXPECT_EQ(datas.softCurrency(), before + 12);
+  match_->OnApplicationQuit();
+  EXPECT_EQ(datas.softCurrency(), before + 12);
 }
 
 // Touches in screen pixels; the movement ring is authored at (190, 170), 220 wide: radius 99, dead
