@@ -59,6 +59,9 @@ void MatchDemo::Awake() {
   subscriptions_.push_back(Player::onPlayerKilled.Subscribe([this](Player* victim, Player*) {
     if (victim && victim->isLocal()) ++deaths_;
   }));
+  subscriptions_.push_back(Player::onCoinsLostAtChest.Subscribe([this](Player*, std::int32_t coins) {
+    botCoinsLostAtChests_ = Helpers::MathHelper::SaturatingAdd(botCoinsLostAtChests_, coins);
+  }));
 }
 
 void MatchDemo::OnDestroy() {
@@ -129,7 +132,7 @@ void MatchDemo::PlanRoute(const Player& player, const Player* rival) {
   const glm::vec2 here = player.position();
   std::optional<glm::vec2> goal;
   if (player.coins() >= kCoinsToBank)
-    if (const Entities::Chest* chest = m_sceneManager->GetNearestChest(here))
+    if (const Entities::Props::Chest* chest = m_sceneManager->GetNearestChest(here))
       goal = chest->transform().position();
   if (!goal) goal = NearestPickup(here);
   if (!goal && rival) goal = rival->position();
@@ -206,6 +209,7 @@ void MatchDemo::PrintSummary() {
       Helpers::MathHelper::SaturatingAdd(coinsBanked_, midMatch ? player->savedCoins() : 0);
   std::cout << "demo: frames " << frames_ << ", matches " << matchesPlayed_ << ", fighters spawned "
             << spawned_ << ", kills " << kills << ", deaths " << deaths_ << ", coins banked " << banked
+            << ", bot coins lost at chests " << botCoinsLostAtChests_
             << " | game thread cpu per frame median " << Percentile(frameCosts_, 0.5) * 1000.0 << " ms, p99 "
             << Percentile(frameCosts_, 0.99) * 1000.0 << " ms, process cpu per frame "
             << ProcessCpuPerFrame() * 1000.0 << " ms" << std::endl;

@@ -2,16 +2,15 @@
 // Game::MatchDemo: the unattended demo of a match ("--demo"); it does nothing in a normal run. It pilots
 // the local fighter through the real input layer, as a player's keys would (the engine's scripted axes
 // "Horizontal"/"Vertical" push the movement stick, "Horizontal2Android"/"Vertical2Android" the shoot
-// stick). It plays as a player would, re-planning twice a second: with coins in hand it goes to bank them
-// at the nearest chest, else to a pickup lying near, else to the nearest rival in range, else it roams to
-// a neighbouring waypoint, always along the waypoints from the one nearest to it; it fires at the nearest
-// rival in range. It
-// counts fighters spawned, kills, deaths and banked coins, presses retry on the result screen until
-// m_matches matches were played, then ends the run and prints one summary line: the deterministic counts
-// first, then the measured CPU time per frame, which varies: the game thread's (median and 99th
-// percentile) and the whole process's (its average: it also counts the software rasterizer's worker
-// threads of a headless run, whose bookkeeping arrives in bursts far larger than a frame, so only the
-// average over the run means something).
+// stick). It plays as a player would, re-planning twice a second: with coins in hand it goes to bank them at
+// the nearest chest, else to a pickup lying near, else to the nearest rival in range, else it roams to a
+// neighbouring waypoint, always along the waypoints from the one nearest to it; it fires at the nearest rival
+// in range. It counts fighters spawned, kills, deaths, the coins it banked and the coins bots lost at chests,
+// presses retry on the result screen until m_matches matches were played, then ends the run and prints one
+// summary line: the deterministic counts first, then the measured CPU time per frame, which varies: the game
+// thread's (median and 99th percentile) and the whole process's (its average: it also counts the software
+// rasterizer's worker threads of a headless run, whose bookkeeping arrives in bursts far larger than a frame,
+// so only the average over the run means something).
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <optional>
@@ -70,6 +69,7 @@ class MatchDemo : public Engine::Behaviour {
   double firstProcessCpu_ = -1.0, lastProcessCpu_ = -1.0;
   std::int64_t frames_ = 0;
   std::int32_t spawned_ = 0, kills_ = 0, deaths_ = 0, coinsBanked_ = 0, matchesPlayed_ = 0;
+  std::int32_t botCoinsLostAtChests_ = 0;
   bool printed_ = false;
   bool retryAsked_ = false;
 };
