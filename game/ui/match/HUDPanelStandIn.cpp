@@ -1,5 +1,6 @@
 #include "game/ui/match/HUDPanelStandIn.h"
 
+#include "engine/platform/Culture.h"
 #include "engine/platform/Localization.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -24,9 +25,9 @@ void HUDPanelStandIn::ShowFighter(const Entities::Player& fighter) {
                                  : GameManager::isInitialized()
                                      ? GameManager::localization().Translate(weapon->name())
                                      : std::string(weapon->name());
-  line->setText(LocalizedFormat("HUD_STANDIN", fighter.nickname(), fighter.health(), fighter.maxHealth(),
-                                fighter.score(), fighter.level(), fighter.savedCoins(), fighter.coins(),
-                                weaponName, ammo));
+  line->setText(LocalizedFormat("HUD_STANDIN", Engine::Culture::ToUpper(fighter.nickname()), fighter.health(),
+                                fighter.maxHealth(), fighter.score(), fighter.level(), fighter.savedCoins(),
+                                fighter.coins(), weaponName, ammo));
 }
 
 std::string HUDPanelStandIn::text() const {
