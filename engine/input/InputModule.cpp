@@ -178,12 +178,21 @@ void InputModule::BeginFrame() {
   state.UpdateAxes(delta);
 }
 
+namespace {
+bool IsAltReturn(const SDL_KeyboardEvent& key) {
+  return (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) &&
+         (key.keysym.mod & KMOD_ALT) != 0;
+}
+}  // namespace
+
 void InputModule::HandleEvent(const SDL_Event& event) {
   InputState& state = InputState::Get();
   const glm::vec2 screen = state.screenSize();
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+      // Alt+Return belongs to the window (fullscreen), not to the game's Return.
+      if (IsAltReturn(event.key)) break;
       if (!event.key.repeat) state.SetKey(FromScancode(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
       break;
     case SDL_MOUSEMOTION:

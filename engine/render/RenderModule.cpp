@@ -86,7 +86,9 @@ void RenderModule::Render() {
 }
 
 void RenderModule::SetFullscreen(bool fullscreen) {
-  if (window_) window_->SetFullscreen(fullscreen);
+  if (!window_) return;
+  window_->SetFullscreen(fullscreen);
+  spdlog::info("window: {}", window_->fullscreen() ? "fullscreen" : "windowed");
 }
 
 void RenderModule::Shutdown() {
