@@ -165,11 +165,11 @@ void Application::Pace() {
 // so the return to sight (or a quit) is noticed. The clock restarts on return, so no time passes.
 bool Application::IdleWhileHidden() {
   for (auto& module : modules_) module->BeginFrame();
-  lastFrame_ = std::chrono::steady_clock::now();
-  nextFrameDue_ = lastFrame_;
 #ifndef __EMSCRIPTEN__
   if (paused_ && !quitRequested_) std::this_thread::sleep_for(kHiddenPollInterval);
 #endif
+  lastFrame_ = std::chrono::steady_clock::now();
+  nextFrameDue_ = lastFrame_;
   return !quitRequested_;
 }
 
