@@ -16,6 +16,7 @@
 #include <optional>
 #include <thread>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Wait.h"
 
 namespace Engine {
@@ -38,11 +39,13 @@ class Task {
   [[nodiscard]] bool isDone() const { return state_->done.load(std::memory_order_acquire); }
   // Once only, from the thread that owns the task's result until then.
   void Complete(T value) const {
+    QM_ASSERT(!isDone(), "a task completed twice: Complete is for a task made pending, once");
     state_->value.emplace(std::move(value));
     state_->done.store(true, std::memory_order_release);
   }
   // Only after isDone(); rethrows what the work threw.
   T& result() const {
+    QM_ASSERT(isDone(), "Task::result before the work ended: co_await the task, or test isDone() first");
     if (state_->error) std::rethrow_exception(state_->error);
     return *state_->value;
   }

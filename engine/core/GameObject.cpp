@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/Assert.h"
 
 #include <spdlog/spdlog.h>
 
@@ -62,6 +63,9 @@ Component* GameObject::AddComponent(const TypeDescriptor& type) {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, const TypeDescriptor* type) {
+  QM_ASSERT(
+      !destroyRequested_,
+      "AddComponent on an object that is being destroyed: check destroyRequested() or add it before Destroy");
   component->gameObject_ = this;
   component->type_ = type;
   Component& raw = *component;

@@ -13,6 +13,10 @@
 // disabled behaviours but skip objects that are inactive in the hierarchy (and their subtrees); a name
 // no behaviour knows is ignored. A broadcast snapshots its receivers first and skips those destroyed
 // (asked to be destroyed) during the dispatch.
+//
+// Raw pointers: what Create, AddComponent and GetComponent* answer stays valid until the end of the frame in
+// which the object (or component) is destroyed, or until its scene is unloaded; never keep one across
+// frames. Keep a Ref<T> instead: it reads as null once the target is gone.
 #include <memory>
 #include <string>
 #include <string_view>

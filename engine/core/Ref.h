@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Object.h"
 
 namespace Engine {
@@ -32,8 +33,9 @@ class Ref {
     if (generation_ == 0) return nullptr;
     return static_cast<T*>(ObjectTable::Lookup(slot_, generation_));
   }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  // Only on a Ref whose target is alive: test it first (if (ref) ...).
+  T* operator->() const { return Alive(); }
+  T& operator*() const { return *Alive(); }
   explicit operator bool() const { return get() != nullptr; }
   void reset() { *this = Ref(); }
 
@@ -48,6 +50,12 @@ class Ref {
  private:
   template <typename U>
   friend class Ref;
+  T* Alive() const {
+    T* target = get();
+    QM_DEBUG_ASSERT(target != nullptr,
+                    "dereferencing an empty or destroyed Ref: test it (if (ref)) before use");
+    return target;
+  }
   std::uint32_t slot_ = 0;
   std::uint32_t generation_ = 0;  // 0: made null
 };

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Assert.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/LoadError.h"
@@ -21,6 +22,7 @@ struct SceneManager::State {
     std::shared_ptr<AsyncOperation> operation;
   };
   std::vector<Request> requests;
+  bool processing = false;  // requests are being carried out: their scenes' Awake and OnEnable run now
   Event<Scene&, LoadSceneMode> sceneLoaded;
   Event<const std::string&> sceneUnloaded;
 };
@@ -130,8 +132,17 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view 
 }
 
 bool SceneManager::ProcessRequests() {
+  State& manager = state();
+  QM_ASSERT(!manager.processing,
+            "scene requests carried out while a load is being committed: ask with LoadSceneAsync, the loop "
+            "runs it");
+  manager.processing = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{manager.processing};
   std::vector<Request> requests;
-  requests.swap(Requests());
+  requests.swap(manager.requests);
   for (const Request& request : requests) {
     if (!request.error.empty()) {
       spdlog::error("SceneManager: {}", request.error);

@@ -8,6 +8,7 @@
 #include <glm/trigonometric.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Assert.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LoadError.h"
@@ -163,6 +164,9 @@ int PhysicsWorld::StaticBodyFor(GameObject& object) {
 }
 
 void PhysicsWorld::AddBody(Rigidbody2D& rigidbody) {
+  QM_ASSERT(!stepping_,
+            "create and destroy bodies and colliders outside the physics step: defer the change to after the "
+            "step (a contact callback, Destroy)");
   if (rigidbody.bodyIndex_ >= 0) return;
   const int index = NewBodySlot();
   GameObject& object = rigidbody.gameObject();
@@ -198,6 +202,9 @@ void PhysicsWorld::AddBody(Rigidbody2D& rigidbody) {
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& rigidbody) {
+  QM_ASSERT(!stepping_,
+            "create and destroy bodies and colliders outside the physics step: defer the change to after the "
+            "step (a contact callback, Destroy)");
   const int index = rigidbody.bodyIndex_;
   if (index < 0) return;
   BodySlot& slot = bodies_[static_cast<std::size_t>(index)];
@@ -232,6 +239,9 @@ Rigidbody2D* PhysicsWorld::AttachedRigidbody(const Collider2D& collider) const {
 }
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {
+  QM_ASSERT(!stepping_,
+            "create and destroy bodies and colliders outside the physics step: defer the change to after the "
+            "step (a contact callback, Destroy)");
   if (collider.colliderIndex_ >= 0) return;
   Rigidbody2D* rigidbody = AttachedRigidbody(collider);
   const int body = rigidbody ? rigidbody->bodyIndex_ : StaticBodyFor(collider.gameObject());
@@ -254,6 +264,9 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
+  QM_ASSERT(!stepping_,
+            "create and destroy bodies and colliders outside the physics step: defer the change to after the "
+            "step (a contact callback, Destroy)");
   const int index = collider.colliderIndex_;
   if (index < 0) return;
   EndPairsOf(index);

@@ -33,6 +33,8 @@ void ResetEngine() {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // Before any test too: a death test's child process runs its test without the listeners' events.
+  TestSupport::ResetEngine();
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshContextPerTest);
   const int result = RUN_ALL_TESTS();
   ProgramContext().reset();  // before static destruction: parts may reach statics of the test files
