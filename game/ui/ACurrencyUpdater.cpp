@@ -71,8 +71,7 @@ Engine::Routine ACurrencyUpdater::Count(std::int32_t difference, float seconds) 
 void ACurrencyUpdater::SetAmount(std::int32_t amount) {
   currentDisplayed_ = amount;
   channel().currentDisplayedValue = amount;
-  if (Engine::UI::Text* text = field_.get())
-    text->setText(GameManager::currentCulture().FormatN0(amount));
+  if (Engine::UI::Text* text = field_.get()) text->setText(GameManager::currentCulture().FormatN0(amount));
 }
 
 }  // namespace Game::UI
