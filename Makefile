@@ -1,5 +1,6 @@
 # make play: install what is missing, build Release, start the game (the headless demo without a display).
-# make test: install what is missing, build, run every test.
+# make test: install what is missing, build, run every test (the layering check of includes among them).
+# make format: apply .clang-format to every tracked C++ file; make format-check: list those that differ (CI).
 # make web: the browser build into build-web/ (scripts/build-web); make web-serve: play it on 127.0.0.1;
 # make test-web: load it in headless Chromium and check the start scene and a screenshot.
 # make install: build, then install below PREFIX (default /usr/local), honouring DESTDIR; it installs no
@@ -10,7 +11,7 @@ JOBS ?= $(shell nproc)
 WEB_PORT ?= 8080
 CMAKE_FLAGS ?=
 
-.PHONY: play test build compile deps install uninstall format bench clean web web-serve test-web
+.PHONY: play test build compile deps install uninstall format format-check bench clean web web-serve test-web
 
 # Without a display there is no window to open: play the unattended demo instead.
 play: build
@@ -56,7 +57,10 @@ test-web: web
 	python3 scripts/test-web
 
 format:
-	find engine game app tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	bash scripts/format
+
+format-check:
+	bash scripts/format --check
 
 clean:
 	rm -rf $(BUILD_DIR)
