@@ -1,5 +1,7 @@
 #include "game/match/AGameSceneManager.h"
 
+#include "game/entities/components/CharacterSheet.h"
+
 #include <spdlog/spdlog.h>
 #include <glm/geometric.hpp>
 
@@ -14,6 +16,7 @@
 #include "game/core/BonusRewardGaugeManager.h"
 #include "game/core/GameManager.h"
 #include "game/entities/Player.h"
+#include "game/entities/components/CharacterSheet.h"
 #include "game/entities/components/controllers/BotPlayerController.h"
 #include "game/entities/components/controllers/LocalPlayerController.h"
 #include "game/entities/props/Chest.h"
@@ -61,7 +64,11 @@ void AGameSceneManager::Awake() {
   ASceneManager::Awake();
   current_ = this;
   HookEvents();
-  if (GameManager::isInitialized()) botSpawnTime_.emplace(GameManager::config().bots.spawnTime);
+  if (!GameManager::isInitialized()) return;
+  botSpawnTime_.emplace(GameManager::config().bots.spawnTime);
+  // Any character may join mid-match as a replacement bot.
+  for (const Types::Character& character : GameManager::assets().characters)
+    Entities::Components::CharacterSheet::PrepareSheet(character.sheet);
 }
 
 void AGameSceneManager::Start() {

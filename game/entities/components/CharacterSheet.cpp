@@ -1,7 +1,12 @@
 #include "game/entities/components/CharacterSheet.h"
 
+#include <filesystem>
+#include <regex>
+
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldRenderer.h"
 #include "game/entities/components/PlayerAnimations.h"
 
 namespace Game::Entities::Components {
@@ -37,6 +42,17 @@ void CharacterSheet::SetSheet(std::string sheet) {
 std::string CharacterSheet::FramePath(const std::string& sheet, const std::string& frame,
                                       Types::Direction facing) {
   return sheet + "/" + frame + "_" + FacingName(facing) + ".svg";
+}
+
+void CharacterSheet::PrepareSheet(const std::string& sheet) {
+  if (!Engine::WorldRenderer::current()) return;  // sprites are loaded only where something draws
+  static const std::regex kFrameFile(R"([A-Za-z]+_[0-9]+_(down|right|left|up)\.svg)");
+  std::error_code error;
+  const std::filesystem::path folder = Engine::AssetDatabase::Get().Resolve(sheet);
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (std::regex_match(name, kFrameFile)) (void)Engine::Sprite::Find(sheet + "/" + name);
+  }
 }
 
 Types::Direction CharacterSheet::Facing() const {

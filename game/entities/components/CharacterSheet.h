@@ -3,6 +3,8 @@
 // it. A sheet is a folder of frames named "<frame>_<facing>.svg" (facings down, right, left, up); the
 // animator picks the frame by writing m_frame ("idle_0", "walk_2", ...), and the facing is the fighter's
 // aim facing while it shoots, else its move facing. The sprite is looked up only when the name changes.
+// PrepareSheet loads every frame of a sheet ahead, so a fighter's first walk, hit or death mid-match
+// draws a frame that is already rasterized instead of stalling on an SVG.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -35,6 +37,8 @@ class CharacterSheet : public Engine::Behaviour {
   [[nodiscard]] static std::string FramePath(const std::string& sheet, const std::string& frame,
                                              Types::Direction facing);
   [[nodiscard]] const std::string& shownPath() const { return shown_; }
+  // Loads every "<frame>_<facing>.svg" of the sheet folder (frames are a name and a number, "walk_2").
+  static void PrepareSheet(const std::string& sheet);
 
  private:
   [[nodiscard]] Types::Direction Facing() const;
