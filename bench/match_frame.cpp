@@ -6,7 +6,8 @@
 // projectiles), at ten times and at twenty times it, in the same arena. The loads take turns (a few rounds,
 // the order reversed every round) so a machine that gets busier or quieter during the run weighs on every
 // load alike. Bugs are stand-ins (a standing bug with a body, drawn, pushed round in circles so physics never
-// sleeps); pickups are weapon pickups, projectiles the plain bullet template fired by the fighters. Every
+// sleeps); pickups are the real coin, heart and weapon pickups of the catalogue, mixed, made not to expire,
+// projectiles the plain bullet template fired by the fighters. Every
 // fighter is made invincible and bugs have endless health so the counts stay put; collected pickups and
 // ended projectiles are replaced inside the timed part, as weapons would fire them. Counters per load:
 // wall milliseconds per frame (`*_ms`), the game thread's CPU milliseconds per frame (`*_cpu_ms`) and draw
@@ -39,10 +40,13 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldRenderer.h"
+#include "game/core/GameManager.h"
 #include "game/entities/Player.h"
+#include "game/entities/collectibles/ACollectible.h"
 #include "game/entities/enemies/TargetDummy.h"
 #include "game/entities/weapons/bullets/Bullet.h"
 #include "game/match/AGameSceneManager.h"
+#include "game/match/GameEntities.h"
 #include "game/pathfinding/Nav.h"
 #include "game/pathfinding/NavNode.h"
 #include "tests/game/match/HeadlessNormalScene.h"
@@ -106,14 +110,19 @@ class Match {
     match_ = Game::AGameSceneManager::current();
     ok_ = ok_ && match_ && match_->localPlayer() && !Game::Pathfinding::Nav::nodes().empty();
     bullet_ = Engine::AssetDatabase::Get().Load<Engine::Template>("templates/projectiles/Bullet.json");
-    pickup_ =
-        Engine::AssetDatabase::Get().Load<Engine::Template>("templates/collectibles/CollectibleWeapon.json");
+    if (ok_) {
+      const Game::GameAssets& assets = Game::GameManager::assets();
+      pickupKinds_ = assets.collectiblesCoins;
+      pickupKinds_.insert(pickupKinds_.end(), assets.collectiblesHearts.begin(),
+                          assets.collectiblesHearts.end());
+      pickupKinds_.push_back(assets.collectibleWeapon);
+    }
     bugSprite_ = Engine::AssetDatabase::Get().Load<Engine::Sprite>("sprites/bugs/fly_move_0.svg");
   }
   Match(const Match&) = delete;
   Match& operator=(const Match&) = delete;
 
-  [[nodiscard]] bool ok() const { return ok_ && bullet_ && pickup_; }
+  [[nodiscard]] bool ok() const { return ok_ && bullet_ && !pickupKinds_.empty(); }
 
   // Brings the arena to `load`, growing or shrinking it, then keeps it there frame after frame.
   void Fill(const Load& load) {
@@ -215,8 +224,15 @@ class Match {
     for (Player* player : players)
       if (!player->isInvincible()) player->SetInvincible(kInvincibleForever);
     std::erase_if(pickups_, [](const Engine::Ref<Engine::GameObject>& pickup) { return !pickup; });
-    while (pickups_.size() < static_cast<std::size_t>(target_.pickups))
-      pickups_.emplace_back(Engine::Instantiate(*pickup_, nullptr, SomePlace()));
+    Engine::GameObject* floor = Game::GameEntities::collectibles();
+    while (pickups_.size() < static_cast<std::size_t>(target_.pickups)) {
+      const auto& kind = pickupKinds_[pickups_.size() % pickupKinds_.size()];
+      Engine::GameObject* pickup =
+          Engine::Instantiate(kind, floor ? &floor->transform() : nullptr, SomePlace());
+      if (auto* collectible = pickup->GetComponent<Game::Entities::Collectibles::ACollectible>())
+        collectible->m_expires = false;
+      pickups_.emplace_back(pickup);
+    }
     std::erase_if(projectiles_, [](const Engine::Ref<Game::Entities::Bullets::Bullet>& bullet) {
       return !bullet || bullet->isDestroyed();
     });
@@ -237,7 +253,8 @@ class Match {
   bool ok_ = false;
   std::mt19937 random_;
   Load target_{};
-  std::shared_ptr<const Engine::Template> bullet_, pickup_;
+  std::shared_ptr<const Engine::Template> bullet_;
+  std::vector<Engine::AssetRef<Engine::Template>> pickupKinds_;
   std::shared_ptr<const Engine::Sprite> bugSprite_;
   std::vector<Bug> bugs_;
   std::vector<Engine::Ref<Engine::GameObject>> pickups_;

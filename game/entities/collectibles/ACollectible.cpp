@@ -21,6 +21,8 @@ void ACollectible::Describe(Engine::TypeBuilder<ACollectible>& type) {
 void ACollectible::Awake() {
   if (!m_collider) m_collider = GetComponent<Engine::Collider2D>();
   if (!m_animator) m_animator = GetComponent<Engine::Animator>();
+  // A pickup lies still until it blinks: thousands of idle animators would cost more than the physics.
+  if (m_animator) m_animator->setEnabled(false);
   SetColliderEnabled(false);
 }
 
@@ -37,6 +39,7 @@ void ACollectible::Update() {
   if (lifeTime_ > 0.0f) return;
   m_dispearing = true;
   if (m_animator) {
+    m_animator->setEnabled(true);
     m_animator->SetTrigger("Disapear");
   } else {
     Destroy();

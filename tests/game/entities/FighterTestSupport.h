@@ -46,7 +46,7 @@ class FighterFixture : public ::testing::Test {
     Engine::World& world = Engine::World::Get();
     world.setActiveScene(&world.CreateScene("FighterTest", -1));
     MakeRoot();
-    MakeRegistry();
+    GameTest::MakeRegistry();
   }
   void TearDown() override {
     TestSupport::ResetEngine();  // the objects go before their data folder
@@ -103,19 +103,6 @@ class FighterFixture : public ::testing::Test {
   void MakeRoot() {
     GameTest::MakeAuthoredGameRoot();
     ASSERT_TRUE(Game::GameManager::isInitialized());
-  }
-  void MakeRegistry() {
-    auto* object = Engine::GameObject::Create("Containers");
-    Engine::World& world = Engine::World::Get();
-    Engine::GameObject* registryObject =
-        world.NewObject("GameEntities", *world.activeScene(), nullptr, false);
-    auto* registry = registryObject->AddComponent<Game::GameEntities>();
-    registry->m_players = Engine::GameObject::Create("Players", &object->transform());
-    registry->m_collectibles = Engine::GameObject::Create("Collectibles", &object->transform());
-    registry->m_enemies = Engine::GameObject::Create("Enemies", &object->transform());
-    registry->m_bullets = Engine::GameObject::Create("Bullets", &object->transform());
-    registry->m_effects = Engine::GameObject::Create("Effects", &object->transform());
-    world.Construct({registryObject});
   }
 
   std::filesystem::path dataRoot_;
