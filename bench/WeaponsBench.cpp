@@ -98,7 +98,11 @@ class Arena {
     auto* bullet = object->GetComponent<Game::Entities::Bullets::Bullet>();
     const auto& fighters = arena_.fighters();
     Game::Entities::Player& owner = *fighters[projectiles_.size() % fighters.size()];
-    bullet->Configure(owner, nullptr, {std::cos(angle), std::sin(angle)}, kind.speed, 1, 4.0f * kHalfArena);
+    bullet->Configure(owner, nullptr,
+                      {.direction = {std::cos(angle), std::sin(angle)},
+                       .speed = kind.speed,
+                       .damages = 1,
+                       .range = 4.0f * kHalfArena});
     projectiles_.emplace_back(bullet);
   }
 

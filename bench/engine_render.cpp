@@ -56,13 +56,13 @@ struct Scene {
       const Engine::Image image = Engine::Image::Solid(16, 0x404040FFu + (static_cast<unsigned>(t) << 24));
       if (layout == Layout::DepthSorted) {
         const Engine::AtlasRegion region = renderer->atlas().Add(image);
-        sprites.push_back(
-            std::make_shared<Engine::Sprite>(region.texture, region.rect, glm::vec2{0.5f, 0.5f}, 32.0f));
+        sprites.push_back(std::make_shared<Engine::Sprite>(
+            region.texture, Engine::Sprite::Def{region.rect, {0.5f, 0.5f}, 32.0f}));
         continue;
       }
-      sprites.push_back(std::make_shared<Engine::Sprite>(std::make_shared<Engine::Texture>(image),
-                                                         Engine::PixelRect{0, 0, 16, 16},
-                                                         glm::vec2{0.5f, 0.5f}, 32.0f));
+      sprites.push_back(std::make_shared<Engine::Sprite>(
+          std::make_shared<Engine::Texture>(image),
+          Engine::Sprite::Def{.rect = {0, 0, 16, 16}, .pixelsPerUnit = 32.0f}));
     }
     Engine::Random::InitState(1);
     for (int i = 0; i < kSprites; ++i) {

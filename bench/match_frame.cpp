@@ -242,7 +242,11 @@ class Match {
       auto* object = Engine::Instantiate(*bullet_, nullptr, SomePlace());
       auto* bullet = object->GetComponent<Game::Entities::Bullets::Bullet>();
       const float angle = turn(random_);
-      bullet->Configure(owner, nullptr, {std::cos(angle), std::sin(angle)}, kBulletSpeed, 1, kBulletRange);
+      bullet->Configure(owner, nullptr,
+                        {.direction = {std::cos(angle), std::sin(angle)},
+                         .speed = kBulletSpeed,
+                         .damages = 1,
+                         .range = kBulletRange});
       projectiles_.emplace_back(bullet);
     }
   }

@@ -33,14 +33,14 @@ Collider2D* Physics2D::OverlapPoint(glm::vec2 point, LayerMask layerMask, QueryT
 RaycastHit2D Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float distance, LayerMask layerMask,
                                 QueryTriggers triggers) {
   thread_local std::vector<RaycastHit2D> hits;
-  PhysicsWorld::Get().RaycastHits(origin, direction, distance, layerMask, triggers, true, hits);
+  PhysicsWorld::Get().RaycastHits({origin, direction, distance, layerMask, triggers, true}, hits);
   return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance,
                                                 LayerMask layerMask, QueryTriggers triggers) {
   std::vector<RaycastHit2D> hits;
-  PhysicsWorld::Get().RaycastHits(origin, direction, distance, layerMask, triggers, false, hits);
+  PhysicsWorld::Get().RaycastHits({origin, direction, distance, layerMask, triggers, false}, hits);
   return hits;
 }
 

@@ -881,12 +881,13 @@ Collider2D* PhysicsWorld::OverlapPoint(glm::vec2 point, LayerMask mask, QueryTri
   return nullptr;
 }
 
-void PhysicsWorld::RaycastHits(glm::vec2 origin, glm::vec2 direction, float distance, LayerMask mask,
-                               QueryTriggers triggers, bool nearestOnly, std::vector<RaycastHit2D>& out) {
+void PhysicsWorld::RaycastHits(const RaycastDef& query, std::vector<RaycastHit2D>& out) {
   out.clear();
-  const float length = std::min(distance, Physics2D::kMaxCastDistance);
-  if (glm::dot(direction, direction) <= 0.0f || !(length > 0.0f)) return;
-  const glm::vec2 unit = glm::normalize(direction);
+  const float length = std::min(query.distance, Physics2D::kMaxCastDistance);
+  if (glm::dot(query.direction, query.direction) <= 0.0f || !(length > 0.0f)) return;
+  const glm::vec2 unit = glm::normalize(query.direction);
+  const glm::vec2 origin = query.origin;
+  const LayerMask mask = query.mask;
   class Collector final : public b2RayCastCallback {
    public:
     Collector(PhysicsWorld& world, LayerMask m, QueryTriggers t, bool nearest, float len,
@@ -915,7 +916,7 @@ void PhysicsWorld::RaycastHits(glm::vec2 origin, glm::vec2 direction, float dist
     bool nearest_;
     float length_;
     std::vector<RaycastHit2D>& hits_;
-  } collector(*this, mask, triggers, nearestOnly, length, out);
+  } collector(*this, mask, query.triggers, query.nearestOnly, length, out);
   const b2RayCastInput ray{ToB2(origin), ToB2(origin + unit * length), 1.0f};
   b2world_.RayCast(&collector, ray.p1, ray.p2);
   b2AABB reach;

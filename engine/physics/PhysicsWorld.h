@@ -80,8 +80,17 @@ class PhysicsWorld : private b2ContactListener, private b2ContactFilter {
   std::vector<Collider2D*> OverlapCircleAll(glm::vec2 point, float radius, LayerMask mask,
                                             QueryTriggers triggers);
   Collider2D* OverlapPoint(glm::vec2 point, LayerMask mask, QueryTriggers triggers);
-  void RaycastHits(glm::vec2 origin, glm::vec2 direction, float distance, LayerMask mask,
-                   QueryTriggers triggers, bool nearestOnly, std::vector<RaycastHit2D>& out);
+  // A ray query: from origin along direction (any length but zero) for distance, against the colliders the
+  // mask and the trigger rule accept; all hits nearest first, or only the nearest one.
+  struct RaycastDef {
+    glm::vec2 origin{0.0f, 0.0f};
+    glm::vec2 direction{1.0f, 0.0f};
+    float distance = Physics2D::kInfinity;
+    LayerMask mask = LayerMask::Everything();
+    QueryTriggers triggers = QueryTriggers::Include;
+    bool nearestOnly = false;
+  };
+  void RaycastHits(const RaycastDef& ray, std::vector<RaycastHit2D>& out);
   RaycastHit2D CircleCast(glm::vec2 origin, float radius, glm::vec2 direction, float distance, LayerMask mask,
                           QueryTriggers triggers);
 

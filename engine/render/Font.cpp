@@ -84,9 +84,10 @@ float Font::Measure(std::string_view utf8) {
   return std::max(widest, line);
 }
 
-void Font::Draw(SpriteBatch& batch, std::string_view utf8, glm::vec2 origin, float unitsPerPixel, Color color,
-                const SortKey& key, TextAlignment alignment, const Material* material) {
-  const std::uint32_t packed = SpriteBatch::PackColor(color);
+void Font::Draw(SpriteBatch& batch, std::string_view utf8, const DrawDef& def) {
+  const glm::vec2 origin = def.origin;
+  const float unitsPerPixel = def.unitsPerPixel;
+  const std::uint32_t packed = SpriteBatch::PackColor(def.color);
   const std::u32string text = DecodeUtf8(utf8);
   std::size_t lineStart = 0;
   float baseline = origin.y;
@@ -96,9 +97,9 @@ void Font::Draw(SpriteBatch& batch, std::string_view utf8, glm::vec2 origin, flo
     float width = 0.0f;
     for (const char32_t character : line)
       if (const Glyph* glyph = Find(character)) width += static_cast<float>(glyph->advance);
-    const float shift = alignment == TextAlignment::Left     ? 0.0f
-                        : alignment == TextAlignment::Center ? width / 2
-                                                             : width;
+    const float shift = def.alignment == TextAlignment::Left     ? 0.0f
+                        : def.alignment == TextAlignment::Center ? width / 2
+                                                                 : width;
     float pen = origin.x - shift * unitsPerPixel;
     for (const char32_t character : line) {
       const Glyph* glyph = Find(character);
@@ -118,7 +119,7 @@ void Font::Draw(SpriteBatch& batch, std::string_view utf8, glm::vec2 origin, flo
                                          {{right, bottom}, {u1, v0}, packed},
                                          {{right, top}, {u1, v1}, packed},
                                          {{left, top}, {u0, v1}, packed}};
-        batch.AddQuad(key, material, texture, corners);
+        batch.AddQuad(def.key, def.material, texture, corners);
       }
       pen += static_cast<float>(glyph->advance) * unitsPerPixel;
     }

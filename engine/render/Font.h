@@ -33,9 +33,16 @@ class Font {
   [[nodiscard]] int ascent() const { return ascent_; }
   // Width in pixels of the widest line.
   [[nodiscard]] float Measure(std::string_view utf8);
-  void Draw(SpriteBatch& batch, std::string_view utf8, glm::vec2 origin, float unitsPerPixel, Color color,
-            const SortKey& key, TextAlignment alignment = TextAlignment::Left,
-            const Material* material = nullptr);
+  // Where and how Draw() puts a text.
+  struct DrawDef {
+    glm::vec2 origin{0.0f, 0.0f};
+    float unitsPerPixel = 1.0f;
+    Color color = Color::White();
+    SortKey key;
+    TextAlignment alignment = TextAlignment::Left;
+    const Material* material = nullptr;
+  };
+  void Draw(SpriteBatch& batch, std::string_view utf8, const DrawDef& def);
 
   static std::u32string DecodeUtf8(std::string_view utf8);
 

@@ -72,13 +72,12 @@ Description ReadDescription(const std::filesystem::path& imageFile) {
 }
 }  // namespace
 
-Sprite::Sprite(std::shared_ptr<const Texture> texture, PixelRect rect, glm::vec2 pivot, float pixelsPerUnit,
-               glm::vec4 border)
+Sprite::Sprite(std::shared_ptr<const Texture> texture, const Def& def)
     : texture_(std::move(texture)),
-      rect_(rect),
-      pivot_(pivot),
-      pixelsPerUnit_(pixelsPerUnit),
-      border_(border) {}
+      rect_(def.rect),
+      pivot_(def.pivot),
+      pixelsPerUnit_(def.pixelsPerUnit),
+      border_(def.border) {}
 
 glm::vec4 Sprite::uvRect() const {
   const float width = static_cast<float>(texture_->width());
@@ -106,19 +105,19 @@ std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file, TextureA
   if (description.atlas && description.wrap == TextureWrap::Clamp &&
       description.filter == TextureFilter::Linear) {
     AtlasRegion region = atlas.Add(image);
-    return std::make_shared<Sprite>(std::move(region.texture), region.rect, description.pivot, pixelsPerUnit,
-                                    border);
+    return std::make_shared<Sprite>(std::move(region.texture),
+                                    Def{region.rect, description.pivot, pixelsPerUnit, border});
   }
   auto texture = std::make_shared<Texture>(image, description.wrap, description.filter);
-  return std::make_shared<Sprite>(std::move(texture), PixelRect{0, 0, image.width, image.height},
-                                  description.pivot, pixelsPerUnit, border);
+  return std::make_shared<Sprite>(std::move(texture), Def{PixelRect{0, 0, image.width, image.height},
+                                                          description.pivot, pixelsPerUnit, border});
 }
 
 std::shared_ptr<Sprite> Sprite::Placeholder() {
   auto texture = std::make_shared<Texture>(Image::Solid(kPlaceholderSize, kMagenta));
-  auto sprite =
-      std::make_shared<Sprite>(std::move(texture), PixelRect{0, 0, kPlaceholderSize, kPlaceholderSize},
-                               glm::vec2{0.5f, 0.5f}, static_cast<float>(kPlaceholderSize));
+  auto sprite = std::make_shared<Sprite>(std::move(texture),
+                                         Def{.rect = PixelRect{0, 0, kPlaceholderSize, kPlaceholderSize},
+                                             .pixelsPerUnit = static_cast<float>(kPlaceholderSize)});
   sprite->placeholder_ = true;
   return sprite;
 }

@@ -27,8 +27,14 @@ class TextureAtlas;
 
 class Sprite : public Asset {
  public:
-  Sprite(std::shared_ptr<const Texture> texture, PixelRect rect, glm::vec2 pivot, float pixelsPerUnit,
-         glm::vec4 border = {0, 0, 0, 0});
+  // Which part of the texture, and how it maps to the world.
+  struct Def {
+    PixelRect rect;                // in texture pixels, top-left origin
+    glm::vec2 pivot{0.5f, 0.5f};   // in fractions of the rect, from its bottom-left corner
+    float pixelsPerUnit = 100.0f;  // texture pixels per world unit
+    glm::vec4 border{0, 0, 0, 0};  // left, bottom, right, top, in texture pixels (sliced drawing)
+  };
+  Sprite(std::shared_ptr<const Texture> texture, const Def& def);
 
   [[nodiscard]] const Texture& texture() const { return *texture_; }
   [[nodiscard]] const std::shared_ptr<const Texture>& sharedTexture() const { return texture_; }

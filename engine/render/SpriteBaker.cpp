@@ -137,10 +137,11 @@ std::vector<BakedChunk> SpriteBaker::Bake(const std::vector<StillSprite>& sprite
     for (const std::size_t i : entry.sprites) AddSprite(batch, sprites[i], boxes[i]);
     batch.End();
     auto texture = std::make_shared<Texture>(TextureTarget::Read(def.chunkTexels));
-    chunks.push_back(
-        {std::make_shared<Sprite>(std::move(texture), PixelRect{kApron, kApron, content, content},
-                                  glm::vec2{0.0f, 0.0f}, def.pixelsPerUnit),
-         min});
+    chunks.push_back({std::make_shared<Sprite>(
+                          std::move(texture), Sprite::Def{.rect = PixelRect{kApron, kApron, content, content},
+                                                          .pivot = glm::vec2{0.0f, 0.0f},
+                                                          .pixelsPerUnit = def.pixelsPerUnit}),
+                      min});
   }
   return chunks;
 }

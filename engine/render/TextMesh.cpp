@@ -36,8 +36,13 @@ void TextMesh::Submit(SpriteBatch& batch) const {
   if (!font || m_text.empty()) return;
   const SortKey key{sortingLayerIndex(), std::clamp(m_sortingOrder, kLowestOrder, kHighestOrder),
                     transform().drawPosition().y};
-  font->Draw(batch, m_text, transform().drawPosition(), 1.0f / std::max(m_pixelsPerUnit, 1e-3f), m_color, key,
-             m_alignment, drawMaterial());
+  font->Draw(batch, m_text,
+             {.origin = transform().drawPosition(),
+              .unitsPerPixel = 1.0f / std::max(m_pixelsPerUnit, 1e-3f),
+              .color = m_color,
+              .key = key,
+              .alignment = m_alignment,
+              .material = drawMaterial()});
 }
 
 }  // namespace Engine

@@ -115,7 +115,9 @@ Engine::GameObject* AWeapon::SpawnBullet(const Engine::AssetRef<Engine::Template
   Engine::GameObject* object =
       Engine::Instantiate(bulletTemplate, container ? &container->transform() : nullptr, position);
   if (auto* bullet = object->GetComponent<Bullets::Bullet>())
-    bullet->Configure(*player, this, direction, m_bulletSpeed, m_damages, m_range);
+    bullet->Configure(
+        *player, this,
+        {.direction = direction, .speed = m_bulletSpeed, .damages = m_damages, .range = m_range});
   return object;
 }
 

@@ -31,7 +31,7 @@ void Lazer::Configure(Player& player) {
         Engine::Instantiate(m_lazerBulletPrefab, container ? &container->transform() : nullptr, {0.0f, 0.0f});
     object->SetActive(false);
     m_lazerBullet = object->GetComponent<Bullets::LazerBullet>();
-    if (m_lazerBullet) m_lazerBullet->Configure(player, this, {1.0f, 0.0f}, 0.0f, m_damages, m_range);
+    if (m_lazerBullet) m_lazerBullet->Configure(player, this, {.damages = m_damages, .range = m_range});
   }
   AWeapon::Configure(player);
   const GameConfig::GameSettings& game = GameManager::config().game;

@@ -73,8 +73,9 @@ class RenderFixture : public ::testing::Test {
 inline std::shared_ptr<Engine::Sprite> MakeSprite(const Engine::Image& image, float pixelsPerUnit,
                                                   Engine::TextureWrap wrap = Engine::TextureWrap::Clamp) {
   auto texture = std::make_shared<Engine::Texture>(image, wrap, Engine::TextureFilter::Nearest);
-  return std::make_shared<Engine::Sprite>(texture, Engine::PixelRect{0, 0, image.width, image.height},
-                                          glm::vec2{0.5f, 0.5f}, pixelsPerUnit);
+  return std::make_shared<Engine::Sprite>(
+      texture,
+      Engine::Sprite::Def{.rect = {0, 0, image.width, image.height}, .pixelsPerUnit = pixelsPerUnit});
 }
 
 inline void ExpectPixel(const Engine::Image& image, int x, int y, std::uint32_t rgb, int tolerance = 3) {

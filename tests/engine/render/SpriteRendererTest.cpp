@@ -113,8 +113,8 @@ TEST_F(SpriteRendererTest, SlicedKeepsCornersAndTiledRepeats) {
     }
   auto texture =
       std::make_shared<Engine::Texture>(framed, Engine::TextureWrap::Clamp, Engine::TextureFilter::Nearest);
-  auto sliced = std::make_shared<Engine::Sprite>(texture, Engine::PixelRect{0, 0, 4, 4},
-                                                 glm::vec2{0.5f, 0.5f}, 4.0f, glm::vec4{1, 1, 1, 1});
+  auto sliced = std::make_shared<Engine::Sprite>(
+      texture, Engine::Sprite::Def{.rect = {0, 0, 4, 4}, .pixelsPerUnit = 4.0f, .border = {1, 1, 1, 1}});
   auto& panel = Add(sliced, {0, 2});
   panel.setDrawMode(Engine::SpriteDrawMode::Sliced);
   panel.setSize({6, 2});  // 48 x 16 pixels; the frame stays 2 pixels wide

@@ -45,8 +45,8 @@ class SpriteFixture : public ::testing::Test {
   static std::shared_ptr<const Engine::Sprite> MakeSprite(int width, int height) {
     const Engine::Image image(width, height);
     auto texture = std::make_shared<Engine::Texture>(image);
-    return std::make_shared<Engine::Sprite>(texture, Engine::PixelRect{0, 0, width, height},
-                                            glm::vec2{0.5f, 0.5f}, 1.0f);
+    return std::make_shared<Engine::Sprite>(
+        texture, Engine::Sprite::Def{.rect = {0, 0, width, height}, .pixelsPerUnit = 1.0f});
   }
   // An object with a sprite renderer, not yet awake, so a test can add and set components first.
   static Engine::GameObject* SilentSprite(const std::string& name,

@@ -41,15 +41,14 @@ void Bullet::Start() {
     transform().SetParent(&container->transform(), true);
 }
 
-void Bullet::Configure(Player& owner, Weapons::AWeapon* weapon, glm::vec2 direction, float speed,
-                       std::int32_t damages, float range) {
+void Bullet::Configure(Player& owner, Weapons::AWeapon* weapon, const ShotDef& shot) {
   owner_ = ShotOwner(owner);
   weapon_ = weapon;
-  speed_ = speed;
-  damages_ = damages;
-  maxRange_ = range;
-  if (rigidbody_) rigidbody_->setVelocity(direction * speed);
-  OrientAlong(direction);
+  speed_ = shot.speed;
+  damages_ = shot.damages;
+  maxRange_ = shot.range;
+  if (rigidbody_) rigidbody_->setVelocity(shot.direction * shot.speed);
+  OrientAlong(shot.direction);
 }
 
 void Bullet::OrientAlong(glm::vec2 direction) {

@@ -45,8 +45,14 @@ class Bullet : public Engine::Behaviour {
   void Update() override;
   void OnTriggerEnter2D(Engine::Collider2D& other) override;
 
-  virtual void Configure(Player& owner, Weapons::AWeapon* weapon, glm::vec2 direction, float speed,
-                         std::int32_t damages, float range);
+  // How a shot flies and how much it hurts.
+  struct ShotDef {
+    glm::vec2 direction{1.0f, 0.0f};
+    float speed = 0.0f;
+    std::int32_t damages = 0;
+    float range = 0.0f;
+  };
+  virtual void Configure(Player& owner, Weapons::AWeapon* weapon, const ShotDef& shot);
   // The hit of the contact rules, alike for fighters, bugs and boxes: `damages` (a bot's scaled against
   // the local fighter); on the killing hit, health stolen for a vampiric owner and the kill credited.
   void OnTriggerEnterTarget(ADamageable& target, std::int32_t damages);

@@ -45,10 +45,9 @@ void MissileBullet::Start() {
   m_whatIsTarget = {game.whatIsBox.value | game.whatIsPlayer.value | game.whatIsEnemy.value};
 }
 
-void MissileBullet::Configure(Player& owner, Weapons::AWeapon* weapon, glm::vec2 direction, float speed,
-                              std::int32_t damages, float range) {
-  Bullet::Configure(owner, weapon, direction, speed, damages, range);
-  heading_ = direction;
+void MissileBullet::Configure(Player& owner, Weapons::AWeapon* weapon, const ShotDef& shot) {
+  Bullet::Configure(owner, weapon, shot);
+  heading_ = shot.direction;
 }
 
 void MissileBullet::Update() {

@@ -21,8 +21,7 @@ class MissileBullet : public Bullet {
 
   void Start() override;
   void Update() override;
-  void Configure(Player& owner, Weapons::AWeapon* weapon, glm::vec2 direction, float speed,
-                 std::int32_t damages, float range) override;
+  void Configure(Player& owner, Weapons::AWeapon* weapon, const ShotDef& shot) override;
 
   [[nodiscard]] Engine::GameObject* target() const { return m_target.get(); }
   [[nodiscard]] glm::vec2 heading() const { return heading_; }

@@ -15,9 +15,8 @@ void SplasherBullet::Describe(Engine::TypeBuilder<SplasherBullet>& type) {
       .field("m_ennemyColor", &SplasherBullet::m_ennemyColor);
 }
 
-void SplasherBullet::Configure(Player& owner, Weapons::AWeapon* weapon, glm::vec2 direction, float speed,
-                               std::int32_t damages, float range) {
-  Bullet::Configure(owner, weapon, direction, speed, damages, range);
+void SplasherBullet::Configure(Player& owner, Weapons::AWeapon* weapon, const ShotDef& shot) {
+  Bullet::Configure(owner, weapon, shot);
   if (this->owner().isBot() && m_renderer) m_renderer->setColor(m_ennemyColor);
 }
 

@@ -15,8 +15,7 @@ class SplasherBullet : public Bullet {
 
   static void Describe(Engine::TypeBuilder<SplasherBullet>& type);
 
-  void Configure(Player& owner, Weapons::AWeapon* weapon, glm::vec2 direction, float speed,
-                 std::int32_t damages, float range) override;
+  void Configure(Player& owner, Weapons::AWeapon* weapon, const ShotDef& shot) override;
 
  protected:
   void OnContact(const HitTarget& target) override;

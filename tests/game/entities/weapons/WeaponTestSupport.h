@@ -126,7 +126,8 @@ class WeaponFixture : public FighterTest::FighterFixture {
         nullptr, position);
     auto* bullet = object->GetComponent<B>();
     EXPECT_NE(bullet, nullptr) << projectile;
-    bullet->Configure(owner, nullptr, direction, speed, damages, range);
+    bullet->Configure(owner, nullptr,
+                      {.direction = direction, .speed = speed, .damages = damages, .range = range});
     return *bullet;
   }
 
