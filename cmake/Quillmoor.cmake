@@ -48,7 +48,9 @@ function(quillmoor_module name)
   if(QUILLMOOR_FUZZ)
     # Coverage feedback from the code under test, not only from the harness: without it a fuzzer is blind
     # to the branches of the readers it feeds. Programs linking these modules need libFuzzer's runtime.
-    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link)
+    # Clang 14 cannot assemble UBSan's function-type check beside the coverage tables ("Cannot represent a
+    # difference across sections"), so that one check is left out of these builds.
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer-no-link -fno-sanitize=function)
     target_link_options(${name} INTERFACE -fsanitize=fuzzer-no-link)
   endif()
 endfunction()
