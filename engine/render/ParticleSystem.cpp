@@ -45,13 +45,15 @@ void ParticleSystem::Emit(int count) {
   const std::size_t limit = static_cast<std::size_t>(std::clamp(m_maxParticles, 0, kParticleLimit));
   const glm::vec2 origin = transform().position();
   const float facing = glm::radians(transform().rotation() + 90.0f);
+  // Particles only look: they draw from the presentation source, never the simulation's.
+  RandomStream& random = Random::Presentation();
   for (int i = 0; i < count && particles_.size() < limit; ++i) {
-    const float angle = facing + glm::radians(Random::Range(-0.5f, 0.5f) * m_spreadAngle);
-    const float speed = Random::Range(m_startSpeed.x, m_startSpeed.y);
-    const float lifetime = std::max(Random::Range(m_startLifetime.x, m_startLifetime.y), 1e-3f);
-    const glm::vec2 offset = Random::insideUnitCircle() * m_shapeRadius;
+    const float angle = facing + glm::radians(random.Range(-0.5f, 0.5f) * m_spreadAngle);
+    const float speed = random.Range(m_startSpeed.x, m_startSpeed.y);
+    const float lifetime = std::max(random.Range(m_startLifetime.x, m_startLifetime.y), 1e-3f);
+    const glm::vec2 offset = random.insideUnitCircle() * m_shapeRadius;
     particles_.push_back({origin + offset, glm::vec2(std::cos(angle), std::sin(angle)) * speed, 0.0f,
-                          lifetime, Random::Range(m_startSize.x, m_startSize.y)});
+                          lifetime, random.Range(m_startSize.x, m_startSize.y)});
   }
 }
 

@@ -16,9 +16,12 @@ std::vector<SoundClips::Clip> SoundClips::Load(const std::vector<std::string>& a
   return clips;
 }
 
+// Whether a pick happens at all depends on the sound device (a sound is dropped while every voice is
+// busy), so picks draw from the presentation source and never shift the match's random sequence.
 SoundClips::Clip SoundClips::PickRandom(const std::vector<Clip>& clips) {
   if (clips.empty()) return nullptr;
-  return clips[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(clips.size())))];
+  const int pick = Engine::Random::Presentation().Range(0, static_cast<int>(clips.size()));
+  return clips[static_cast<std::size_t>(pick)];
 }
 
 }  // namespace Game::Audio

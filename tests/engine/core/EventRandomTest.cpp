@@ -85,4 +85,24 @@ TEST(Random, TheSameSeedGivesTheSameSequence) {
   EXPECT_NE(draw(11), draw(12));
 }
 
+TEST(Random, PresentationDrawsNeverShiftTheSimulationSequence) {
+  auto simulation = [](int presentationDraws) {
+    Engine::Random::InitState(11);
+    std::vector<int> values;
+    for (int i = 0; i < 8; ++i) {
+      for (int j = 0; j < presentationDraws; ++j) (void)Engine::Random::Presentation().Range(0, 4);
+      values.push_back(Engine::Random::Range(0, 1000));
+    }
+    return values;
+  };
+  EXPECT_EQ(simulation(0), simulation(3));
+  // The presentation source is seeded too, and apart from the simulation's.
+  Engine::Random::InitState(11);
+  const float first = Engine::Random::Presentation().value();
+  const float simulationFirst = Engine::Random::value();
+  Engine::Random::InitState(11);
+  EXPECT_EQ(Engine::Random::Presentation().value(), first);
+  EXPECT_NE(first, simulationFirst);
+}
+
 }  // namespace
