@@ -62,6 +62,9 @@ int main(int argc, char** argv) {
       "--remote-settings", game.remoteSettingsSource,
       "Remote settings document: an http(s) URL or a file (default: the data folder's settings.json)");
   cli.add_flag("--demo", game.demo, "Play an unattended match and print a summary at the end");
+  cli.add_option("--state-hash-every", game.stateHashEvery,
+                 "Print the match's state hash every N frames (to compare runs and replays)")
+      ->check(CLI::NonNegativeNumber);
   std::string saveToDump;
   CLI::App* save = cli.add_subcommand("save", "Inspect or back up the progress file")->require_subcommand(1);
   CLI::App* dump = save->add_subcommand("dump", "Print a save file as JSON, as it is stored");

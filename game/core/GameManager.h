@@ -54,6 +54,8 @@ class GameManager : public Engine::Behaviour {
     std::string sceneAfterStart;
     // The unattended demo match ("--demo").
     bool demo = false;
+    // Print the match's state hash every this many frames ("--state-hash-every"); 0: never.
+    std::int64_t stateHashEvery = 0;
   };
   // The file of the data folder that holds the player's switches ("remoteSettings", "analytics").
   static constexpr std::string_view kSettingsFileName = "settings.json";

@@ -15,6 +15,7 @@
 #include "game/match/AMap.h"
 #include "game/match/GameCamera.h"
 #include "game/match/GameEntities.h"
+#include "game/match/MatchStateHash.h"
 #include "game/pathfinding/Nav.h"
 #include "game/pathfinding/NavNode.h"
 #include "game/types/MathHelper.h"
@@ -209,10 +210,10 @@ void MatchDemo::PrintSummary() {
       Helpers::MathHelper::SaturatingAdd(coinsBanked_, midMatch ? player->savedCoins() : 0);
   std::cout << "demo: frames " << frames_ << ", matches " << matchesPlayed_ << ", fighters spawned "
             << spawned_ << ", kills " << kills << ", deaths " << deaths_ << ", coins banked " << banked
-            << ", bot coins lost at chests " << botCoinsLostAtChests_
-            << " | game thread cpu per frame median " << Percentile(frameCosts_, 0.5) * 1000.0 << " ms, p99 "
-            << Percentile(frameCosts_, 0.99) * 1000.0 << " ms, process cpu per frame "
-            << ProcessCpuPerFrame() * 1000.0 << " ms" << std::endl;
+            << ", bot coins lost at chests " << botCoinsLostAtChests_ << ", state hash "
+            << MatchStateHash::Format(MatchStateHash::Compute()) << " | game thread cpu per frame median "
+            << Percentile(frameCosts_, 0.5) * 1000.0 << " ms, p99 " << Percentile(frameCosts_, 0.99) * 1000.0
+            << " ms, process cpu per frame " << ProcessCpuPerFrame() * 1000.0 << " ms" << std::endl;
 }
 
 double MatchDemo::ProcessCpuPerFrame() const {

@@ -7,10 +7,10 @@
 // neighbouring waypoint, always along the waypoints from the one nearest to it; it fires at the nearest rival
 // in range. It counts fighters spawned, kills, deaths, the coins it banked and the coins bots lost at chests,
 // presses retry on the result screen until m_matches matches were played, then ends the run and prints one
-// summary line: the deterministic counts first, then the measured CPU time per frame, which varies: the game
-// thread's (median and 99th percentile) and the whole process's (its average: it also counts the software
-// rasterizer's worker threads of a headless run, whose bookkeeping arrives in bursts far larger than a frame,
-// so only the average over the run means something).
+// summary line: the deterministic counts and the match's state hash (MatchStateHash) first, then the
+// measured CPU time per frame, which varies: the game thread's (median and 99th percentile) and the whole
+// process's (its average: it also counts the software rasterizer's worker threads of a headless run, whose
+// bookkeeping arrives in bursts far larger than a frame, so only the average over the run means something).
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <optional>
