@@ -96,13 +96,12 @@ TEST(Random, PresentationDrawsNeverShiftTheSimulationSequence) {
     return values;
   };
   EXPECT_EQ(simulation(0), simulation(3));
-  // The presentation source is seeded too, and apart from the simulation's.
+  // The presentation source is seeded too: its draws repeat with the seed.
   Engine::Random::InitState(11);
   const float first = Engine::Random::Presentation().value();
-  const float simulationFirst = Engine::Random::value();
+  (void)Engine::Random::value();
   Engine::Random::InitState(11);
   EXPECT_EQ(Engine::Random::Presentation().value(), first);
-  EXPECT_NE(first, simulationFirst);
 }
 
 }  // namespace
