@@ -2,12 +2,14 @@
 // steady frame of the bare loop (no modules: behaviours and routines only; the real match's figure is
 // match_frame's allocs_per_frame), and the cost of instantiating and destroying templated objects.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "bench/AllocationCounter.h"
 #include "engine/app/Application.h"
@@ -36,7 +38,9 @@ void PlainLoop(const std::vector<Engine::Behaviour*>& behaviours) {
 }
 
 struct Harness {
-  std::filesystem::path assets = std::filesystem::temp_directory_path() / "quillmoor-bench-core";
+  // One folder per process: several checkouts may run this benchmark at once.
+  std::filesystem::path assets =
+      std::filesystem::temp_directory_path() / ("quillmoor-bench-core-" + std::to_string(::getpid()));
   std::unique_ptr<Engine::Application> application;
 
   Harness() {
