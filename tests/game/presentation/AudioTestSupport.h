@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 
 #include <unistd.h>
 #include <chrono>
@@ -90,6 +91,21 @@ class DiskAudioScene : public ::testing::Test {
   void Run(double seconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < end) {
+      application_->Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  // Runs frames until the device has played `seconds` more sound (giving up after 10 s of real time).
+  // Under load the device's thread lags behind the wall clock, and a clip ends by the device's time.
+  void RunPlayed(double seconds) {
+    int frequency = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return;
+    const auto bytes = static_cast<std::uintmax_t>(seconds * frequency * channels * 2);  // 16-bit samples
+    const std::uintmax_t target = OutputBytes() + bytes;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (OutputBytes() < target && std::chrono::steady_clock::now() < giveUp) {
       application_->Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -90,9 +90,9 @@ TEST_F(PlayerSoundsTest, HitsAndDepositsNeverOverlapButPlayAgainOnceTheirClipEnd
     // Asked again every frame for 0.25 s, as banking does: a restart would stretch the 0.4 s clip.
     for (int i = 0; i < 25; ++i) {
       (sounds->*c.play)();
-      Run(0.01);
+      RunPlayed(0.01);
     }
-    Run(0.3);
+    RunPlayed(0.3);
     EXPECT_FALSE(voice->isPlaying());
     (sounds->*c.play)();
     EXPECT_TRUE(voice->isPlaying());
