@@ -13,6 +13,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteBatch.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace Engine {
 
@@ -125,6 +126,8 @@ std::vector<BakedChunk> SpriteBaker::Bake(const std::vector<StillSprite>& sprite
     spdlog::error("SpriteBaker: the driver cannot draw into a {0}x{0} texture", def.chunkTexels);
     return {};
   }
+  // Chunks share atlas pages, so the whole layer draws in a call or two.
+  TextureAtlas pages;
   std::vector<BakedChunk> chunks;
   for (const auto& [key, entry] : cells) {
     if (!entry.covered) continue;
@@ -136,12 +139,13 @@ std::vector<BakedChunk> SpriteBaker::Bake(const std::vector<StillSprite>& sprite
         {def.chunkTexels, def.chunkTexels});
     for (const std::size_t i : entry.sprites) AddSprite(batch, sprites[i], boxes[i]);
     batch.End();
-    auto texture = std::make_shared<Texture>(TextureTarget::Read(def.chunkTexels));
-    chunks.push_back({std::make_shared<Sprite>(
-                          std::move(texture), Sprite::Def{.rect = PixelRect{kApron, kApron, content, content},
-                                                          .pivot = glm::vec2{0.0f, 0.0f},
-                                                          .pixelsPerUnit = def.pixelsPerUnit}),
-                      min});
+    AtlasRegion region = pages.Add(TextureTarget::Read(def.chunkTexels));
+    const PixelRect inside{region.rect.x + kApron, region.rect.y + kApron, content, content};
+    chunks.push_back(
+        {std::make_shared<Sprite>(
+             std::move(region.texture),
+             Sprite::Def{.rect = inside, .pivot = glm::vec2{0.0f, 0.0f}, .pixelsPerUnit = def.pixelsPerUnit}),
+         min});
   }
   return chunks;
 }

@@ -9,7 +9,8 @@
 // shader shows what the sprites drawn one by one would. Within a chunk, sprites are layered as the batch
 // sorts one sorting order: higher world y first, then in the order given. Each chunk texture has a
 // one-texel apron drawn beyond its cell, so filtering across the seam between two chunks reads the real
-// neighbouring texels. Baking uses the current GL context and restores its framebuffer and viewport.
+// neighbouring texels. Chunk images are packed into shared atlas pages, so a layer draws in few calls.
+// Baking uses the current GL context and restores its framebuffer and viewport.
 #include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
@@ -33,7 +34,7 @@ struct BakedChunk {
 
 struct SpriteBakeDef {
   float pixelsPerUnit = 100.0f;
-  int chunkTexels = 512;  // side of a chunk texture, apron included
+  int chunkTexels = 508;  // side of a chunk image, apron included: 16 fit a shared 2048 atlas page
   glm::vec2 origin{0.0f, 0.0f};
 };
 
