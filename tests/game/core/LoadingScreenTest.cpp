@@ -60,10 +60,10 @@ TEST_F(LoadingScreenTest, ItFollowsShowAndHideAndOnlyTheFirstOneStays) {
   LoadingScreen* screen = Make({"a.svg", "b.svg"});
   EXPECT_EQ(LoadingScreen::singleton(), screen);
   EXPECT_TRUE(screen->gameObject().activeSelf());
-  LoadingScreen* copy = Make({"a.svg"});
+  const Engine::Ref<LoadingScreen> copy = Make({"a.svg"});  // a Ref, not a pointer: the copy goes
   Frames(1);
   EXPECT_EQ(LoadingScreen::singleton(), screen);
-  EXPECT_FALSE(static_cast<bool>(Engine::Ref<LoadingScreen>(copy))) << "the later copy removed itself";
+  EXPECT_FALSE(static_cast<bool>(copy)) << "the later copy removed itself";
   LoadingScreen::Hide();
   EXPECT_FALSE(screen->gameObject().activeSelf());
   EXPECT_FALSE(LoadingScreen::visible());
