@@ -47,9 +47,10 @@ TEST_F(CustomAudioSourceTest, AForcedPlayRestartsTheSoundAndAnUnforcedOneLetsItF
     Engine::AudioSource& source = SourceOf(*emitter);
     emitter->Play(true);
     ASSERT_TRUE(source.isPlaying());
-    Run(0.2);
+    RunPlayed(0.2);
     emitter->Play(force);
-    Run(0.3);  // 0.5 s after the first play: the 0.4 s tone has ended unless it restarted at 0.2 s
+    RunPlayed(
+        0.3);  // 0.5 s of sound after the first play: the 0.4 s tone has ended unless it restarted at 0.2 s
     EXPECT_EQ(source.isPlaying(), force);
     source.Stop();
   }
