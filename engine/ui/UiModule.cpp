@@ -95,10 +95,7 @@ void UiModule::FeedKeys() {
     if (pressed(KeyCode::LeftArrow, KeyCode::JoystickDpadLeft)) events.Navigate(MoveDirection::Left);
     if (pressed(KeyCode::RightArrow, KeyCode::JoystickDpadRight)) events.Navigate(MoveDirection::Right);
   }
-  // Space presses too, except in a text field being edited, where it is a character.
-  const bool spacePress = Input::GetKeyDown(KeyCode::Space) && !events.editedField();
-  if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::JoystickA) || spacePress)
-    events.Submit();
+  if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::JoystickA)) events.Submit();
   // Outside a text field the back key is the scene UI manager's alone, so one press acts once.
   if (events.editedField() && (Input::backKeyDown() || Input::GetKeyDown(KeyCode::JoystickB)))
     events.Cancel();

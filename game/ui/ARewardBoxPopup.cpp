@@ -7,6 +7,7 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Wait.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -97,6 +98,17 @@ void ARewardBoxPopup::OnEnable() {
   Show(m_toolTipText, true);
   SetText(m_toolTipText, Translate("CRATE_TAP"));
   revealing_ = false;
+}
+
+void ARewardBoxPopup::Update() {
+  if (!Engine::Input::GetKeyDown(Engine::KeyCode::Space)) return;
+  Engine::GameObject* selected = Engine::UI::UiSystem::Get().eventSystem().selected();
+  for (const Engine::Ref<PushButton>* button : {&m_rewardBox, &m_rewardBackGround, &m_closeButton})
+    if (PushButton* target = button->get();
+        target && selected == &target->gameObject() && target->isActiveAndEnabled()) {
+      target->OnClick();
+      return;
+    }
 }
 
 void ARewardBoxPopup::OnDestroy() {

@@ -9,9 +9,10 @@
 // shows rewards, it grants nothing. Subscribe to onClosed (AClosablePopup) to go on, e.g. with the next
 // crate. The back key closes it in any state; nothing is lost, the rewards are in the player data already.
 //
-// Input: the box and the reward are PushButtons, so a tap, a mouse click, Return, Space or a pad's A on the
-// selected one all count; the popup moves the selection to what can be pressed next (box, reward, close).
-// A tap on the reward while a reveal runs is ignored, so a reveal never runs past the list.
+// Input: the box and the reward are PushButtons, so a tap, a mouse click, Return or a pad's A on the
+// selected one all count, and Space presses this popup's selected button too; the popup moves the selection
+// to what can be pressed next (box, reward, close). A tap on the reward while a reveal runs is ignored, so a
+// reveal never runs past the list.
 //
 // Animation parameters (scene data): box controller m_cratePopUpAnimator: int "boxType", triggers "Shake",
 // "ExplodeBox", "ShowReward", "HideReward"; light rays m_lightRayAnimator: bool "loop", trigger "Burst";
@@ -64,6 +65,7 @@ class ARewardBoxPopup : public AClosablePopup {
 
   void Awake() override;
   void OnEnable() override;
+  void Update() override;
   void OnDestroy() override;
 
   // Called by the opener right after OpenPopup (Open<...> does both).
