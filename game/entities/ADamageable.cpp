@@ -1,5 +1,6 @@
 #include "game/entities/ADamageable.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/TypeBuilder.h"
@@ -21,6 +22,10 @@ bool ADamageable::TakeDamages(float damages) {
   const std::int32_t points = whole > 0 ? whole : 0;
   pendingDamages_ -= static_cast<float>(points);
   return ApplyStep(points);
+}
+
+void ADamageable::ClearDamageCredit() {
+  pendingDamages_ = std::max(pendingDamages_, 0.0f);
 }
 
 }  // namespace Game::Entities

@@ -44,6 +44,8 @@ class ADamageable : public Engine::Behaviour {
   // One fractional step: `points` whole points (0 when only a fraction was added) on a target that can
   // take them; true when they killed or broke the target.
   virtual bool ApplyStep(std::int32_t points) = 0;
+  // Drops the credit a reduction larger than the steps built up, so it protects no longer than it lasts.
+  void ClearDamageCredit();
 
  private:
   float pendingDamages_ = 0.0f;

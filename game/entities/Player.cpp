@@ -18,6 +18,13 @@
 #include "game/entities/components/PlayerAnimations.h"
 #include "game/entities/components/PlayerUI.h"
 #include "game/entities/components/controllers/APlayerController.h"
+#include "game/entities/powerups/FireRatePowerUp.h"
+#include "game/entities/powerups/InfiniteAmmo.h"
+#include "game/entities/powerups/PickupMagnet.h"
+#include "game/entities/powerups/PickupMultiplier.h"
+#include "game/entities/powerups/Shield.h"
+#include "game/entities/powerups/SpeedPowerUp.h"
+#include "game/entities/powerups/Vampirisme.h"
 #include "game/entities/props/Chest.h"
 #include "game/entities/weapons/AWeapon.h"
 #include "game/match/GameEntities.h"
@@ -169,6 +176,7 @@ void Player::ResetCommonProperties() {
   }
   setPhysicsEnabled(true);
   interestTimer_ = 0.0f;
+  ClearDamageCredit();
 }
 
 void Player::ShowCharacter(Character::Id characterID) {
@@ -315,6 +323,7 @@ void Player::OnDeath() {
     if (!levels.empty()) HoldNewWeapon(levels[std::min(level, levels.size() - 1)]);
   }
   if (m_coins > 0) Helpers::LootHelper::DropCoins(position(), m_coins / 2);
+  RemoveAllPowerUps();
   onDeath.Raise();
   onDeath.Clear();
   if (Audio::PlayerSounds* sounds = m_playerSounds.get()) {
@@ -393,6 +402,112 @@ void Player::Bank(Props::Chest& chest) {
   setCoins(chest.AddCoins(carried));
   setSavedCoins(MathHelper::SaturatingAdd(m_savedCoins, carried - m_coins));
   if (Audio::PlayerSounds* sounds = m_playerSounds.get()) sounds->PlayDepositSound();
+}
+
+// --- Power-ups -----------------------------------------------------------------------------------------
+
+bool Player::CheckAlreadyHaveThisPowerUp(PowerUps::APowerUp& powerUp) {
+  if (auto active = powerUps.find(powerUp.id); active != powerUps.end() && active->second) {
+    active->second->ResetTimer();
+    Engine::Destroy(&powerUp.gameObject());
+    return true;
+  }
+  Engine::Transform& anchor = m_powerUpsRootObject ? m_powerUpsRootObject->transform() : transform();
+  powerUp.transform().SetParent(&anchor);
+  powerUp.transform().setLocalPosition(kZero);
+  return false;
+}
+
+void Player::ListPowerUp(PowerUps::APowerUp& powerUp) {
+  powerUps[powerUp.id] = &powerUp;
+  onPowerUpAdded.Raise(&powerUp);
+}
+
+void Player::UnlistPowerUp(const PowerUps::APowerUp& powerUp) {
+  if (auto entry = powerUps.find(powerUp.id); entry != powerUps.end() && entry->second.get() == &powerUp)
+    powerUps.erase(entry);
+}
+
+void Player::RemoveAllPowerUps() {
+  for (auto& [kind, powerUp] : powerUps)
+    if (powerUp) powerUp->ForceRemove();
+}
+
+void Player::AddPowerUp(PowerUps::SpeedPowerUp& powerUp) {
+  if (CheckAlreadyHaveThisPowerUp(powerUp)) return;
+  setBonusPowerUpSpeed(powerUp.bonusSpeed());
+  ListPowerUp(powerUp);
+}
+
+void Player::AddPowerUp(PowerUps::FireRatePowerUp& powerUp) {
+  if (CheckAlreadyHaveThisPowerUp(powerUp)) return;
+  setBonusFireRate(powerUp.fireRateBonus());
+  ListPowerUp(powerUp);
+}
+
+void Player::AddPowerUp(PowerUps::PickupMagnet& powerUp) {
+  if (CheckAlreadyHaveThisPowerUp(powerUp)) return;
+  ListPowerUp(powerUp);
+}
+
+void Player::AddPowerUp(PowerUps::InfiniteAmmo& powerUp) {
+  if (CheckAlreadyHaveThisPowerUp(powerUp)) return;
+  setInfiniteAmmos(true);
+  ListPowerUp(powerUp);
+}
+
+void Player::AddPowerUp(PowerUps::PickupMultiplier& powerUp) {
+  if (CheckAlreadyHaveThisPowerUp(powerUp)) return;
+  setPickupMultiplier(powerUp.multiplier());
+  ListPowerUp(powerUp);
+}
+
+void Player::AddPowerUp(PowerUps::Shield& powerUp) {
+  if (CheckAlreadyHaveThisPowerUp(powerUp)) return;
+  setDamagesReduction(powerUp.damageResistance());
+  ListPowerUp(powerUp);
+}
+
+void Player::AddPowerUp(PowerUps::Vampirisme& powerUp) {
+  if (CheckAlreadyHaveThisPowerUp(powerUp)) return;
+  setVampirismeRatio(powerUp.stealRatio());
+  ListPowerUp(powerUp);
+}
+
+void Player::RemovePowerUp(PowerUps::SpeedPowerUp& powerUp) {
+  setBonusPowerUpSpeed(0.0f);
+  UnlistPowerUp(powerUp);
+}
+
+void Player::RemovePowerUp(PowerUps::FireRatePowerUp& powerUp) {
+  setBonusFireRate(0.0f);
+  UnlistPowerUp(powerUp);
+}
+
+void Player::RemovePowerUp(PowerUps::PickupMagnet& powerUp) {
+  UnlistPowerUp(powerUp);
+}
+
+void Player::RemovePowerUp(PowerUps::InfiniteAmmo& powerUp) {
+  setInfiniteAmmos(false);
+  UnlistPowerUp(powerUp);
+}
+
+void Player::RemovePowerUp(PowerUps::PickupMultiplier& powerUp) {
+  setPickupMultiplier(1);
+  UnlistPowerUp(powerUp);
+}
+
+// The credit the shield built up on per-step damage ends with it.
+void Player::RemovePowerUp(PowerUps::Shield& powerUp) {
+  setDamagesReduction(0.0f);
+  ClearDamageCredit();
+  UnlistPowerUp(powerUp);
+}
+
+void Player::RemovePowerUp(PowerUps::Vampirisme& powerUp) {
+  setVampirismeRatio(0.0f);
+  UnlistPowerUp(powerUp);
 }
 
 void Player::UpdateInterest() {

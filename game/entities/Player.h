@@ -10,6 +10,7 @@
 // is decided at Spawn by the controller beside it.
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <map>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -19,6 +20,7 @@
 #include "game/entities/ADamageable.h"
 #include "game/types/Character.h"
 #include "game/types/Direction.h"
+#include "game/types/Identifiers.h"
 
 namespace Engine {
 class Collider2D;
@@ -29,6 +31,17 @@ class SpriteRenderer;
 namespace Game::Audio {
 class PlayerSounds;
 }
+
+namespace Game::PowerUps {
+class APowerUp;
+class SpeedPowerUp;
+class FireRatePowerUp;
+class PickupMagnet;
+class InfiniteAmmo;
+class PickupMultiplier;
+class Shield;
+class Vampirisme;
+}  // namespace Game::PowerUps
 
 namespace Game::Entities {
 
@@ -67,6 +80,11 @@ class Player : public ADamageable {
   Engine::Event<glm::vec2> onAimAxisChanged;
   // Raised after every pickup this fighter takes.
   Engine::Event<Collectibles::ACollectible*> onCollect;
+  // Raised when a power-up of a kind not yet active starts on this fighter.
+  Engine::Event<PowerUps::APowerUp*> onPowerUpAdded;
+
+  // The active power-ups, at most one per kind.
+  std::map<Types::PowerUpId, Engine::Ref<PowerUps::APowerUp>> powerUps;
 
   // Scene data of the fighter template.
   Engine::Ref<Components::PlayerUI> UI;
@@ -130,6 +148,30 @@ class Player : public ADamageable {
   // End of a normal match: the coin-saver upgrade's share of the carried coins becomes banked.
   void ComputeEndGameSavedCoins();
   [[nodiscard]] float interestRatio() const;
+
+  // Power-ups ---------------------------------------------------------------------------------------------
+  // Each kind calls its AddPowerUp overload once consumed and its RemovePowerUp overload when its time is up.
+  // A kind already active only has its timer restarted (the new one is destroyed); otherwise the effect
+  // starts and onPowerUpAdded is raised.
+  void AddPowerUp(PowerUps::SpeedPowerUp& powerUp);
+  void AddPowerUp(PowerUps::FireRatePowerUp& powerUp);
+  void AddPowerUp(PowerUps::PickupMagnet& powerUp);
+  void AddPowerUp(PowerUps::InfiniteAmmo& powerUp);
+  void AddPowerUp(PowerUps::PickupMultiplier& powerUp);
+  void AddPowerUp(PowerUps::Shield& powerUp);
+  void AddPowerUp(PowerUps::Vampirisme& powerUp);
+  void RemovePowerUp(PowerUps::SpeedPowerUp& powerUp);
+  void RemovePowerUp(PowerUps::FireRatePowerUp& powerUp);
+  void RemovePowerUp(PowerUps::PickupMagnet& powerUp);
+  void RemovePowerUp(PowerUps::InfiniteAmmo& powerUp);
+  void RemovePowerUp(PowerUps::PickupMultiplier& powerUp);
+  void RemovePowerUp(PowerUps::Shield& powerUp);
+  void RemovePowerUp(PowerUps::Vampirisme& powerUp);
+  // True when a power-up of this kind is active: its timer restarts and `powerUp`'s object is destroyed.
+  // Otherwise `powerUp`'s object goes under the power-up anchor and the answer is false.
+  bool CheckAlreadyHaveThisPowerUp(PowerUps::APowerUp& powerUp);
+  // Every active power-up ends at its own next frame (the map is left alone here).
+  void RemoveAllPowerUps();
 
   // State ---------------------------------------------------------------------------------------------
   [[nodiscard]] const std::string& nickname() const { return m_nickname; }
@@ -225,6 +267,8 @@ class Player : public ADamageable {
   void UpdateInvincibility();
   void UpdateInterest();
   void ComputeInterest();
+  void ListPowerUp(PowerUps::APowerUp& powerUp);
+  void UnlistPowerUp(const PowerUps::APowerUp& powerUp);
 
   static inline Engine::Ref<Player> localPlayer_;
 
