@@ -15,10 +15,14 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/AssetRootLocator.h"
+#include "engine/core/LoadError.h"
 #include "engine/core/Logging.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/RenderModule.h"
@@ -65,6 +69,9 @@ int main(int argc, char** argv) {
   cli.add_option("--state-hash-every", game.stateHashEvery,
                  "Print the match's state hash every N frames (to compare runs and replays)")
       ->check(CLI::NonNegativeNumber);
+  std::string recordPath;
+  cli.add_option("--record", recordPath,
+                 "Write this session's input, seed and scene to FILE, for --script FILE to replay it");
   std::string saveToDump;
   CLI::App* save = cli.add_subcommand("save", "Inspect or back up the progress file")->require_subcommand(1);
   CLI::App* dump = save->add_subcommand("dump", "Print a save file as JSON, as it is stored");
@@ -79,6 +86,8 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
+  // Outlives the application, whose input module saves it on the way out.
+  std::optional<Engine::InputRecorder> recorder;
   // Before anything reaches engine state: the application owns it. The options it starts with follow below.
   Engine::Application application(options);
   Engine::ConfigureLogging(options);
@@ -94,11 +103,25 @@ int main(int argc, char** argv) {
   if (!assets) return 2;
   options.assetsDir = assets->string();
   Engine::AssetDatabase::Get().setRoot(*assets);
+  // A recording names its session's seed and scene; the command line may still choose others.
+  if (!options.scriptPath.empty()) {
+    try {
+      const auto script = Engine::ScriptedInput::Load(options.scriptPath);
+      if (!options.seed) options.seed = script.seed();
+      if (options.startScene.empty()) options.startScene = script.scene();
+    } catch (const Engine::LoadError& error) {
+      std::cerr << "quillmoor: --script: " << error.what() << "\n";
+      return 2;
+    }
+  }
   if (!options.startScene.empty() && !Engine::SceneManager::SceneExists(options.startScene)) {
     std::cerr << "quillmoor: --scene: there is no scene \"" << options.startScene << "\" in "
               << Engine::AssetDatabase::Get().root().string() << "/scenes\n";
     return 2;
   }
+  // A new engine context's seed stands when none is given.
+  if (!recordPath.empty())
+    recorder.emplace(recordPath, options.seed.value_or(Engine::Random::seed()), options.startScene);
   // The game's --scene opens after the start scene (which builds the root); engine samples, which need
   // no root, still open first.
   if (!options.startScene.empty() && !options.startScene.starts_with("samples/"))
@@ -110,7 +133,8 @@ int main(int argc, char** argv) {
       [] { return std::make_unique<Game::CloudDatasFile>(Engine::DataFolder::Persistent()); });
   application.setOptions(options);
   // Input first: it owns the platform's event pump and shares the events with the others.
-  application.AddModule<Engine::InputModule>();
+  auto& input = application.AddModule<Engine::InputModule>();
+  if (recorder) input.setRecorder(&*recorder);
   application.AddModule<Engine::PhysicsModule>();
   application.AddModule<Engine::AudioModule>();
   application.AddModule<Engine::RenderModule>();

@@ -12,6 +12,7 @@
 #include "engine/core/LoadError.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/InputState.h"
 #include "engine/input/PlatformEvents.h"
 
@@ -173,7 +174,7 @@ void InputModule::BeginFrame() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
   }
-  if (script_ && script_->Apply(Time::frameCount(), state) && application_) application_->Quit(0);
+  if (script_ && script_->Apply(Time::frameCount(), state, recorder_) && application_) application_->Quit(0);
   const float delta = Time::unscaledDeltaTime() > 0.0f ? Time::unscaledDeltaTime() : 1.0f / 60.0f;
   state.UpdateAxes(delta);
 }
@@ -185,6 +186,21 @@ bool IsAltReturn(const SDL_KeyboardEvent& key) {
 }
 }  // namespace
 
+void InputModule::Feed(const ScriptedInput::Entry& entry) {
+  ScriptedInput::ApplyEntry(entry, InputState::Get());
+  if (recorder_) recorder_->Add(Time::frameCount(), entry);
+}
+
+void InputModule::FeedKey(KeyCode key, bool down) {
+  // A key the game has no code for would press the "no key" slot that unbound axis keys read.
+  if (key == KeyCode::None) return;
+  Feed({.kind = ScriptedInput::Kind::Key, .key = key, .down = down});
+}
+
+void InputModule::FeedMouse(glm::vec2 position) {
+  Feed({.kind = ScriptedInput::Kind::Mouse, .position = position});
+}
+
 void InputModule::HandleEvent(const SDL_Event& event) {
   InputState& state = InputState::Get();
   const glm::vec2 screen = state.screenSize();
@@ -193,18 +209,16 @@ void InputModule::HandleEvent(const SDL_Event& event) {
     case SDL_KEYUP:
       // Alt+Return belongs to the window (fullscreen), not to the game's Return.
       if (IsAltReturn(event.key)) break;
-      if (!event.key.repeat) state.SetKey(FromScancode(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
+      if (!event.key.repeat) FeedKey(FromScancode(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
       break;
     case SDL_MOUSEMOTION:
-      state.SetMousePosition(
-          {static_cast<float>(event.motion.x), screen.y - static_cast<float>(event.motion.y)});
+      FeedMouse({static_cast<float>(event.motion.x), screen.y - static_cast<float>(event.motion.y)});
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID) break;  // touches arrive as touches too
-      state.SetMousePosition(
-          {static_cast<float>(event.button.x), screen.y - static_cast<float>(event.button.y)});
-      state.SetKey(FromMouseButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
+      FeedMouse({static_cast<float>(event.button.x), screen.y - static_cast<float>(event.button.y)});
+      FeedKey(FromMouseButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -214,7 +228,10 @@ void InputModule::HandleEvent(const SDL_Event& event) {
                                                             : TouchPhase::Moved;
       // Finger ids are per device and may be large; fold them into a small int for game code.
       const int finger = static_cast<int>(event.tfinger.fingerId & 0x7fffffff);
-      state.SetTouch(finger, phase, {event.tfinger.x * screen.x, (1.0f - event.tfinger.y) * screen.y});
+      Feed({.kind = ScriptedInput::Kind::Touch,
+            .finger = finger,
+            .phase = phase,
+            .position = {event.tfinger.x * screen.x, (1.0f - event.tfinger.y) * screen.y}});
       break;
     }
     case SDL_CONTROLLERDEVICEADDED:
@@ -225,12 +242,18 @@ void InputModule::HandleEvent(const SDL_Event& event) {
       break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-      state.SetControllerButton(event.cbutton.which, FromControllerButton(event.cbutton.button),
-                                event.type == SDL_CONTROLLERBUTTONDOWN);
+      Feed({.kind = ScriptedInput::Kind::ControllerButton,
+            .key = FromControllerButton(event.cbutton.button),
+            .down = event.type == SDL_CONTROLLERBUTTONDOWN,
+            .controller = event.cbutton.which});
       break;
     case SDL_CONTROLLERAXISMOTION: {
       const auto [axis, value] = FromControllerAxis(event.caxis.axis, event.caxis.value);
-      if (axis != ControllerAxis::None) state.SetControllerAxis(event.caxis.which, axis, value);
+      if (axis != ControllerAxis::None)
+        Feed({.kind = ScriptedInput::Kind::ControllerStick,
+              .value = value,
+              .controller = event.caxis.which,
+              .stick = axis});
       break;
     }
     case SDL_WINDOWEVENT: {
@@ -276,12 +299,14 @@ void InputModule::OpenController(int deviceIndex) {
   }
   controllers_->open[id] = controller;
   const char* name = SDL_GameControllerName(controller);
-  InputState::Get().AddController(id, name ? name : "Controller");
+  Feed({.kind = ScriptedInput::Kind::Controller,
+        .controller = id,
+        .connected = std::string(name ? name : "Controller")});
   spdlog::info("Input: controller \"{}\" attached", name ? name : "Controller");
 }
 
 void InputModule::CloseController(int instanceId) {
-  InputState::Get().RemoveController(instanceId);
+  Feed({.kind = ScriptedInput::Kind::Controller, .controller = instanceId});
   const auto found = controllers_->open.find(instanceId);
   if (found == controllers_->open.end()) return;
   SDL_GameControllerClose(found->second);
@@ -292,6 +317,7 @@ void InputModule::Shutdown() {
   for (const auto& [id, controller] : controllers_->open) SDL_GameControllerClose(controller);
   controllers_->open.clear();
   script_.reset();
+  if (recorder_) recorder_->Save(Time::frameCount());
   if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
   sdlStarted_ = false;
 }

@@ -5,7 +5,8 @@
 // updates the axes. A window close or SDL quit request ends the application (Quit(0)); focus changes
 // reach behaviours as OnApplicationFocus. Controllers are opened through SDL's game-controller
 // database (SDL's own, plus assets/input/gamecontrollerdb.txt when present) and may come and go at any
-// time. Axes are read at start-up from assets/input/axes.json.
+// time. Axes are read at start-up from assets/input/axes.json. With a recorder (--record) every event it
+// feeds is also recorded.
 #include <memory>
 #include <optional>
 
@@ -27,8 +28,13 @@ class InputModule : public EngineModule {
 
   // Feeds one SDL event into the input state (tests push synthetic events through here).
   void HandleEvent(const SDL_Event& event);
+  // Every event fed from here on (devices and the script) is also recorded; Shutdown saves the file.
+  void setRecorder(InputRecorder* recorder) { recorder_ = recorder; }
 
  private:
+  void Feed(const ScriptedInput::Entry& entry);
+  void FeedKey(KeyCode key, bool down);
+  void FeedMouse(glm::vec2 position);
   void OpenController(int deviceIndex);
   void CloseController(int instanceId);
 
@@ -36,6 +42,7 @@ class InputModule : public EngineModule {
   std::unique_ptr<Controllers> controllers_;
   Application* application_ = nullptr;
   std::optional<ScriptedInput> script_;
+  InputRecorder* recorder_ = nullptr;
   bool sdlStarted_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/LoadError.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/InputState.h"
 
 namespace Engine {
@@ -15,6 +16,7 @@ namespace {
 
 constexpr std::int64_t kMaxFrame = 1'000'000'000;
 constexpr float kMaxCoordinate = 100000.0f;
+constexpr long long kMaxId = 0x7fffffff;  // device finger and controller ids, folded to an int
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) {
   throw LoadError(where + ": " + what);
@@ -33,16 +35,37 @@ glm::vec2 Position(const nlohmann::json& value, const std::string& where, const 
           FiniteNumber(value[1], kMaxCoordinate, where, field)};
 }
 
+constexpr std::pair<const char*, TouchPhase> kPhaseNames[] = {{"Began", TouchPhase::Began},
+                                                              {"Moved", TouchPhase::Moved},
+                                                              {"Stationary", TouchPhase::Stationary},
+                                                              {"Ended", TouchPhase::Ended},
+                                                              {"Canceled", TouchPhase::Canceled}};
+
+constexpr std::pair<const char*, ControllerAxis> kStickNames[] = {
+    {"LeftX", ControllerAxis::LeftX},
+    {"LeftY", ControllerAxis::LeftY},
+    {"RightX", ControllerAxis::RightX},
+    {"RightY", ControllerAxis::RightY},
+    {"TriggerLeft", ControllerAxis::TriggerLeft},
+    {"TriggerRight", ControllerAxis::TriggerRight}};
+
 TouchPhase PhaseFromName(const nlohmann::json& value, const std::string& where) {
-  static constexpr std::pair<const char*, TouchPhase> kPhases[] = {{"Began", TouchPhase::Began},
-                                                                   {"Moved", TouchPhase::Moved},
-                                                                   {"Stationary", TouchPhase::Stationary},
-                                                                   {"Ended", TouchPhase::Ended},
-                                                                   {"Canceled", TouchPhase::Canceled}};
   if (value.is_string())
-    for (const auto& [name, phase] : kPhases)
+    for (const auto& [name, phase] : kPhaseNames)
       if (value.get<std::string>() == name) return phase;
   Fail(where, "\"phase\" must be Began, Moved, Stationary, Ended or Canceled");
+}
+
+KeyCode KeyFromName(const nlohmann::json& value, const std::string& where) {
+  const auto code = value.is_string() ? KeyCodeFromName(value.get<std::string>()) : std::nullopt;
+  if (!code) Fail(where, "unknown key " + value.dump());
+  return *code;
+}
+
+bool Down(const nlohmann::json& entry, const std::string& where) {
+  const auto down = entry.find("down");
+  if (down == entry.end() || !down->is_boolean()) Fail(where, "a key event needs \"down\": true or false");
+  return down->get<bool>();
 }
 
 }  // namespace
@@ -65,8 +88,16 @@ ScriptedInput ScriptedInput::Parse(const nlohmann::json& document, const std::st
   const auto events = document.is_object() ? document.find("events") : document.end();
   if (!document.is_object() || events == document.end() || !events->is_array())
     throw LoadError(file + ": expected {\"events\": [...]}");
-  if (events->size() > kMaxEvents) throw LoadError(file + ": too many events");
   ScriptedInput script;
+  if (const auto seed = document.find("seed"); seed != document.end()) {
+    if (!seed->is_number_unsigned()) throw LoadError(file + ": \"seed\" must be a whole number from 0");
+    script.seed_ = seed->get<std::uint64_t>();
+  }
+  if (const auto scene = document.find("scene"); scene != document.end()) {
+    if (!scene->is_string()) throw LoadError(file + ": \"scene\" must be a scene name");
+    script.scene_ = scene->get<std::string>();
+  }
+  if (events->size() > kMaxEvents) throw LoadError(file + ": too many events");
   script.events_.reserve(events->size());
   for (std::size_t i = 0; i < events->size(); ++i)
     script.events_.push_back(ParseEntry((*events)[i], file + ": event " + std::to_string(i)));
@@ -92,19 +123,43 @@ ScriptedInput::Entry ScriptedInput::ParseEntry(const nlohmann::json& entry, cons
     if (!value->is_null()) result.value = FiniteNumber(*value, 1.0f, where, "value");
     return result;
   }
+  if (const auto controller = entry.find("controller"); controller != entry.end()) {
+    if (!controller->is_number_integer() || controller->get<long long>() < 0 ||
+        controller->get<long long>() > kMaxId)
+      Fail(where, "\"controller\" must be a controller number from 0");
+    result.controller = controller->get<int>();
+    if (const auto connected = entry.find("connected"); connected != entry.end()) {
+      if (!connected->is_null() && !connected->is_string())
+        Fail(where, "\"connected\" must be the controller's name (null: removed)");
+      result.kind = Kind::Controller;
+      if (connected->is_string()) result.connected = connected->get<std::string>();
+      return result;
+    }
+    if (const auto button = entry.find("button"); button != entry.end()) {
+      result.kind = Kind::ControllerButton;
+      result.key = KeyFromName(*button, where);
+      result.down = Down(entry, where);
+      return result;
+    }
+    const auto stick = entry.find("stick");
+    if (stick != entry.end() && stick->is_string())
+      for (const auto& [name, axis] : kStickNames)
+        if (stick->get<std::string>() == name) result.stick = axis;
+    if (result.stick == ControllerAxis::None)
+      Fail(where, "a controller event needs \"connected\", \"button\" or a \"stick\" name");
+    result.kind = Kind::ControllerStick;
+    result.value = FiniteNumber(entry.value("value", nlohmann::json()), 1.0f, where, "value");
+    return result;
+  }
   if (const auto key = entry.find("key"); key != entry.end()) {
-    const auto code = key->is_string() ? KeyCodeFromName(key->get<std::string>()) : std::nullopt;
-    if (!code) Fail(where, "unknown key " + key->dump());
-    const auto down = entry.find("down");
-    if (down == entry.end() || !down->is_boolean()) Fail(where, "a key event needs \"down\": true or false");
     result.kind = Kind::Key;
-    result.key = *code;
-    result.down = down->get<bool>();
+    result.key = KeyFromName(*key, where);
+    result.down = Down(entry, where);
     return result;
   }
   if (const auto touch = entry.find("touch"); touch != entry.end()) {
-    if (!touch->is_number_integer() || touch->get<long long>() < 0 || touch->get<long long>() > 31)
-      Fail(where, "\"touch\" must be a finger number from 0 to 31");
+    if (!touch->is_number_integer() || touch->get<long long>() < 0 || touch->get<long long>() > kMaxId)
+      Fail(where, "\"touch\" must be a finger number from 0");
     result.kind = Kind::Touch;
     result.finger = touch->get<int>();
     result.phase = PhaseFromName(entry.value("phase", nlohmann::json()), where);
@@ -120,33 +175,96 @@ ScriptedInput::Entry ScriptedInput::ParseEntry(const nlohmann::json& entry, cons
     result.kind = Kind::Quit;
     return result;
   }
-  Fail(where, "expected one of \"axis\", \"key\", \"touch\", \"mouse\" or \"quit\"");
+  Fail(where, "expected one of \"axis\", \"key\", \"touch\", \"mouse\", \"controller\" or \"quit\"");
 }
 
-bool ScriptedInput::Apply(std::int64_t frame, InputState& state) {
+nlohmann::json ScriptedInput::ToJson(const Entry& entry) {
+  nlohmann::json event = {{"frame", entry.frame}};
+  const auto position = [&entry] { return nlohmann::json::array({entry.position.x, entry.position.y}); };
+  switch (entry.kind) {
+    case Kind::Axis:
+      event["axis"] = entry.axis;
+      event["value"] = entry.value ? nlohmann::json(*entry.value) : nlohmann::json();
+      break;
+    case Kind::Key:
+      event["key"] = KeyCodeName(entry.key);
+      event["down"] = entry.down;
+      break;
+    case Kind::Touch:
+      event["touch"] = entry.finger;
+      for (const auto& [name, phase] : kPhaseNames)
+        if (phase == entry.phase) event["phase"] = name;
+      event["position"] = position();
+      break;
+    case Kind::Mouse:
+      event["mouse"] = position();
+      break;
+    case Kind::Controller:
+      event["controller"] = entry.controller;
+      event["connected"] = entry.connected ? nlohmann::json(*entry.connected) : nlohmann::json();
+      break;
+    case Kind::ControllerButton:
+      event["controller"] = entry.controller;
+      event["button"] = KeyCodeName(entry.key);
+      event["down"] = entry.down;
+      break;
+    case Kind::ControllerStick:
+      event["controller"] = entry.controller;
+      for (const auto& [name, axis] : kStickNames)
+        if (axis == entry.stick) event["stick"] = name;
+      event["value"] = entry.value.value_or(0.0f);
+      break;
+    case Kind::Quit:
+      event["quit"] = true;
+      break;
+  }
+  return event;
+}
+
+bool ScriptedInput::Apply(std::int64_t frame, InputState& state, InputRecorder* recorder) {
   bool quit = false;
   // Skips frames already past (a script starting later than its first events).
   while (next_ < events_.size() && events_[next_].frame <= frame) {
     const Entry& entry = events_[next_++];
-    switch (entry.kind) {
-      case Kind::Axis:
-        state.SetScriptedAxis(entry.axis, entry.value);
-        break;
-      case Kind::Key:
-        state.SetKey(entry.key, entry.down);
-        break;
-      case Kind::Touch:
-        state.SetTouch(entry.finger, entry.phase, entry.position);
-        break;
-      case Kind::Mouse:
-        state.SetMousePosition(entry.position);
-        break;
-      case Kind::Quit:
-        quit = true;
-        break;
+    if (entry.kind == Kind::Quit) {
+      quit = true;  // the recording writes its own end
+      continue;
     }
+    ApplyEntry(entry, state);
+    if (recorder) recorder->Add(frame, entry);
   }
   return quit;
+}
+
+void ScriptedInput::ApplyEntry(const Entry& entry, InputState& state) {
+  switch (entry.kind) {
+    case Kind::Axis:
+      state.SetScriptedAxis(entry.axis, entry.value);
+      break;
+    case Kind::Key:
+      state.SetKey(entry.key, entry.down);
+      break;
+    case Kind::Touch:
+      state.SetTouch(entry.finger, entry.phase, entry.position);
+      break;
+    case Kind::Mouse:
+      state.SetMousePosition(entry.position);
+      break;
+    case Kind::Controller:
+      if (entry.connected)
+        state.AddController(entry.controller, *entry.connected);
+      else
+        state.RemoveController(entry.controller);
+      break;
+    case Kind::ControllerButton:
+      state.SetControllerButton(entry.controller, entry.key, entry.down);
+      break;
+    case Kind::ControllerStick:
+      state.SetControllerAxis(entry.controller, entry.stick, entry.value.value_or(0.0f));
+      break;
+    case Kind::Quit:
+      break;
+  }
 }
 
 }  // namespace Engine

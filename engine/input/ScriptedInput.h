@@ -6,7 +6,12 @@
 //                {"frame": 12, "key": "Space", "down": true},          key or button down / up
 //                {"frame": 20, "touch": 0, "phase": "Began", "position": [100, 200]},
 //                {"frame": 21, "mouse": [640, 360]},
-//                {"frame": 30, "quit": true} ]}                          ends the run (exit code 0)
+//                {"frame": 22, "controller": 0, "connected": "Pad"},   controller attached (null: removed)
+//                {"frame": 23, "controller": 0, "button": "JoystickA", "down": true},
+//                {"frame": 24, "controller": 0, "stick": "LeftX", "value": 0.5},
+//                {"frame": 30, "quit": true} ],                          ends the run (exit code 0)
+//    "seed": 7, "scene": "Normal"}                                       optional: the recorded session's
+// A recording (--record, InputRecorder) is such a file: replayed, it repeats the session.
 // Frames are numbered as Time::frameCount() (the first frame is 1). Events of a frame are applied in
 // file order at the start of that frame, through the same state a
 // person's devices feed. The file is outside data: its size, count and values are bounded and checked.
@@ -18,11 +23,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/InputAxis.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 
 namespace Engine {
 
+class InputRecorder;
 class InputState;
 
 class ScriptedInput {
@@ -34,25 +41,48 @@ class ScriptedInput {
   static ScriptedInput Load(const std::filesystem::path& file);
   static ScriptedInput Parse(const nlohmann::json& document, const std::string& file);
 
-  // Applies the events of `frame`; answers true when the script asks the run to end.
-  bool Apply(std::int64_t frame, InputState& state);
-  [[nodiscard]] std::size_t eventCount() const { return events_.size(); }
-
- private:
-  enum class Kind : std::uint8_t { Axis, Key, Touch, Mouse, Quit };
+  enum class Kind : std::uint8_t {
+    Axis,
+    Key,
+    Touch,
+    Mouse,
+    Controller,
+    ControllerButton,
+    ControllerStick,
+    Quit
+  };
+  // One event; devices and scripts both feed the state through these, so a recording sees what they did.
   struct Entry {
     std::int64_t frame = 0;
     Kind kind = Kind::Key;
-    std::string axis;
-    std::optional<float> value;
+    std::string axis{};
+    std::optional<float> value{};
     KeyCode key = KeyCode::None;
     bool down = false;
     int finger = 0;
     TouchPhase phase = TouchPhase::Began;
     glm::vec2 position{0.0f, 0.0f};
+    int controller = 0;
+    std::optional<std::string> connected{};  // a controller's name; nullopt: removed
+    ControllerAxis stick = ControllerAxis::None;
   };
+
+  // Applies the events of `frame` (each also to `recorder` when there is one); answers true when the
+  // script asks the run to end.
+  bool Apply(std::int64_t frame, InputState& state, InputRecorder* recorder = nullptr);
+  static void ApplyEntry(const Entry& entry, InputState& state);
+  // The entry as a file event, which ParseEntry reads back to the same entry.
+  static nlohmann::json ToJson(const Entry& entry);
+  [[nodiscard]] std::size_t eventCount() const { return events_.size(); }
+  // The recorded session's seed and start scene, from the file's header.
+  [[nodiscard]] const std::optional<std::uint64_t>& seed() const { return seed_; }
+  [[nodiscard]] const std::string& scene() const { return scene_; }
+
+ private:
   static Entry ParseEntry(const nlohmann::json& entry, const std::string& where);
 
+  std::optional<std::uint64_t> seed_;
+  std::string scene_;
   std::vector<Entry> events_;  // sorted by frame, file order within a frame
   std::size_t next_ = 0;
 };

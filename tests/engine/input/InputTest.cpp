@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/InputState.h"
 #include "engine/input/ScriptedInput.h"
 
@@ -237,6 +238,40 @@ TEST(ScriptedInputTest, ReplaysTheSameRunTwiceAndDrivesTheSameStateAsDevices) {
   EXPECT_THAT(first[10], ::testing::StartsWith("11 h=0.500000"));
   EXPECT_THAT(first[11], ::testing::StartsWith("12 h=0.450000"));   // released: gravity 3
   EXPECT_THAT(first[13], ::testing::StartsWith("14 h=-0.500000"));  // the script's stick wins
+}
+
+// The recorder writes through ScriptedInput's own writer; each kind of event must come back as it went in.
+TEST(InputRecorderTest, WritesEveryKindOfEventSoTheScriptReadsItBack) {
+  const nlohmann::json original = R"([
+      {"frame": 1, "controller": 4, "connected": "Pad"},
+      {"frame": 2, "key": "D", "down": true},
+      {"frame": 2, "axis": "Horizontal", "value": -0.5},
+      {"frame": 3, "touch": 70000, "phase": "Moved", "position": [10.5, 20]},
+      {"frame": 4, "mouse": [640, 360]},
+      {"frame": 5, "controller": 4, "button": "JoystickA", "down": true},
+      {"frame": 6, "controller": 4, "stick": "TriggerRight", "value": 0.25},
+      {"frame": 7, "axis": "Horizontal", "value": null},
+      {"frame": 8, "controller": 4, "connected": null}])"_json;
+  auto script = Engine::ScriptedInput::Parse({{"events", original}}, "original.json");
+  const auto file =
+      std::filesystem::temp_directory_path() / ("quillmoor-record-" + std::to_string(::getpid()) + ".json");
+  Engine::InputRecorder recorder(file, 42, "Normal");
+  InputState& state = InputState::Get();
+  state.Reset();
+  for (std::int64_t frame = 1; frame <= 9; ++frame) {
+    state.BeginFrame();
+    ASSERT_FALSE(script.Apply(frame, state, &recorder));
+  }
+  ASSERT_TRUE(recorder.Save(9));
+  const auto replay = Engine::ScriptedInput::Load(file);
+  nlohmann::json written;
+  std::ifstream(file) >> written;
+  std::filesystem::remove(file);
+  EXPECT_EQ(replay.seed(), std::optional<std::uint64_t>(42));
+  EXPECT_EQ(replay.scene(), "Normal");
+  nlohmann::json expected = original;
+  expected.push_back({{"frame", 9}, {"quit", true}});  // the replay ends where the session did
+  EXPECT_EQ(written["events"], expected);
 }
 
 }  // namespace
