@@ -99,6 +99,8 @@ int main(int argc, char** argv) {
   if (!options.dataDir.empty()) Engine::DataFolder::SetPersistentRoot(options.dataDir);
   Engine::StartLogFile(Engine::DataFolder::Persistent().root() / kLogFile);
   spdlog::info("Quillmoor {}", App::BuildInfo::Summary());
+  if (const int stale = Engine::DataFolder::Persistent().RemoveStaleTemporaries(); stale > 0)
+    spdlog::info("removed {} temporary file(s) left by an interrupted save", stale);
   const auto assets = LocateAssets(options.assetsDir);
   if (!assets) return 2;
   options.assetsDir = assets->string();

@@ -32,6 +32,17 @@ void KeepChanges() {
 #endif
 }
 
+// Temporaries are ".<name>.tmp-XXXXXX"; no valid plain name starts with "." and carries this marker.
+constexpr std::string_view kTempMarker = ".tmp-";
+
+bool IsTemporaryName(const std::string& fileName) {
+  return fileName.size() > 1 && fileName.front() == '.' && fileName.find(kTempMarker) != std::string::npos;
+}
+
+std::string NumberedCopy(const std::string& base, int number) {
+  return number == 0 ? base : base + "." + std::to_string(number);
+}
+
 bool Fail(std::string* error, std::string message) {
   if (error) *error = std::move(message);
   return false;
@@ -186,7 +197,7 @@ bool DataFolder::ReplaceAtomically(std::string_view name, std::string_view conte
   if (!target || !EnsureFolder(error)) return false;
   // The temporary file lives in the same folder so the rename never crosses file systems.
   std::string tempName(".");
-  tempName.append(name).append(".tmp-XXXXXX");
+  tempName.append(name).append(kTempMarker).append("XXXXXX");
   std::string tempPath = (root_ / tempName).string();
   if (Faulted(ReplaceStep::CreateTemp))
     return Fail(error, "cannot create a temporary file for " + target->string() + " (injected)");
@@ -238,10 +249,31 @@ bool DataFolder::MoveAside(std::string_view name, std::string_view suffix, std::
   const auto to = CheckedPath(std::string(name) + std::string(suffix), error);
   if (!from || !to) return false;
   std::error_code code;
+  if (!std::filesystem::exists(*from, code))
+    return Fail(error, "cannot move " + from->string() + " aside: it does not exist");
+  // Shift the older copies up by one, dropping the oldest, so an earlier fault stays inspectable.
+  const std::string base = to->string();
+  std::filesystem::remove(NumberedCopy(base, kMaxAsideCopies - 1), code);
+  for (int number = kMaxAsideCopies - 2; number >= 0; --number) {
+    const std::string older = NumberedCopy(base, number);
+    if (std::filesystem::exists(older, code))
+      std::filesystem::rename(older, NumberedCopy(base, number + 1), code);
+  }
   std::filesystem::rename(*from, *to, code);
   if (code) return Fail(error, "cannot move " + from->string() + " aside: " + code.message());
   KeepChanges();
   return true;
+}
+
+int DataFolder::RemoveStaleTemporaries() const {
+  int removed = 0;
+  std::error_code code;
+  for (const auto& entry : std::filesystem::directory_iterator(root_, code)) {
+    if (!entry.is_regular_file(code) || !IsTemporaryName(entry.path().filename().string())) continue;
+    if (std::filesystem::remove(entry.path(), code)) ++removed;
+  }
+  if (removed > 0) KeepChanges();
+  return removed;
 }
 
 }  // namespace Engine

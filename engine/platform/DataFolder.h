@@ -36,6 +36,7 @@ class DataFolder {
   using FaultInjector = std::function<bool(ReplaceStep)>;
 
   static constexpr std::size_t kDefaultMaxRead = std::size_t{16} << 20;
+  static constexpr int kMaxAsideCopies = 3;
 
   explicit DataFolder(std::filesystem::path root);
 
@@ -68,9 +69,15 @@ class DataFolder {
                             std::string* error = nullptr) const;
   // Deleting a file that does not exist succeeds.
   [[nodiscard]] bool Delete(std::string_view name, std::string* error = nullptr) const;
-  // Renames name to name + suffix ("prefs.json" -> "prefs.json.corrupt"), replacing an older one.
+  // Renames name to name + suffix ("prefs.json" -> "prefs.json.corrupt"). Older copies are kept,
+  // numbered from the newest ("prefs.json.corrupt.1" is the one before), up to kMaxAsideCopies in all;
+  // the oldest beyond that is dropped.
   [[nodiscard]] bool MoveAside(std::string_view name, std::string_view suffix = ".corrupt",
                                std::string* error = nullptr) const;
+
+  // Deletes the temporaries ReplaceAtomically() leaves behind when the process is killed mid-write.
+  // Called once at start-up, before anything writes; answers how many were removed.
+  int RemoveStaleTemporaries() const;
 
   void setFaultInjector(FaultInjector injector) { faultInjector_ = std::move(injector); }
 

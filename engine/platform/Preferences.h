@@ -11,7 +11,7 @@
 //    beyond float's range) drops only its key, so that setting alone falls back to its default; the
 //    dropped keys are named in one log line and in droppedKeys(). A file that is not a JSON object at
 //    all is reported in one log line naming the file and the fault, kept aside as "<name>.corrupt"
-//    (replacing an older one), and the store starts empty.
+//    (older ones numbered, a few kept), and the store starts empty.
 #include <cstdint>
 #include <map>
 #include <optional>

@@ -1,6 +1,7 @@
 #include "game/core/CloudDatasFile.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 
 #include <spdlog/spdlog.h>
@@ -17,7 +18,13 @@ std::string CloudDatasFile::path() const {
 }
 
 std::optional<GameDatas::CloudDatas> CloudDatasFile::LoadDatas() const {
-  if (!folder_.Exists(kFileName)) return std::nullopt;
+  if (!folder_.Exists(kFileName)) {
+    // Something else in the save's place (a folder, a pipe) is not ours to move; saving over it fails.
+    std::error_code ignored;
+    if (const auto where = folder_.PathOf(kFileName); where && std::filesystem::exists(*where, ignored))
+      ReportSaveFailure(path() + " is not a file");
+    return std::nullopt;
+  }
   std::string error;
   const std::optional<std::string> bytes = folder_.Read(kFileName, &error, kMaxFileBytes);
   if (!bytes) {
@@ -51,9 +58,23 @@ std::string CloudDatasFile::Serialize(const GameDatas::CloudDatas& datas) {
 
 bool CloudDatasFile::SaveDatas(const GameDatas::CloudDatas& datas) const {
   std::string error;
-  if (folder_.ReplaceAtomically(kFileName, Serialize(datas), &error)) return true;
-  spdlog::error("CloudDatas - progress not saved, the previous save is kept: {}", error);
+  if (folder_.ReplaceAtomically(kFileName, Serialize(datas), &error)) {
+    if (failing_) spdlog::info("CloudDatas - progress saved again to {}", path());
+    failing_ = false;
+    return true;
+  }
+  ReportSaveFailure(error);
   return false;
+}
+
+void CloudDatasFile::ReportSaveFailure(const std::string& why) const {
+  // Said once until a save succeeds: the progress stays in memory and every save point tries again.
+  if (failing_) {
+    spdlog::debug("CloudDatas - progress still not saved: {}", why);
+    return;
+  }
+  failing_ = true;
+  spdlog::error("CloudDatas - progress not saved, kept in memory until a save succeeds: {}", why);
 }
 
 void CloudDatasFile::Reset() {

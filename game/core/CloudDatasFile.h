@@ -4,11 +4,12 @@
 //
 // Invariants callers rely on:
 //  - A write goes to a temporary file that is flushed and renamed over the save: an interrupted or
-//    failed write leaves the previous save intact. A failure is logged once per attempt and answered
-//    false, so the player data stay dirty and the next save tries again.
+//    failed write leaves the previous save intact. A failure is answered false, so the player data stay
+//    dirty and the next save tries again; it is logged once until a save succeeds again. Something that
+//    is not a file in the save's place (a folder) loads as no record and is reported the same way.
 //  - An unreadable file (truncated, corrupt, too large, another root class) is never deleted: it is
-//    renamed to "Quillmoor.sav.corrupt", replacing an older one, and the load answers no record, so the
-//    player starts fresh while support can still recover the old progress.
+//    renamed to "Quillmoor.sav.corrupt" (older ones numbered, a few kept), and the load answers no record, so
+//    the player starts fresh while support can still recover the old progress.
 //  - Loaded owned lists hold only ids of their enumerations and no nulls (dropped entries are logged in
 //    one line); the catalogue checks of the rebuild happen in GameDatas::UnlockableItems::Load.
 #include <cstddef>
@@ -47,8 +48,10 @@ class CloudDatasFile final : public GameDatas::SaveFile {
 
  private:
   void Quarantine(const std::string& why) const;
+  void ReportSaveFailure(const std::string& why) const;
 
   const Engine::DataFolder& folder_;
+  mutable bool failing_ = false;
 };
 
 }  // namespace Game

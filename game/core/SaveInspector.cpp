@@ -1,5 +1,6 @@
 #include "game/core/SaveInspector.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -72,6 +73,13 @@ Json Convert(const Document& document, const Value& value, int depth) {
 }
 
 std::optional<std::vector<std::uint8_t>> ReadBounded(const std::string& path, std::string& error) {
+  // Opening a FIFO or a device would block or read forever: only a regular file can be a save.
+  std::error_code code;
+  const auto status = std::filesystem::status(path, code);
+  if (!code && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    error = "not a regular file";
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = "cannot open the file";

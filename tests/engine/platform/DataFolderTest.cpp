@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <string>
 
 #include "tests/engine/platform/PlatformTestSupport.h"
 
@@ -100,15 +102,35 @@ TEST_F(DataFolderTest, StreamsDeleteAppendAndExists) {
   EXPECT_EQ(folder.Read("log"), "a\nb\n");
 }
 
-TEST_F(DataFolderTest, MoveAsideReplacesAnOlderCorruptCopy) {
-  ASSERT_TRUE(folder.ReplaceAtomically("prefs.json", "bad one"));
-  ASSERT_TRUE(folder.MoveAside("prefs.json"));
-  ASSERT_TRUE(folder.ReplaceAtomically("prefs.json", "bad two"));
-  std::string error;
-  ASSERT_TRUE(folder.MoveAside("prefs.json", ".corrupt", &error)) << error;
+TEST_F(DataFolderTest, MoveAsideKeepsAFewNumberedOlderCopies) {
+  const int copies = DataFolder::kMaxAsideCopies;
+  for (int bad = 1; bad <= copies + 1; ++bad) {
+    ASSERT_TRUE(folder.ReplaceAtomically("prefs.json", "bad " + std::to_string(bad)));
+    std::string error;
+    ASSERT_TRUE(folder.MoveAside("prefs.json", ".corrupt", &error)) << error;
+  }
   EXPECT_FALSE(folder.Exists("prefs.json"));
-  EXPECT_EQ(folder.Read("prefs.json.corrupt"), "bad two");
+  EXPECT_EQ(folder.Read("prefs.json.corrupt"), "bad " + std::to_string(copies + 1));
+  for (int older = 1; older < copies; ++older)
+    EXPECT_EQ(folder.Read("prefs.json.corrupt." + std::to_string(older)),
+              "bad " + std::to_string(copies + 1 - older));
+  EXPECT_FALSE(folder.Exists("prefs.json.corrupt." + std::to_string(copies))) << "the oldest is dropped";
+  std::string error;
   EXPECT_FALSE(folder.MoveAside("prefs.json", ".corrupt", &error));
+  EXPECT_EQ(folder.Read("prefs.json.corrupt"), "bad " + std::to_string(copies + 1))
+      << "a failed move shifts nothing";
+}
+
+TEST_F(DataFolderTest, StaleTemporariesAreRemovedAndEverythingElseKept) {
+  ASSERT_TRUE(folder.ReplaceAtomically("Quillmoor.sav", "saved"));
+  ASSERT_TRUE(folder.ReplaceAtomically(".hidden-but-ours", "kept"));
+  for (const char* stale : {".Quillmoor.sav.tmp-a1B2c3", ".preferences.json.tmp-XyZ123"})
+    std::ofstream(folder.root() / stale) << "half a save";
+  EXPECT_EQ(folder.RemoveStaleTemporaries(), 2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.root()), {}), 2);
+  EXPECT_EQ(folder.Read("Quillmoor.sav"), "saved");
+  EXPECT_EQ(folder.RemoveStaleTemporaries(), 0);
+  EXPECT_EQ(DataFolder(temp.path() / "missing").RemoveStaleTemporaries(), 0);
 }
 
 TEST(DataFolderDefaultRoot, FollowsXdgDataHomeThenHome) {

@@ -122,7 +122,10 @@ TEST_F(PreferencesTest, AFileThatIsNotAJsonObjectIsKeptAsideWithOneLogLine) {
   Preferences prefs(folder);
   prefs.SetInt("TutorialDone", 0);
   ASSERT_TRUE(prefs.Save());
-  EXPECT_THAT(temp.Names(), ElementsAre("preferences.json", "preferences.json.corrupt"));
+  // Four faults in a row: the newest three copies are kept.
+  EXPECT_THAT(temp.Names(), ElementsAre("preferences.json", "preferences.json.corrupt",
+                                        "preferences.json.corrupt.1", "preferences.json.corrupt.2"));
+  EXPECT_EQ(temp.ReadFile("preferences.json.corrupt.1"), "[1, 2]");
 }
 
 TEST_F(PreferencesTest, AFailedSaveKeepsThePreviousSettings) {

@@ -1,5 +1,9 @@
 // Quillmoor.sav in the data folder: where it lives, what an unreadable file becomes, and what a failed
 // write leaves behind.
+#include <gmock/gmock.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
+
 #include "engine/platform/DataFolder.h"
 #include "engine/serialization/nrbf/Writer.h"
 #include "game/core/CloudDatasFile.h"
@@ -53,7 +57,7 @@ TEST_F(SaveFileOnDisk, ASavedRecordLoadsBackFromTheWrittenBytes) {
   EXPECT_EQ(Files(), std::vector<std::string>{"Quillmoor.sav"});
 }
 
-TEST_F(SaveFileOnDisk, UnreadableFilesAreMovedAsideReplacingAnOlderOne) {
+TEST_F(SaveFileOnDisk, UnreadableFilesAreMovedAsideKeepingTheOlderCopyNumbered) {
   const std::string full = Contents(Fixture("full.sav"));
   Engine::Nrbf::Document otherRoot = Game::CloudDatasGraph::ToDocument({});
   otherRoot.classObject(otherRoot.root).className = "Game.GameDatas+PlayerPrefDatas";
@@ -76,6 +80,7 @@ TEST_F(SaveFileOnDisk, UnreadableFilesAreMovedAsideReplacingAnOlderOne) {
     EXPECT_FALSE(file.LoadDatas().has_value());
     EXPECT_FALSE(std::filesystem::exists(Saved()));
     EXPECT_EQ(Contents(Quarantined()), c.bytes);
+    EXPECT_EQ(Contents(folder.path() / "Quillmoor.sav.corrupt.1"), "an older quarantined save");
   }
 }
 
@@ -95,6 +100,28 @@ TEST_F(SaveFileOnDisk, AFailedWriteKeepsThePreviousSaveAndSaysSo) {
     ASSERT_TRUE(file.LoadDatas().has_value());
     EXPECT_EQ(file.LoadDatas()->softCurrency, 100);
   }
+}
+
+TEST_F(SaveFileOnDisk, AFolderInTheSavesPlaceIsReportedOnceAndLeftAloneUntilSavingWorksAgain) {
+  auto log = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
+  const auto previous = spdlog::default_logger();
+  spdlog::set_default_logger(std::make_shared<spdlog::logger>("test", log));
+  spdlog::set_pattern("%v");
+  std::filesystem::create_directory(Saved());
+  EXPECT_FALSE(file.LoadDatas().has_value());
+  GameDatas::CloudDatas record = LimitsRecord();
+  for (int attempt = 0; attempt < 3; ++attempt) EXPECT_FALSE(file.SaveDatas(record));
+  EXPECT_TRUE(std::filesystem::is_directory(Saved())) << "not ours to move";
+  std::filesystem::remove(Saved());
+  EXPECT_TRUE(file.SaveDatas(record));
+  spdlog::set_default_logger(previous);
+
+  const std::vector<std::string> lines = log->last_formatted();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_THAT(lines[0], ::testing::HasSubstr("kept in memory until a save succeeds: " + file.path() +
+                                             " is not a file"));
+  EXPECT_THAT(lines[1], ::testing::HasSubstr("progress saved again"));
+  ExpectSameStored(*file.LoadDatas(), record);
 }
 
 TEST_F(SaveFileOnDisk, ResetDeletesTheFileIfThereIsOne) {

@@ -1,4 +1,6 @@
 // `quillmoor save dump`: a save file as it is stored, in the layout the reference peer prints.
+#include <sys/stat.h>
+
 #include <sstream>
 
 #include "game/core/SaveInspector.h"
@@ -60,6 +62,19 @@ TEST(SaveInspector, DumpPrintsTheJsonOrTheErrorWithItsExitCode) {
     EXPECT_TRUE(badOut.str().empty());
     EXPECT_EQ(badErr.str().rfind(c.path + ": ", 0), 0u) << badErr.str();
     EXPECT_GT(badErr.str().size(), c.path.size() + 3);
+  }
+}
+
+TEST(SaveInspector, DumpRefusesWhatIsNotARegularFileWithoutOpeningIt) {
+  GameCoreTest::TempFolder folder;
+  // A FIFO with no writer would block the open for good; a directory is refused the same way.
+  const auto fifo = (folder.path() / "pipe.sav").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, folder.path().string()}) {
+    SCOPED_TRACE(path);
+    std::ostringstream out, err;
+    EXPECT_EQ(SaveInspector::Dump(path, out, err), 2);
+    EXPECT_EQ(err.str(), path + ": not a regular file\n");
   }
 }
 
