@@ -24,16 +24,19 @@ bool SameKind(const nlohmann::json& a, const nlohmann::json& b) {
 }
 
 void Overwrite(nlohmann::json& record, const nlohmann::json& fields, const std::string& prefix,
-               std::vector<std::string>& skipped) {
+               std::vector<std::string>& skipped, std::vector<std::string>* unknown) {
   for (const auto& [name, value] : fields.items()) {
     const auto target = record.find(name);
-    if (target == record.end()) continue;
+    if (target == record.end()) {
+      if (unknown) unknown->push_back(prefix + name);
+      continue;
+    }
     if (!SameKind(*target, value)) {
       skipped.push_back(prefix + name);
       continue;
     }
     if (value.is_object())
-      Overwrite(*target, value, prefix + name + ".", skipped);
+      Overwrite(*target, value, prefix + name + ".", skipped, unknown);
     else
       *target = value;
   }
@@ -178,10 +181,10 @@ const nlohmann::json* RemoteSettings::GetRecord(std::string_view key) const {
   return it == records_.end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> RemoteSettings::OverwriteFields(nlohmann::json& record,
-                                                         const nlohmann::json& fields) {
+std::vector<std::string> RemoteSettings::OverwriteFields(nlohmann::json& record, const nlohmann::json& fields,
+                                                         std::vector<std::string>* unknown) {
   std::vector<std::string> skipped;
-  if (record.is_object() && fields.is_object()) Overwrite(record, fields, "", skipped);
+  if (record.is_object() && fields.is_object()) Overwrite(record, fields, "", skipped, unknown);
   return skipped;
 }
 

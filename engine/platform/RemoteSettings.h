@@ -62,7 +62,9 @@ class RemoteSettings {
   // The document format on its own, for Load() and the fuzzer.
   [[nodiscard]] static std::optional<Records> ParseDocument(std::string_view text, std::string* error);
   // Writes fields onto record; answers the dotted paths of the fields skipped for a kind mismatch.
-  static std::vector<std::string> OverwriteFields(nlohmann::json& record, const nlohmann::json& fields);
+  // Fields the record does not have are ignored, their dotted paths added to *unknown when given.
+  static std::vector<std::string> OverwriteFields(nlohmann::json& record, const nlohmann::json& fields,
+                                                  std::vector<std::string>* unknown = nullptr);
 
  private:
   [[nodiscard]] std::optional<std::string> Fetch(std::string_view source, const HttpClient::Options& http,

@@ -32,8 +32,12 @@ bool MergeRecord(GameConfig& config, R GameConfig::*member, std::string_view key
   };
   if (!fields.is_object()) return fail("not a JSON object");
   nlohmann::json merged = RecordJson::Value(config.*member);
-  const auto skipped = Engine::RemoteSettings::OverwriteFields(merged, fields);
+  std::vector<std::string> unknown;
+  const auto skipped = Engine::RemoteSettings::OverwriteFields(merged, fields, &unknown);
   if (!skipped.empty()) return fail("wrong kind of value for " + Join(skipped));
+  // Likely a misspelt or newer field: harmless, but worth one line so its author can notice.
+  if (!unknown.empty())
+    spdlog::warn("GameConfig: remote record \"{}\" has unknown fields, ignored: {}", key, Join(unknown));
   GameConfig candidate = config;
   try {
     RecordJson::Read(merged, candidate.*member, "remote record " + std::string(key));

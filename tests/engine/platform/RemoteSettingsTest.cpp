@@ -173,10 +173,12 @@ TEST_F(RemoteSettingsTest, ACorruptCacheIsKeptAsideAndIgnored) {
 TEST(RemoteSettingsOverwrite, OnlyNamedFieldsOfTheRecordChange) {
   json shop = json::parse(R"({"crateCosts": [100, 250], "weaponCosts": [5, 6, 7],
                               "limits": {"min": 1, "max": 9}, "enabled": true, "delay": 2.0, "name": "shop"})");
-  const json fields = json::parse(R"({"weaponCosts": [50], "limits": {"max": 12, "min": "one"},
+  const json fields = json::parse(R"({"weaponCosts": [50], "limits": {"max": 12, "min": "one", "step": 2},
                                       "enabled": "yes", "delay": 3, "unknownField": 1, "name": null})");
-  const auto skipped = RemoteSettings::OverwriteFields(shop, fields);
+  std::vector<std::string> unknown;
+  const auto skipped = RemoteSettings::OverwriteFields(shop, fields, &unknown);
   EXPECT_THAT(skipped, ElementsAre("enabled", "limits.min", "name"));
+  EXPECT_THAT(unknown, ElementsAre("limits.step", "unknownField"));
   EXPECT_EQ(shop, json::parse(R"({"crateCosts": [100, 250], "weaponCosts": [50],
                                   "limits": {"min": 1, "max": 12}, "enabled": true, "delay": 3, "name": "shop"})"));
 }

@@ -1,4 +1,6 @@
 // Configuration: the authored asset, the validator's rules, the remote merge and the price copy.
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -133,6 +135,26 @@ TEST_F(Config, RemoteRecordOverwritesOnlyTheFieldsItNames) {
       "GameConfig", json::parse(R"({"survivalMode": {"startCountdown": 9}})"), assets, &error));
   EXPECT_EQ(config.game.survivalMode.startCountdown, 9);
   EXPECT_EQ(config.game.requieredScoreForRewardBonus, 5000);
+}
+
+TEST_F(Config, RemoteRecordWithUnknownFieldsIsAppliedAndNamesThemInOneLine) {
+  auto log = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
+  const auto previous = spdlog::default_logger();
+  spdlog::set_default_logger(std::make_shared<spdlog::logger>("test", log));
+  spdlog::set_pattern("%v");
+  std::string error;
+  const bool applied = config.ApplyRemoteRecord(
+      "GameConfig",
+      json::parse(R"({"survivalMode": {"startCountdown": 7, "startCountdwn": 8}, "newField": 1})"), assets,
+      &error);
+  spdlog::set_default_logger(previous);
+  ASSERT_TRUE(applied) << error;
+  EXPECT_EQ(config.game.survivalMode.startCountdown, 7);
+  const std::vector<std::string> lines = log->last_formatted();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("\"GameConfig\" has unknown fields, ignored: newField, survivalMode.startCountdwn"),
+            std::string::npos)
+      << lines[0];
 }
 
 TEST_F(Config, RemoteRecordThatBreaksARuleOrAKindIsRejectedWhole) {
