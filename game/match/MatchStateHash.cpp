@@ -1,7 +1,7 @@
 #include "game/match/MatchStateHash.h"
 
-#include <bit>
 #include <cstdio>
+#include <cstring>
 #include <glm/vec2.hpp>
 
 #include "engine/core/GameObject.h"
@@ -28,7 +28,12 @@ class Fingerprint {
   }
   void Add(std::int32_t value) { Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(value))); }
   void Add(bool value) { Add(static_cast<std::uint64_t>(value ? 1 : 0)); }
-  void Add(float value) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value))); }
+  // memcpy rather than std::bit_cast: the browser build's standard library lacks it.
+  void Add(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    Add(static_cast<std::uint64_t>(bits));
+  }
   void Add(glm::vec2 value) {
     Add(value.x);
     Add(value.y);
