@@ -8,10 +8,10 @@ ROOT = Path(__file__).resolve().parents[2] / "assets"
 
 # kind -> (component fields, collider radius, mass, move frames, frame time)
 BUGS = {
-    "Fly": ({"m_maxHealth": 6, "m_damages": 2, "m_moveSpeed": 1.2}, 0.2, 0.1, 2, 0.08),
-    "Spider": ({"m_maxHealth": 12, "m_damages": 3, "m_moveSpeed": 1.0, "m_minMoveTime": 1.5, "m_maxMoveTime": 4.0,
+    "Fly": ({"m_maxHealth": 6, "m_damages": 4, "m_moveSpeed": 1.2}, 0.2, 0.1, 2, 0.08),
+    "Spider": ({"m_maxHealth": 12, "m_damages": 6, "m_moveSpeed": 1.0, "m_minMoveTime": 1.5, "m_maxMoveTime": 4.0,
                 "m_minIdleTime": 0.5, "m_maxIdleTime": 1.5, "m_detectionRange": 4.0}, 0.24, 0.3, 4, 0.1),
-    "Wasp": ({"m_maxHealth": 9, "m_damages": 4, "m_gravitSpeed": 120.0, "m_chargeSpeed": 5.0,
+    "Wasp": ({"m_maxHealth": 9, "m_damages": 8, "m_gravitSpeed": 120.0, "m_chargeSpeed": 5.0,
               "m_brakeCurve": [[1, 0], [4, 1]]}, 0.22, 0.2, 2, 0.06),
 }
 
