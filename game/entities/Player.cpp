@@ -18,7 +18,6 @@
 #include "game/entities/components/PlayerAnimations.h"
 #include "game/entities/components/PlayerUI.h"
 #include "game/entities/components/controllers/APlayerController.h"
-#include "game/entities/enemies/AEnemy.h"
 #include "game/entities/powerups/FireRatePowerUp.h"
 #include "game/entities/powerups/InfiniteAmmo.h"
 #include "game/entities/powerups/PickupMagnet.h"
@@ -349,12 +348,12 @@ void Player::AddKill(const Player& victim) {
   ShowKillFeedback(GameManager::assets().killFeedback, victim.position(), reward);
 }
 
-void Player::AddKill(const Enemies::AEnemy& enemy) {
+void Player::AddKill(glm::vec2 enemyPosition, std::int32_t rewardScore) {
   if (isDead()) return;
-  setScore(MathHelper::SaturatingAdd(m_score, enemy.rewardScore()));
+  setScore(MathHelper::SaturatingAdd(m_score, rewardScore));
   mobKillCount_ = MathHelper::SaturatingAdd(mobKillCount_, 1);
   setCoins(MathHelper::SaturatingAdd(m_coins, 1));
-  if (!isBot_) ShowKillFeedback(GameManager::assets().mobKillFeedback, enemy.transform().position(), 1);
+  if (!isBot_) ShowKillFeedback(GameManager::assets().mobKillFeedback, enemyPosition, 1);
 }
 
 // The label shows the coins the kill earned.
