@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -78,11 +79,21 @@ bool Application::Startup() {
 }
 
 float Application::NextDeltaTime() {
+  Time::State& clock = Time::state();
+  clock.frameMicros = 0;
+  // A replayed frame is as long as it was when recorded, whatever the clock says now.
+  if (const std::int64_t given = std::exchange(clock.givenFrameMicros, 0); given > 0) {
+    clock.frameMicros = given;
+    return static_cast<float>(given) / 1e6f;
+  }
   if (options_.headless) return 1.0f / static_cast<float>(targetFrameRate_);
   const auto now = std::chrono::steady_clock::now();
-  const float elapsed = std::chrono::duration<float>(now - lastFrame_).count();
+  const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(now - lastFrame_).count();
   lastFrame_ = now;
-  return std::min(elapsed, kMaximumDeltaTime);
+  // Whole microseconds, so a recording holds the exact length the simulation stepped by.
+  clock.frameMicros =
+      std::clamp<std::int64_t>(elapsed, 1, static_cast<std::int64_t>(kMaximumDeltaTime * 1e6f));
+  return static_cast<float>(clock.frameMicros) / 1e6f;
 }
 
 void Application::RunFixedSteps(float scaledDelta) {
@@ -183,6 +194,10 @@ void Application::Quit(int exitCode) {
 void Application::NotifyPause(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
+  ReplayPause(paused);
+}
+
+void Application::ReplayPause(bool paused) {
   World::Get().ForEachLiveBehaviour([paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
 }
 

@@ -78,6 +78,9 @@ class Application {
   // sight (window hidden or minimized, a phone's app sent to the background, a browser tab hidden or
   // closing); a pause already reported is not sent again.
   void NotifyPause(bool paused);
+  // A recorded pause being replayed: behaviours hear it, but the loop goes on stepping (a replay's frames
+  // are counted, not waited for).
+  void ReplayPause(bool paused);
   void NotifyFocus(bool focused);
 
   [[nodiscard]] const AppOptions& options() const { return options_; }

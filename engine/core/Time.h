@@ -39,6 +39,11 @@ class Time {
     std::int64_t frameCount = 0;
     bool inFixedStep = false;
     float fixedInterpolation = 0.0f;
+    // This frame's length in whole microseconds when it came from the real clock or a replayed
+    // recording (what a recording keeps); 0 for the even frames of a headless run.
+    std::int64_t frameMicros = 0;
+    // A replay's length for the coming frame (0: none), taken by the loop once.
+    std::int64_t givenFrameMicros = 0;
   };
   static State& state() { return EngineContext::Get<State>(EngineContext::Part::Time); }
   static void Reset() { state() = State{}; }

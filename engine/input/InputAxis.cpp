@@ -8,20 +8,31 @@ namespace Engine {
 
 namespace {
 
-constexpr std::size_t kMaxAxes = 1024;
+constexpr std::pair<const char*, ControllerAxis> kControllerAxisNames[] = {
+    {"LeftX", ControllerAxis::LeftX},
+    {"LeftY", ControllerAxis::LeftY},
+    {"RightX", ControllerAxis::RightX},
+    {"RightY", ControllerAxis::RightY},
+    {"TriggerLeft", ControllerAxis::TriggerLeft},
+    {"TriggerRight", ControllerAxis::TriggerRight}};
 
-ControllerAxis ControllerAxisFromName(const std::string& name) {
-  static constexpr std::pair<const char*, ControllerAxis> kNames[] = {
-      {"LeftX", ControllerAxis::LeftX},
-      {"LeftY", ControllerAxis::LeftY},
-      {"RightX", ControllerAxis::RightX},
-      {"RightY", ControllerAxis::RightY},
-      {"TriggerLeft", ControllerAxis::TriggerLeft},
-      {"TriggerRight", ControllerAxis::TriggerRight}};
-  for (const auto& [text, axis] : kNames)
+}  // namespace
+
+ControllerAxis ControllerAxisFromName(std::string_view name) {
+  for (const auto& [text, axis] : kControllerAxisNames)
     if (name == text) return axis;
   return ControllerAxis::None;
 }
+
+const char* ControllerAxisName(ControllerAxis axis) {
+  for (const auto& [text, named] : kControllerAxisNames)
+    if (named == axis) return text;
+  return nullptr;
+}
+
+namespace {
+
+constexpr std::size_t kMaxAxes = 1024;
 
 class EntryReader {
  public:

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/KeyCode.h"
@@ -23,6 +24,10 @@ enum class ControllerAxis : std::uint8_t {
   TriggerLeft,
   TriggerRight
 };
+
+// The names files use for a controller's sticks and triggers ("LeftX", ..., "TriggerRight").
+[[nodiscard]] ControllerAxis ControllerAxisFromName(std::string_view name);  // None when unknown
+[[nodiscard]] const char* ControllerAxisName(ControllerAxis axis);           // nullptr for None
 
 struct InputAxis {
   std::string name;

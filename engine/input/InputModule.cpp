@@ -174,7 +174,14 @@ void InputModule::BeginFrame() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
   }
-  if (script_ && script_->Apply(Time::frameCount(), state, recorder_) && application_) application_->Quit(0);
+  // The window's size is part of what a recording must repeat (aiming reads it), so it opens with it.
+  if (recorder_ && Time::frameCount() == 1)
+    Feed({.kind = ScriptedInput::Kind::Screen, .position = state.screenSize()});
+  if (script_ &&
+      script_->Apply(Time::frameCount(), state, recorder_,
+                     [this](const ScriptedInput::Entry& entry) { ReplayApplicationEvent(entry); }) &&
+      application_)
+    application_->Quit(0);
   const float delta = Time::unscaledDeltaTime() > 0.0f ? Time::unscaledDeltaTime() : 1.0f / 60.0f;
   state.UpdateAxes(delta);
 }
@@ -186,9 +193,35 @@ bool IsAltReturn(const SDL_KeyboardEvent& key) {
 }
 }  // namespace
 
+void InputModule::EndFrame() {
+  if (recorder_ && Time::state().frameMicros > 0)
+    recorder_->AddFrameLength(Time::frameCount(), Time::state().frameMicros);
+}
+
 void InputModule::Feed(const ScriptedInput::Entry& entry) {
   ScriptedInput::ApplyEntry(entry, InputState::Get());
-  if (recorder_) recorder_->Add(Time::frameCount(), entry);
+  // Out of sight no frame runs: what arrives then (the return to sight) belongs to the next frame.
+  const bool idle = application_ && application_->paused();
+  if (recorder_) recorder_->Add(Time::frameCount() + (idle ? 1 : 0), entry);
+}
+
+void InputModule::FeedApplicationEvent(ScriptedInput::Kind kind, bool value) {
+  Feed({.kind = kind, .down = value});
+  if (!application_) return;
+  if (kind == ScriptedInput::Kind::Focus) application_->NotifyFocus(value);
+  if (kind == ScriptedInput::Kind::Pause) application_->NotifyPause(value);
+}
+
+void InputModule::ReplayApplicationEvent(const ScriptedInput::Entry& entry) {
+  // The replay's window takes the recorded size, so what is drawn and aimed at matches (an offscreen
+  // window too).
+  if (entry.kind == ScriptedInput::Kind::Screen) {
+    if (SDL_Window* window = SDL_GL_GetCurrentWindow())
+      SDL_SetWindowSize(window, static_cast<int>(entry.position.x), static_cast<int>(entry.position.y));
+  }
+  if (!application_) return;
+  if (entry.kind == ScriptedInput::Kind::Focus) application_->NotifyFocus(entry.down);
+  if (entry.kind == ScriptedInput::Kind::Pause) application_->ReplayPause(entry.down);
 }
 
 void InputModule::FeedKey(KeyCode key, bool down) {
@@ -259,22 +292,22 @@ void InputModule::HandleEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT: {
       const Uint8 change = event.window.event;
       if (change == SDL_WINDOWEVENT_SIZE_CHANGED)
-        state.SetScreenSize({static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)});
-      if (!application_) break;
-      if (change == SDL_WINDOWEVENT_CLOSE) application_->Quit(0);
-      if (change == SDL_WINDOWEVENT_FOCUS_GAINED) application_->NotifyFocus(true);
-      if (change == SDL_WINDOWEVENT_FOCUS_LOST) application_->NotifyFocus(false);
+        Feed({.kind = ScriptedInput::Kind::Screen,
+              .position = {static_cast<float>(event.window.data1), static_cast<float>(event.window.data2)}});
+      if (change == SDL_WINDOWEVENT_CLOSE && application_) application_->Quit(0);
+      if (change == SDL_WINDOWEVENT_FOCUS_GAINED) FeedApplicationEvent(ScriptedInput::Kind::Focus, true);
+      if (change == SDL_WINDOWEVENT_FOCUS_LOST) FeedApplicationEvent(ScriptedInput::Kind::Focus, false);
       if (change == SDL_WINDOWEVENT_HIDDEN || change == SDL_WINDOWEVENT_MINIMIZED)
-        application_->NotifyPause(true);
+        FeedApplicationEvent(ScriptedInput::Kind::Pause, true);
       if (change == SDL_WINDOWEVENT_SHOWN || change == SDL_WINDOWEVENT_RESTORED)
-        application_->NotifyPause(false);
+        FeedApplicationEvent(ScriptedInput::Kind::Pause, false);
       break;
     }
     case SDL_APP_WILLENTERBACKGROUND:
-      if (application_) application_->NotifyPause(true);
+      FeedApplicationEvent(ScriptedInput::Kind::Pause, true);
       break;
     case SDL_APP_DIDENTERFOREGROUND:
-      if (application_) application_->NotifyPause(false);
+      FeedApplicationEvent(ScriptedInput::Kind::Pause, false);
       break;
     case SDL_QUIT:
       if (application_) application_->Quit(0);

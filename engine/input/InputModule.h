@@ -6,7 +6,7 @@
 // reach behaviours as OnApplicationFocus. Controllers are opened through SDL's game-controller
 // database (SDL's own, plus assets/input/gamecontrollerdb.txt when present) and may come and go at any
 // time. Axes are read at start-up from assets/input/axes.json. With a recorder (--record) every event it
-// feeds is also recorded.
+// feeds is also recorded, with the window's size, focus and visibility and each clocked frame's length.
 #include <memory>
 #include <optional>
 
@@ -24,6 +24,7 @@ class InputModule : public EngineModule {
 
   void Startup(Application& application) override;
   void BeginFrame() override;
+  void EndFrame() override;
   void Shutdown() override;
 
   // Feeds one SDL event into the input state (tests push synthetic events through here).
@@ -35,6 +36,9 @@ class InputModule : public EngineModule {
   void Feed(const ScriptedInput::Entry& entry);
   void FeedKey(KeyCode key, bool down);
   void FeedMouse(glm::vec2 position);
+  // Focus and visibility: recorded, then told to the application.
+  void FeedApplicationEvent(ScriptedInput::Kind kind, bool value);
+  void ReplayApplicationEvent(const ScriptedInput::Entry& entry);
   void OpenController(int deviceIndex);
   void CloseController(int instanceId);
 

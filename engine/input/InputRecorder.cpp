@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -23,6 +24,14 @@ void InputRecorder::Add(std::int64_t frame, ScriptedInput::Entry entry) {
   events_.push_back(std::move(entry));
 }
 
+void InputRecorder::AddFrameLength(std::int64_t frame, std::int64_t micros) {
+  if (frame < 1 || static_cast<std::size_t>(frame) > ScriptedInput::kMaxFrameLengths) return;
+  // A gap (no session mixes even and clocked frames) would step by an even frame's length.
+  frameMicros_.resize(std::max(frameMicros_.size(), static_cast<std::size_t>(frame)), 16667);
+  frameMicros_[static_cast<std::size_t>(frame - 1)] =
+      std::clamp<std::int64_t>(micros, 1, ScriptedInput::kMaxFrameMicros);
+}
+
 bool InputRecorder::Save(std::int64_t lastFrame) const {
   nlohmann::json events = nlohmann::json::array();
   for (const ScriptedInput::Entry& entry : events_) events.push_back(ScriptedInput::ToJson(entry));
@@ -32,6 +41,7 @@ bool InputRecorder::Save(std::int64_t lastFrame) const {
   events.push_back(ScriptedInput::ToJson(end));
   nlohmann::json document = {{"seed", seed_}, {"events", std::move(events)}};
   if (!scene_.empty()) document["scene"] = scene_;
+  if (!frameMicros_.empty()) document["frameMicros"] = frameMicros_;
   std::ofstream out(file_, std::ios::binary | std::ios::trunc);
   out << document.dump() << '\n';
   out.close();

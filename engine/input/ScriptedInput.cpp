@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/LoadError.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputState.h"
 
@@ -40,14 +41,6 @@ constexpr std::pair<const char*, TouchPhase> kPhaseNames[] = {{"Began", TouchPha
                                                               {"Stationary", TouchPhase::Stationary},
                                                               {"Ended", TouchPhase::Ended},
                                                               {"Canceled", TouchPhase::Canceled}};
-
-constexpr std::pair<const char*, ControllerAxis> kStickNames[] = {
-    {"LeftX", ControllerAxis::LeftX},
-    {"LeftY", ControllerAxis::LeftY},
-    {"RightX", ControllerAxis::RightX},
-    {"RightY", ControllerAxis::RightY},
-    {"TriggerLeft", ControllerAxis::TriggerLeft},
-    {"TriggerRight", ControllerAxis::TriggerRight}};
 
 TouchPhase PhaseFromName(const nlohmann::json& value, const std::string& where) {
   if (value.is_string())
@@ -97,6 +90,19 @@ ScriptedInput ScriptedInput::Parse(const nlohmann::json& document, const std::st
     if (!scene->is_string()) throw LoadError(file + ": \"scene\" must be a scene name");
     script.scene_ = scene->get<std::string>();
   }
+  if (const auto lengths = document.find("frameMicros"); lengths != document.end()) {
+    if (!lengths->is_array() || lengths->size() > kMaxFrameLengths)
+      throw LoadError(file + ": \"frameMicros\" must be a list of at most " +
+                      std::to_string(kMaxFrameLengths) + " frame lengths");
+    script.frameMicros_.reserve(lengths->size());
+    for (const nlohmann::json& length : *lengths) {
+      if (!length.is_number_integer() || length.get<std::int64_t>() < 1 ||
+          length.get<std::int64_t>() > kMaxFrameMicros)
+        throw LoadError(file + ": a frame length must be a whole number of microseconds from 1 to " +
+                        std::to_string(kMaxFrameMicros));
+      script.frameMicros_.push_back(length.get<std::int32_t>());
+    }
+  }
   if (events->size() > kMaxEvents) throw LoadError(file + ": too many events");
   script.events_.reserve(events->size());
   for (std::size_t i = 0; i < events->size(); ++i)
@@ -143,8 +149,7 @@ ScriptedInput::Entry ScriptedInput::ParseEntry(const nlohmann::json& entry, cons
     }
     const auto stick = entry.find("stick");
     if (stick != entry.end() && stick->is_string())
-      for (const auto& [name, axis] : kStickNames)
-        if (stick->get<std::string>() == name) result.stick = axis;
+      result.stick = ControllerAxisFromName(stick->get<std::string>());
     if (result.stick == ControllerAxis::None)
       Fail(where, "a controller event needs \"connected\", \"button\" or a \"stick\" name");
     result.kind = Kind::ControllerStick;
@@ -171,11 +176,28 @@ ScriptedInput::Entry ScriptedInput::ParseEntry(const nlohmann::json& entry, cons
     result.position = Position(*mouse, where, "mouse");
     return result;
   }
+  if (const auto screen = entry.find("screen"); screen != entry.end()) {
+    result.kind = Kind::Screen;
+    result.position = Position(*screen, where, "screen");
+    if (result.position.x < 1.0f || result.position.y < 1.0f)
+      Fail(where, "\"screen\" must be a size of at least 1 x 1");
+    return result;
+  }
+  for (const auto& [field, kind] : {std::pair{"focus", Kind::Focus}, std::pair{"paused", Kind::Pause}}) {
+    const auto flag = entry.find(field);
+    if (flag == entry.end()) continue;
+    if (!flag->is_boolean()) Fail(where, std::string("\"") + field + "\" must be true or false");
+    result.kind = kind;
+    result.down = flag->get<bool>();
+    return result;
+  }
   if (entry.value("quit", false)) {
     result.kind = Kind::Quit;
     return result;
   }
-  Fail(where, "expected one of \"axis\", \"key\", \"touch\", \"mouse\", \"controller\" or \"quit\"");
+  Fail(where,
+       "expected one of \"axis\", \"key\", \"touch\", \"mouse\", \"controller\", \"screen\", \"focus\", "
+       "\"paused\" or \"quit\"");
 }
 
 nlohmann::json ScriptedInput::ToJson(const Entry& entry) {
@@ -210,9 +232,17 @@ nlohmann::json ScriptedInput::ToJson(const Entry& entry) {
       break;
     case Kind::ControllerStick:
       event["controller"] = entry.controller;
-      for (const auto& [name, axis] : kStickNames)
-        if (axis == entry.stick) event["stick"] = name;
+      event["stick"] = ControllerAxisName(entry.stick);
       event["value"] = entry.value.value_or(0.0f);
+      break;
+    case Kind::Screen:
+      event["screen"] = position();
+      break;
+    case Kind::Focus:
+      event["focus"] = entry.down;
+      break;
+    case Kind::Pause:
+      event["paused"] = entry.down;
       break;
     case Kind::Quit:
       event["quit"] = true;
@@ -221,7 +251,10 @@ nlohmann::json ScriptedInput::ToJson(const Entry& entry) {
   return event;
 }
 
-bool ScriptedInput::Apply(std::int64_t frame, InputState& state, InputRecorder* recorder) {
+bool ScriptedInput::Apply(std::int64_t frame, InputState& state, InputRecorder* recorder,
+                          const ApplicationEvents& application) {
+  if (frame >= 1 && static_cast<std::size_t>(frame) <= frameMicros_.size())
+    Time::state().givenFrameMicros = frameMicros_[static_cast<std::size_t>(frame - 1)];
   bool quit = false;
   // Skips frames already past (a script starting later than its first events).
   while (next_ < events_.size() && events_[next_].frame <= frame) {
@@ -231,6 +264,7 @@ bool ScriptedInput::Apply(std::int64_t frame, InputState& state, InputRecorder* 
       continue;
     }
     ApplyEntry(entry, state);
+    if (IsApplicationEvent(entry.kind) && application) application(entry);
     if (recorder) recorder->Add(frame, entry);
   }
   return quit;
@@ -262,6 +296,11 @@ void ScriptedInput::ApplyEntry(const Entry& entry, InputState& state) {
     case Kind::ControllerStick:
       state.SetControllerAxis(entry.controller, entry.stick, entry.value.value_or(0.0f));
       break;
+    case Kind::Screen:
+      state.SetScreenSize(entry.position);
+      break;
+    case Kind::Focus:
+    case Kind::Pause:
     case Kind::Quit:
       break;
   }
