@@ -65,6 +65,10 @@ int main(int argc, char** argv) {
   cli.add_option(
       "--remote-settings", game.remoteSettingsSource,
       "Remote settings document: an http(s) URL or a file (default: the data folder's settings.json)");
+  cli.add_option(
+      "--time-endpoint", game.timeEndpoint,
+      "Trusted time for the daily reward: an https URL answering /timestamp.php (default: the data "
+      "folder's settings.json, else the device clock)");
   cli.add_flag("--demo", game.demo, "Play an unattended match and print a summary at the end");
   cli.add_option("--state-hash-every", game.stateHashEvery,
                  "Print the match's state hash every N frames (to compare runs and replays)")

@@ -251,6 +251,10 @@ class GameDatas {
     dirty_ = true;
   }
   [[nodiscard]] bool firstRewardDone() const { return cloud_.firstRewardDone; }
+  void setFirstRewardDone(bool value) {
+    cloud_.firstRewardDone = value;
+    dirty_ = true;
+  }
 
   void UnlockCharacter(std::int32_t id);
   void UnlockWeapon(std::int32_t id);

@@ -1,5 +1,8 @@
 #include "game/core/GameManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/app/Application.h"
@@ -14,6 +17,7 @@
 #include "engine/platform/Localization.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/RemoteSettings.h"
+#include "engine/platform/TimeSource.h"
 #include "engine/platform/UtcClock.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/AnalyticsManager.h"
@@ -21,6 +25,8 @@
 #include "game/core/GameConfigValidator.h"
 #include "game/core/LoadingScreen.h"
 #include "game/core/NotPersistedSaveFile.h"
+#include "game/core/ProgressTransfer.h"
+#include "game/types/MathHelper.h"
 
 namespace Game {
 
@@ -91,6 +97,10 @@ void GameManager::Awake() {
     return;
   }
   singleton_ = this;
+  havePendingDailyReward = false;
+  utcTomorrow = 0;
+  timeCheckedAt_ = 0.0;
+  timeCheckRunning_ = false;
   Engine::DontDestroyOnLoad(&gameObject());
   if (auto* application = Engine::Application::current()) {
     // 60 unless the command line asked for another rate (--fps).
@@ -122,6 +132,12 @@ bool GameManager::BuildServices() {
   Engine::UI::UiSystem::Get().setLocalization(localization_.get());
   const nlohmann::json settings = ReadSettingsFile(folder);
   clock_ = std::make_unique<Engine::UtcClock>();
+  std::string timeEndpoint = launchOptions().timeEndpoint;
+  if (timeEndpoint.empty()) timeEndpoint = StringSetting(settings, "timeEndpoint");
+  timeSource_ = std::make_unique<Engine::TimeSource>(timeEndpoint, *clock_);
+  spdlog::info("GameManager: time from {}", timeSource_->kind() == Engine::TimeSource::Kind::DeviceClock
+                                                ? "the device clock"
+                                                : timeEndpoint);
   analytics_ = std::make_unique<Engine::AnalyticsSink>(folder, *clock_);
   const auto analytics = settings.find("analytics");
   analytics_->setEnabled(analytics == settings.end() || !analytics->is_boolean() || analytics->get<bool>());
@@ -204,7 +220,95 @@ bool GameManager::remoteSettingsReady() {
 }
 
 std::uint32_t GameManager::utcTime() {
-  return datas().lastAppLaunchTimestamp() + static_cast<std::uint32_t>(Engine::Time::unscaledTime());
+  const auto since = static_cast<std::int64_t>(Engine::Time::unscaledTime() - timeCheckedAt_);
+  const std::int64_t time = std::int64_t{datas().lastAppLaunchTimestamp()} + std::max<std::int64_t>(since, 0);
+  return static_cast<std::uint32_t>(std::min<std::int64_t>(time, std::numeric_limits<std::uint32_t>::max()));
+}
+
+std::int32_t GameManager::nextDailyRewardCountdown() {
+  const std::int64_t left = std::int64_t{utcTomorrow} - std::int64_t{utcTime()};
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(left, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
+// --- Daily and tutorial rewards ------------------------------------------------------------------------
+
+void GameManager::StartTimeCheck() {
+  if (!singleton_ || timeCheckRunning_) return;
+  singleton_->StartRoutine(singleton_->CheckAppLaunchTimeAndRewards());
+}
+
+bool GameManager::timeCheckRunning() {
+  return timeCheckRunning_;
+}
+
+Engine::Routine GameManager::CheckAppLaunchTimeAndRewards() {
+  timeCheckRunning_ = true;
+  const Engine::TimeSource::Reading now = co_await timeSource_->Read();
+  timeCheckRunning_ = false;
+  if (now) ApplyLaunchTime(*now);
+}
+
+void GameManager::ApplyLaunchTime(std::uint32_t now) {
+  GameDatas& data = datas();
+  if (timeSource_->kind() == Engine::TimeSource::Kind::DeviceClock) ForgetTimesAheadOf(now);
+  const std::uint32_t previous = data.lastAppLaunchTimestamp();
+  data.setLastAppLaunchTimestamp(now);
+  timeCheckedAt_ = Engine::Time::unscaledTime();
+  const std::int64_t tomorrow = Engine::UtcClock::StartOfDay(now) + Engine::UtcClock::kSecondsPerDay;
+  utcTomorrow =
+      static_cast<std::uint32_t>(std::min<std::int64_t>(tomorrow, std::numeric_limits<std::uint32_t>::max()));
+  // Whole days since 1970, not days of the year: a streak and a reward go on across New Year.
+  const std::int64_t daysSinceLaunch = Engine::UtcClock::DaysBetween(previous, now);
+  if (daysSinceLaunch == 1)
+    data.setConsecutiveDaysLaunches(Helpers::MathHelper::SaturatingAdd(data.consecutiveDaysLaunches(), 1));
+  else if (daysSinceLaunch >= 2)
+    data.setConsecutiveDaysLaunches(0);
+  const std::uint32_t lastReward = data.lastDailyRewardTimestamp();
+  if ((lastReward == 0 || Engine::UtcClock::DaysBetween(lastReward, now) > 0) && data.tutorialDone())
+    havePendingDailyReward = true;
+  spdlog::info("GameManager: time check {}; streak {}, daily reward {}", Engine::UtcClock::Iso8601(now),
+               data.consecutiveDaysLaunches(), havePendingDailyReward ? "pending" : "not pending");
+}
+
+void GameManager::ForgetTimesAheadOf(std::uint32_t now) {
+  // A device clock once set ahead left times in the future; kept, they would hold the reward back for
+  // as long. The trusted time of a server has no such fault.
+  const std::int64_t limit = std::int64_t{now} + Engine::UtcClock::kSecondsPerDay;
+  GameDatas& data = datas();
+  if (data.lastAppLaunchTimestamp() > limit) {
+    spdlog::warn("GameManager: stored launch time {} is ahead of the device clock; replaced by {}",
+                 Engine::UtcClock::Iso8601(data.lastAppLaunchTimestamp()), Engine::UtcClock::Iso8601(now));
+    data.setLastAppLaunchTimestamp(now);
+  }
+  if (data.lastDailyRewardTimestamp() > limit) {
+    spdlog::warn("GameManager: stored daily reward time {} is ahead of the device clock; replaced by {}",
+                 Engine::UtcClock::Iso8601(data.lastDailyRewardTimestamp()), Engine::UtcClock::Iso8601(now));
+    data.setLastDailyRewardTimestamp(now);
+  }
+}
+
+void GameManager::ConsumeDailyReward() {
+  if (!havePendingDailyReward) return;
+  GameDatas& data = datas();
+  const GameConfig::GameSettings& game = config().game;
+  data.setSoftCurrency(
+      Helpers::MathHelper::SaturatingAdd(data.softCurrency(), game.dailyRewardSoftCurrencyAmount));
+  if (data.consecutiveDaysLaunches() >= game.consecutiveDaysForGetHardCurrency)
+    data.setHardCurrency(
+        Helpers::MathHelper::SaturatingAdd(data.hardCurrency(), game.dailyRewardHardCurrencyAmount));
+  havePendingDailyReward = false;
+  data.setLastDailyRewardTimestamp(utcTime());
+  SaveGameDatas();
+}
+
+void GameManager::ConsumeTutorialReward() {
+  GameDatas& data = datas();
+  data.setSoftCurrency(Helpers::MathHelper::SaturatingAdd(data.softCurrency(),
+                                                          config().game.tutorialRewardSoftCurrencyAmount));
+  // Given once: a shop visit before the tutorial crate is bought must not pay again.
+  data.setFirstRewardDone(true);
+  SaveGameDatas();
 }
 
 // --- Scene flow ----------------------------------------------------------------------------------------
@@ -253,6 +357,23 @@ void GameManager::Quit() {
 
 void GameManager::SaveGameDatas() {
   if (singleton_ && singleton_->datas_) datas().SaveDatas();
+}
+
+bool GameManager::ExportProgress(std::string* error) {
+  SaveGameDatas();
+  return ProgressTransfer(Engine::DataFolder::Persistent(), preferences().fileName()).Export(error);
+}
+
+bool GameManager::ImportProgress(std::string* error) {
+  if (!ProgressTransfer(Engine::DataFolder::Persistent(), preferences().fileName()).Import(error))
+    return false;
+  // Loaded at once, so nothing saves the replaced progress over the imported one before the restart; the
+  // day's reward is judged again from the imported times.
+  preferences().Load();
+  datas().LoadDatas();
+  havePendingDailyReward = false;
+  ReloadGame();
+  return true;
 }
 
 void GameManager::MuteSound() {

@@ -22,6 +22,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/RemoteSettings.h"
@@ -36,6 +37,7 @@ class AnalyticsSink;
 class DataFolder;
 class Localization;
 class Preferences;
+class TimeSource;
 class UtcClock;
 }  // namespace Engine
 
@@ -56,8 +58,12 @@ class GameManager : public Engine::Behaviour {
     bool demo = false;
     // Print the match's state hash every this many frames ("--state-hash-every"); 0: never.
     std::int64_t stateHashEvery = 0;
+    // The trusted time's endpoint, an https URL ("--time-endpoint"). Empty: the one in settings.json
+    // ("timeEndpoint"), else none, and the device's UTC clock gives the time.
+    std::string timeEndpoint;
   };
-  // The file of the data folder that holds the player's switches ("remoteSettings", "analytics").
+  // The file of the data folder that holds the player's switches ("remoteSettings", "timeEndpoint",
+  // "analytics").
   static constexpr std::string_view kSettingsFileName = "settings.json";
 
   Engine::AssetRef<RecordAsset<GameConfig>> m_gameConfig;
@@ -89,11 +95,17 @@ class GameManager : public Engine::Behaviour {
   [[nodiscard]] static ASceneManager* currentSceneManager() { return currentSceneManager_.get(); }
   // The culture of displayed numbers; the invariant culture when no culture matches the device language.
   [[nodiscard]] static const Engine::Culture& currentCulture();
-  // Seconds since 1970 (UTC): the stored launch time plus the whole seconds this run has lasted.
+  // Seconds since 1970 (UTC): the stored launch time plus the whole seconds since the last time check
+  // (since the start before the first one).
   [[nodiscard]] static std::uint32_t utcTime();
+  // Seconds from utcTime to the next UTC midnight; negative until a time check succeeded.
+  [[nodiscard]] static std::int32_t nextDailyRewardCountdown();
+  // The device's UTC clock (tests freeze it).
+  [[nodiscard]] static Engine::UtcClock& clock() { return *singleton_->clock_; }
   // False while a remote settings request is still in flight.
   [[nodiscard]] static bool remoteSettingsReady();
 
+  // Both for this run only: reset when the root wakes up.
   static inline bool havePendingDailyReward = false;
   static inline std::uint32_t utcTomorrow = 0;
 
@@ -107,6 +119,24 @@ class GameManager : public Engine::Behaviour {
   static void PlayTutorial();
   static void Quit();
   static void SaveGameDatas();
+  // The time check (a routine of the root): reads the time source, then, with a reading, stores it as the
+  // launch time, moves the streak by whole UTC days since the last launch (one more after exactly one
+  // day, 0 after two or more), finds today's reward pending unless taken on this UTC day (never before
+  // the tutorial is done) and sets utcTomorrow. Without a reading nothing changes. Saves nothing.
+  Engine::Routine CheckAppLaunchTimeAndRewards();
+  // Starts the time check on the root unless one is running (the menu's play waits for it).
+  static void StartTimeCheck();
+  [[nodiscard]] static bool timeCheckRunning();
+  // Today's reward, once: coins, and diamonds from a streak of consecutiveDaysForGetHardCurrency days;
+  // saves. Does nothing without a pending reward.
+  static void ConsumeDailyReward();
+  // The shop's one-time coins after the tutorial; marks them given and saves.
+  static void ConsumeTutorialReward();
+  // Saves, then copies the save file and the preferences to the data folder's "export" folder.
+  static bool ExportProgress(std::string* error);
+  // Replaces the save file and the preferences by the exported ones once both pass the game's readers,
+  // then loads them and restarts from the start scene; with a bad export, nothing changes.
+  static bool ImportProgress(std::string* error);
   static void MuteSound();
   static void UnMuteSound();
   // The first specific culture whose English name contains the device language's English name.
@@ -130,13 +160,19 @@ class GameManager : public Engine::Behaviour {
   [[nodiscard]] bool BuildData();
   void StartRemoteSettings(const nlohmann::json& settings);
   void OnSceneReady();
+  void ApplyLaunchTime(std::uint32_t now);
+  void ForgetTimesAheadOf(std::uint32_t now);
 
   static inline GameManager* singleton_ = nullptr;
   static inline Engine::Ref<ASceneManager> currentSceneManager_;
+  // The unscaled time of the last successful time check: utcTime counts from it.
+  static inline double timeCheckedAt_ = 0.0;
+  static inline bool timeCheckRunning_ = false;
 
   std::unique_ptr<Engine::Preferences> preferences_;
   std::unique_ptr<Engine::Localization> localization_;
   std::unique_ptr<Engine::UtcClock> clock_;
+  std::unique_ptr<Engine::TimeSource> timeSource_;
   std::unique_ptr<Engine::AnalyticsSink> analytics_;
   std::unique_ptr<Engine::RemoteSettings> remote_;
   std::optional<Engine::Task<Engine::RemoteSettings::Origin>> remoteLoad_;
