@@ -9,7 +9,6 @@
 #include "engine/serialization/nrbf/Error.h"
 #include "engine/serialization/nrbf/Reader.h"
 #include "engine/serialization/nrbf/Writer.h"
-#include "game/core/CloudDatasGraph.h"
 
 namespace Game {
 
@@ -31,22 +30,30 @@ std::optional<GameDatas::CloudDatas> CloudDatasFile::LoadDatas() const {
     Quarantine(error);
     return std::nullopt;
   }
-  const std::span<const std::uint8_t> stream(reinterpret_cast<const std::uint8_t*>(bytes->data()),
-                                             bytes->size());
+  std::optional<CloudDatasGraph::Loaded> loaded = Parse(*bytes, &error);
+  if (!loaded) {
+    Quarantine(error);
+    return std::nullopt;
+  }
+  if (loaded->drops.count > 0) {
+    spdlog::warn("CloudDatas - {} unusable entries dropped from {} (first: {})", loaded->drops.count, path(),
+                 loaded->drops.first);
+  }
+  return std::move(loaded->datas);
+}
+
+std::optional<CloudDatasGraph::Loaded> CloudDatasFile::Parse(std::string_view bytes, std::string* error) {
+  const std::span<const std::uint8_t> stream(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                             bytes.size());
   Engine::Nrbf::ReadResult read = Engine::Nrbf::Reader::TryRead(stream);
   if (!read.ok()) {
-    Quarantine(read.error);
+    *error = read.error;
     return std::nullopt;
   }
   try {
-    CloudDatasGraph::Loaded loaded = CloudDatasGraph::FromDocument(*read.document);
-    if (loaded.drops.count > 0) {
-      spdlog::warn("CloudDatas - {} unusable entries dropped from {} (first: {})", loaded.drops.count, path(),
-                   loaded.drops.first);
-    }
-    return std::move(loaded.datas);
+    return CloudDatasGraph::FromDocument(*read.document);
   } catch (const Engine::Nrbf::Error& mismatch) {
-    Quarantine(mismatch.what());
+    *error = mismatch.what();
     return std::nullopt;
   }
 }

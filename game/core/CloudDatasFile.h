@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "engine/platform/DataFolder.h"
+#include "game/core/CloudDatasGraph.h"
 #include "game/core/GameDatas.h"
 
 namespace Game {
@@ -40,6 +41,10 @@ class CloudDatasFile final : public GameDatas::SaveFile {
   // Deletes the file if it exists.
   void Reset() override;
 
+  // A save file's bytes read as LoadDatas reads them, with nothing moved aside: nullopt with *error set
+  // when they are not a save.
+  [[nodiscard]] static std::optional<CloudDatasGraph::Loaded> Parse(std::string_view bytes,
+                                                                    std::string* error);
   // The bytes of a save file as it would be written.
   [[nodiscard]] static std::string Serialize(const GameDatas::CloudDatas& datas);
 
