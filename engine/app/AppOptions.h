@@ -20,6 +20,7 @@ struct AppOptions {
   int windowHeight = 720;
   bool fullscreen = false;
   int targetFrameRate = 60;
+  bool frameRateFromCommandLine = false;  // --fps given: it wins over the player's frame-rate setting
   std::string logLevel = "info";
 };
 

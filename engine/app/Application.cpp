@@ -45,7 +45,7 @@ void Application::setOptions(AppOptions options) {
 }
 
 void Application::setTargetFrameRate(int framesPerSecond) {
-  targetFrameRate_ = std::clamp(framesPerSecond, 1, 1000);
+  targetFrameRate_ = framesPerSecond == kUncapped ? kUncapped : std::clamp(framesPerSecond, 1, 1000);
 }
 
 bool Application::Startup() {
@@ -86,7 +86,8 @@ float Application::NextDeltaTime() {
     clock.frameMicros = given;
     return static_cast<float>(given) / 1e6f;
   }
-  if (options_.headless) return 1.0f / static_cast<float>(targetFrameRate_);
+  if (options_.headless)
+    return 1.0f / static_cast<float>(targetFrameRate_ == kUncapped ? 60 : targetFrameRate_);
   const auto now = std::chrono::steady_clock::now();
   const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(now - lastFrame_).count();
   lastFrame_ = now;
@@ -163,7 +164,7 @@ void Application::Pace() {
 #endif
   // Vsync does not always block (a hidden or composited window, some drivers), so the limiter stays on
   // with it: without it a still screen is drawn hundreds of times a second.
-  if (options_.headless) return;
+  if (options_.headless || targetFrameRate_ == kUncapped) return;
   const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
       std::chrono::duration<double>(1.0 / targetFrameRate_));
   nextFrameDue_ += frame;

@@ -16,7 +16,8 @@
 //   6. modules' Render, then routines waiting for the end of the frame;
 //   7. World::EndFrame (deferred destroys), modules' EndFrame.
 // Then the frame limiter holds the loop to targetFrameRate, with or without vsync (not in headless runs,
-// whose clock is simulated, nor in the browser, which calls Step once per animation frame).
+// whose clock is simulated, nor in the browser, which calls Step once per animation frame). A target of
+// kUncapped leaves the pace to vsync alone; a headless run then simulates 1/60 s frames.
 // Behaviour code never throws through the loop: an exception from a callback is logged and the frame
 // goes on.
 //
@@ -88,7 +89,9 @@ class Application {
   // once resolved.
   void setOptions(AppOptions options);
   [[nodiscard]] int targetFrameRate() const { return targetFrameRate_; }
+  // kUncapped, or kept within 1 .. 1000.
   void setTargetFrameRate(int framesPerSecond);
+  static constexpr int kUncapped = 0;
   [[nodiscard]] int vSyncCount() const { return vSyncCount_; }
   void setVSyncCount(int count) {
     vSyncCount_ = count;

@@ -42,7 +42,9 @@ void AddEngineOptions(CLI::App& cli, AppOptions& options) {
          "Window size, WIDTHxHEIGHT")
       ->type_name("WxH");
   cli.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen");
-  cli.add_option("--fps", options.targetFrameRate, "Target frame rate")->check(CLI::Range(1, 1000));
+  cli.add_option("--fps", options.targetFrameRate, "Target frame rate")
+      ->check(CLI::Range(1, 1000))
+      ->each([&options](const std::string&) { options.frameRateFromCommandLine = true; });
   cli.add_option("--log-level", options.logLevel, "trace, debug, info, warn, error, critical or off")
       ->check(CLI::IsMember({"trace", "debug", "info", "warn", "error", "critical", "off"}));
 }

@@ -86,4 +86,8 @@ glm::vec2 Input::screenSize() {
   return State().screenSize();
 }
 
+InputDevice Input::lastUsedDevice() {
+  return State().lastUsedDevice();
+}
+
 }  // namespace Engine

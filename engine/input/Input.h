@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/InputDevice.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 
@@ -61,6 +62,8 @@ class Input {
   // Names of the attached game controllers, in the order they were plugged in.
   [[nodiscard]] static std::vector<std::string> GetJoystickNames();
   [[nodiscard]] static glm::vec2 screenSize();
+  // What the player last pressed, clicked, touched or pushed (None before any input).
+  [[nodiscard]] static InputDevice lastUsedDevice();
 };
 
 }  // namespace Engine

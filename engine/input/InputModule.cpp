@@ -245,6 +245,7 @@ void InputModule::HandleEvent(const SDL_Event& event) {
       if (!event.key.repeat) FeedKey(FromScancode(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
       break;
     case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // a finger, which arrives as a touch too
       FeedMouse({static_cast<float>(event.motion.x), screen.y - static_cast<float>(event.motion.y)});
       break;
     case SDL_MOUSEBUTTONDOWN:

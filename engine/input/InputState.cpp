@@ -63,6 +63,7 @@ void InputState::Reset() {
   controllers_.clear();
   touches_.clear();
   mousePosition_ = {0.0f, 0.0f};
+  lastUsedDevice_ = InputDevice::None;
 }
 
 void InputState::BeginFrame() {
@@ -78,8 +79,16 @@ void InputState::BeginFrame() {
 
 void InputState::SetKey(KeyCode key, bool down) {
   keyboard_[Index(key)] = down;
+  if (down) lastUsedDevice_ = InputDevice::KeyboardMouse;
   // A tap that goes down and up within one frame still counts as pressed in that frame.
   if (down) pressedByEvent_[Index(key)] = true;
+}
+
+void InputState::SetMousePosition(glm::vec2 position) {
+  const glm::vec2 moved = position - mousePosition_;
+  if (std::abs(moved.x) + std::abs(moved.y) >= kMouseMoveThreshold)
+    lastUsedDevice_ = InputDevice::KeyboardMouse;
+  mousePosition_ = position;
 }
 
 void InputState::SetTouch(int fingerId, TouchPhase phase, glm::vec2 position) {
@@ -87,6 +96,7 @@ void InputState::SetTouch(int fingerId, TouchPhase phase, glm::vec2 position) {
       std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
   if (found == touches_.end()) {
     if (phase != TouchPhase::Began) return;  // a finger we never saw go down
+    lastUsedDevice_ = InputDevice::Touch;
     touches_.push_back({fingerId, position, {0.0f, 0.0f}, TouchPhase::Began});
     return;
   }
@@ -110,13 +120,18 @@ void InputState::SetControllerButton(int id, KeyCode button, bool down) {
   for (Controller& controller : controllers_) {
     if (controller.id != id) continue;
     controller.buttons[Index(button)] = down;
-    if (down) pressedByEvent_[Index(button)] = true;
+    if (!down) continue;
+    pressedByEvent_[Index(button)] = true;
+    lastUsedDevice_ = InputDevice::Controller;
   }
 }
 
 void InputState::SetControllerAxis(int id, ControllerAxis axis, float value) {
-  for (Controller& controller : controllers_)
-    if (controller.id == id) controller.axes[static_cast<std::size_t>(axis)] = std::clamp(value, -1.0f, 1.0f);
+  for (Controller& controller : controllers_) {
+    if (controller.id != id) continue;
+    controller.axes[static_cast<std::size_t>(axis)] = std::clamp(value, -1.0f, 1.0f);
+    if (std::abs(value) >= kStickUseThreshold) lastUsedDevice_ = InputDevice::Controller;
+  }
 }
 
 void InputState::SetScriptedAxis(std::string_view name, std::optional<float> value) {

@@ -3,6 +3,9 @@
 // ScriptedInput and tests. Per frame: BeginFrame() (presses of the last frame become held, ended touches go),
 // then any number of Set… calls for the frame's events, then UpdateAxes(dt). Readers see the result until the
 // next BeginFrame. A removed controller takes only its own buttons and sticks with it.
+// lastUsedDevice follows the events: a key or mouse button going down or the mouse moving a few pixels
+// (keyboard and mouse), a finger going down (touch), a pad button going down or a pad stick pushed past
+// half way (controller). Releases and a stick coming back to rest change nothing.
 #include <array>
 #include <glm/vec2.hpp>
 #include <map>
@@ -14,6 +17,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputAxis.h"
+#include "engine/input/InputDevice.h"
 
 namespace Engine {
 
@@ -27,7 +31,7 @@ class InputState {
 
   void BeginFrame();
   void SetKey(KeyCode key, bool down);
-  void SetMousePosition(glm::vec2 position) { mousePosition_ = position; }
+  void SetMousePosition(glm::vec2 position);
   void SetTouch(int fingerId, TouchPhase phase, glm::vec2 position);
   void AddController(int id, std::string name);
   void RemoveController(int id);
@@ -49,6 +53,11 @@ class InputState {
   [[nodiscard]] const std::vector<Touch>& touches() const { return touches_; }
   [[nodiscard]] std::vector<std::string> controllerNames() const;
   [[nodiscard]] glm::vec2 screenSize() const { return screenSize_; }
+  [[nodiscard]] InputDevice lastUsedDevice() const { return lastUsedDevice_; }
+  // Pixels the mouse must move to count as used: a resting mouse's jitter must not take over from a pad.
+  static constexpr float kMouseMoveThreshold = 3.0f;
+  // How far a pad stick must be pushed to count as used.
+  static constexpr float kStickUseThreshold = 0.5f;
 
  private:
   friend class EngineContext;
@@ -88,6 +97,7 @@ class InputState {
   std::vector<Touch> touches_;
   glm::vec2 mousePosition_{0.0f, 0.0f};
   glm::vec2 screenSize_{1280.0f, 720.0f};
+  InputDevice lastUsedDevice_ = InputDevice::None;
 };
 
 }  // namespace Engine

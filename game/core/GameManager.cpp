@@ -25,6 +25,7 @@
 #include "game/core/GameConfigValidator.h"
 #include "game/core/LoadingScreen.h"
 #include "game/core/NotPersistedSaveFile.h"
+#include "game/core/PlayOptions.h"
 #include "game/core/ProgressTransfer.h"
 #include "game/types/MathHelper.h"
 
@@ -122,6 +123,7 @@ bool GameManager::BuildServices() {
   spdlog::info("GameManager: data folder {}", folder.root().string());
   preferences_ = std::make_unique<Engine::Preferences>(folder);
   preferences_->Load();
+  PlayOptions::Load(*preferences_).Apply();
   localization_ = std::make_unique<Engine::Localization>();
   try {
     (void)localization_->LoadFile(Engine::AssetDatabase::Get().Resolve(Engine::Localization::kDefaultFile));

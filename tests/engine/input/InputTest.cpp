@@ -148,6 +148,62 @@ TEST_F(InputTest, TouchesGoThroughTheirPhases) {
   EXPECT_EQ(Input::touchCount(), 0);
 }
 
+// Each step is one frame's events and the device that must then be the last used one: uses switch it,
+// releases, a resting stick, mouse jitter and a script's axis values do not.
+TEST_F(InputTest, LastUsedDeviceFollowsUsesNotReleasesOrNoise) {
+  using Engine::InputDevice;
+  struct Step {
+    const char* what;
+    std::function<void(InputState&)> events;
+    InputDevice expected;
+  };
+  const std::vector<Step> steps = {
+      {"nothing yet", {}, InputDevice::None},
+      {"a script's axis", [](InputState& s) { s.SetScriptedAxis("Horizontal", 1.0f); }, InputDevice::None},
+      {"a key down", [](InputState& s) { s.SetKey(KeyCode::D, true); }, InputDevice::KeyboardMouse},
+      {"a pad plugged in, stick at rest",
+       [](InputState& s) {
+         s.AddController(1, "Pad");
+         s.SetControllerAxis(1, Engine::ControllerAxis::LeftX, 0.3f);
+       },
+       InputDevice::KeyboardMouse},
+      {"the stick pushed",
+       [](InputState& s) { s.SetControllerAxis(1, Engine::ControllerAxis::LeftX, -0.9f); },
+       InputDevice::Controller},
+      {"the key let go", [](InputState& s) { s.SetKey(KeyCode::D, false); }, InputDevice::Controller},
+      {"the mouse jitters",
+       [](InputState& s) {
+         s.SetMousePosition({1.0f, 1.0f});
+       },
+       InputDevice::Controller},
+      {"a finger down",
+       [](InputState& s) {
+         s.SetTouch(2, Engine::TouchPhase::Began, {5, 5});
+       },
+       InputDevice::Touch},
+      {"the stick back to rest",
+       [](InputState& s) { s.SetControllerAxis(1, Engine::ControllerAxis::LeftX, 0.0f); },
+       InputDevice::Touch},
+      {"the mouse moved",
+       [](InputState& s) {
+         s.SetMousePosition({40.0f, 30.0f});
+       },
+       InputDevice::KeyboardMouse},
+      {"a pad button", [](InputState& s) { s.SetControllerButton(1, KeyCode::JoystickA, true); },
+       InputDevice::Controller},
+      {"the finger lifts",
+       [](InputState& s) {
+         s.SetTouch(2, Engine::TouchPhase::Ended, {5, 5});
+       },
+       InputDevice::Controller},
+      {"a click", [](InputState& s) { s.SetKey(KeyCode::Mouse0, true); }, InputDevice::KeyboardMouse},
+  };
+  for (const Step& step : steps) {
+    Frame(step.events);
+    EXPECT_EQ(Input::lastUsedDevice(), step.expected) << step.what;
+  }
+}
+
 TEST_F(InputTest, UnknownAxisNameIsReportedOnceAndReadsZero) {
   const auto id = Input::FindAxis("Horizontl");
   EXPECT_FALSE(id.valid());

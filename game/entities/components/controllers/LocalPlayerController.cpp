@@ -2,7 +2,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/core/PlayOptions.h"
 #include "game/entities/Player.h"
+#include "game/entities/components/controllers/AimAssist.h"
 #include "game/input/InputManager.h"
 
 namespace Game::Entities::Components::Controllers {
@@ -13,6 +15,19 @@ namespace {
 glm::vec2 UnitOrZero(glm::vec2 axis) {
   const float length = glm::length(axis);
   return length > 1.0f ? axis / length : axis;
+}
+// The assist of the device that aims: a finger or a pad's stick; the keyboard and the mouse get none.
+AimAssist::Strength AssistFor(Engine::InputDevice device, const PlayOptions& options) {
+  switch (device) {
+    case Engine::InputDevice::Touch:
+      return options.aimAssistTouch;
+    case Engine::InputDevice::Controller:
+      return options.aimAssistController;
+    case Engine::InputDevice::None:
+    case Engine::InputDevice::KeyboardMouse:
+      break;
+  }
+  return AimAssist::Strength::Off;
 }
 }  // namespace
 
@@ -35,6 +50,8 @@ void LocalPlayerController::Update() {
     SetShootAxis(
         UnitOrZero({Engine::Input::GetAxisRaw(aimHorizontal_), Engine::Input::GetAxisRaw(aimVertical_)}));
   }
+  SetShootAxis(AimAssist::ForFighter(*fighter, shootAxis(),
+                                     AssistFor(Engine::Input::lastUsedDevice(), PlayOptions::Current())));
   UpdateShooting();
 }
 

@@ -4,7 +4,9 @@
 // vectors) into the controller, then runs the shared frame step. A dead fighter stops firing at once; the
 // physics step keeps passing the last move axis, which the dead fighter turns into a release. A scene
 // without an input manager (the samples) is driven by the engine's named axes "Horizontal", "Vertical",
-// "Horizontal2Android" and "Vertical2Android" directly, each cut to unit length.
+// "Horizontal2Android" and "Vertical2Android" directly, each cut to unit length. The aim then gets the
+// aim assist of the device the player last used (read every frame, so a change in the pause panel acts at
+// once).
 #include "engine/input/Input.h"
 #include "game/entities/components/controllers/APlayerController.h"
 
