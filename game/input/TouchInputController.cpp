@@ -1,6 +1,7 @@
 #include "game/input/TouchInputController.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/input/InputSettings.h"
@@ -43,6 +44,17 @@ void TouchInputController::Awake() {
   if (!settings.leftHanded) return;
   MirrorStick(m_moveStick.get());
   MirrorStick(m_shootStick.get());
+}
+
+void TouchInputController::Update() {
+  const Engine::InputDevice device = Engine::Input::lastUsedDevice();
+  const bool hide = device == Engine::InputDevice::KeyboardMouse || device == Engine::InputDevice::Controller;
+  if (hide == sticksHidden_) return;
+  sticksHidden_ = hide;
+  for (VirtualJoystick* stick : {static_cast<VirtualJoystick*>(m_moveStick.get()),
+                                 static_cast<VirtualJoystick*>(m_shootStick.get())}) {
+    if (stick) stick->SetHiddenForOtherDevice(hide);
+  }
 }
 
 glm::vec2 TouchInputController::moveAxis() const {

@@ -153,6 +153,19 @@ std::string VirtualJoystick::ToString() const {
   return fmt::format("[Joystick: axis=({:.2f}, {:.2f}), Angle={}]", axis_.x, axis_.y, angle());
 }
 
+void VirtualJoystick::SetHiddenForOtherDevice(bool hidden) {
+  if (hidden == hiddenForOtherDevice_) return;
+  hiddenForOtherDevice_ = hidden;
+  if (hidden) {
+    StopAnimations();
+    shownBeforeHiding_ = m_stickArea && m_stickArea->gameObject().activeSelf();
+    Disapear();
+    return;
+  }
+  // A floating stick that a finger just placed is already shown.
+  if (shownBeforeHiding_ || m_touches > 0) Appear();
+}
+
 void VirtualJoystick::ApplyLook(float sizeScale, float opacity) {
   for (Engine::UI::Image* image : {m_stickArea.get(), m_stickHandler.get()}) {
     if (!image) continue;

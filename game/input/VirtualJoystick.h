@@ -70,6 +70,11 @@ class VirtualJoystick : public Engine::UI::Graphic, public Engine::UI::UiEventHa
   void OverrideJoystick(glm::vec2 value);
   [[nodiscard]] std::string ToString() const;
 
+  // Hides the ring and knob while another device is in use, and shows them again as they were; the
+  // touch zone and the key and pad override keep working meanwhile.
+  void SetHiddenForOtherDevice(bool hidden);
+  [[nodiscard]] bool hiddenForOtherDevice() const { return hiddenForOtherDevice_; }
+
   // Applies the player's size (scale of the ring and knob) and opacity (factor on their alphas).
   void ApplyLook(float sizeScale, float opacity);
 
@@ -100,6 +105,8 @@ class VirtualJoystick : public Engine::UI::Graphic, public Engine::UI::UiEventHa
   float m_stickAlpha = 1.0f;
   glm::vec2 axis_{0.0f, 0.0f};
   bool shownWhenDisabled_ = false;
+  bool hiddenForOtherDevice_ = false;
+  bool shownBeforeHiding_ = false;
   Engine::RoutineHandle animation_;
 };
 

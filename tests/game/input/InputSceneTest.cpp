@@ -11,6 +11,7 @@
 #include "game/entities/Player.h"
 #include "game/input/InputManager.h"
 #include "game/input/MoveJoystick.h"
+#include "game/input/ShootJoystick.h"
 #include "game/input/TouchInputController.h"
 #include "game/match/AMatchScreens.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
@@ -151,6 +152,34 @@ TEST_F(InputSceneTest, TheFloatingMoveStickHidesWholeOnReleaseAndComesBackAfterA
   EXPECT_EQ(shown(), std::pair(true, true)) << "under the finger";
   RunTo(43);
   EXPECT_EQ(shown(), std::pair(false, false)) << "the knob goes with the ring";
+}
+
+// Devices never fight: a key hides both sticks' rings and knobs while it still pushes the stick; the
+// first touch brings back what was shown, floating or fixed.
+TEST_F(InputSceneTest, TheKeyboardHidesTheSticksAndTheFirstTouchBringsThemBack) {
+  const char* script = R"({"events": [{"frame": 30, "key": "D", "down": true},
+                                      {"frame": 34, "key": "D", "down": false},
+                                      {"frame": 40, "touch": 1, "phase": "Began", "position": [1000, 300]}]})";
+  for (const char* preferences : {"{}", R"({"49saew8806gymg0032oxerr": 1})"}) {
+    SCOPED_TRACE(preferences);
+    Start(script, {{"preferences.json", preferences}});
+    auto* touch = dynamic_cast<Game::Input::TouchInputController*>(InputManager::singleton()->inputSystem());
+    const auto shown = [touch] {
+      const auto ringAndKnob = [](const Game::Input::VirtualJoystick& stick) {
+        return stick.m_stickArea->gameObject().activeInHierarchy() &&
+               stick.m_stickHandler->gameObject().activeInHierarchy();
+      };
+      return std::pair{ringAndKnob(*touch->m_moveStick), ringAndKnob(*touch->m_shootStick)};
+    };
+    RunTo(29);
+    EXPECT_EQ(shown(), std::pair(true, true)) << "before any input";
+    RunTo(32);
+    EXPECT_EQ(shown(), std::pair(false, false)) << "while the keyboard is used";
+    EXPECT_EQ(InputManager::moveAxis(), glm::vec2(1.0f, 0.0f)) << "the key still pushes the hidden stick";
+    RunTo(41);
+    EXPECT_EQ(shown(), std::pair(true, true)) << "at the first touch";
+    TearDown();
+  }
 }
 
 // The pause button sits at the HUD's right end, (1216, 684) on the 1280x720 screen.
