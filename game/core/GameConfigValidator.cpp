@@ -136,6 +136,16 @@ void CheckShop(Rules& rules, const GameConfig& config, const GameAssets& assets)
     total += chance;
   }
   rules.Require(total > 0, "shop.crateLootChances", "the crate weights sum to 0");
+  // A negative price would pay the player for buying.
+  const auto noNegative = [&rules](const std::vector<std::int32_t>& prices, const std::string& field) {
+    for (std::int32_t price : prices)
+      rules.Require(price >= 0, field, "negative price " + std::to_string(price));
+  };
+  noNegative(shop.crateCosts, "shop.crateCosts");
+  noNegative(shop.characterCosts, "shop.characterCosts");
+  noNegative(shop.weaponCosts, "shop.weaponCosts");
+  for (const auto& levels : shop.upgradeCosts) noNegative(levels.levels, "shop.upgradeCosts");
+  for (const auto& levels : shop.powerUpCosts) noNegative(levels.levels, "shop.powerUpCosts");
 }
 
 }  // namespace

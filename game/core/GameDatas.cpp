@@ -316,8 +316,11 @@ bool GameDatas::SavePlayerPrefs() const {
   return store.Save();  // a failed write is logged by the store
 }
 
+// A reset player keeps the language of the device rather than English, and hears the default levels at once.
 void GameDatas::ResetPlayerPrefs() {
   prefs_ = PlayerPrefDatas{};
+  setLanguage(StartLanguage());
+  PushSoundSettings();
   dirty_ = true;
 }
 

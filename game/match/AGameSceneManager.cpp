@@ -28,6 +28,7 @@
 #include "game/pathfinding/Nav.h"
 #include "game/pathfinding/NavNode.h"
 #include "game/types/MathHelper.h"
+#include "game/ui/menu/MainMenuSceneManager.h"
 
 namespace Game {
 
@@ -363,7 +364,7 @@ void AGameSceneManager::Quit() {
 }
 
 void AGameSceneManager::OpenShop() {
-  // The menu's flag comes with the main menu; until then the shop button leads to the menu.
+  UI::MainMenuSceneManager::openShopAtStartUp = true;
   Quit();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Game::Misc {
 
@@ -17,7 +18,9 @@ void ScreenshotTaker::Awake() {
   Engine::DontDestroyOnLoad(&gameObject());
 }
 
+// While a text field is being typed in, P is a letter of the text.
 void ScreenshotTaker::Update() {
+  if (Engine::UI::UiSystem::Get().eventSystem().editedField()) return;
   if (Engine::Input::GetKeyDown(Engine::KeyCode::P)) TakeScreenshot(DefaultFolder());
 }
 

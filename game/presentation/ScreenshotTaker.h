@@ -1,7 +1,7 @@
 #pragma once
-// Game::Misc::ScreenshotTaker: developer aid kept across scene loads. The key P saves the drawn frame as
-// "screenshot_<counter>.png" in the --screenshot-dir folder, or else the data folder; names that exist are
-// skipped, so earlier shots are never overwritten.
+// Game::Misc::ScreenshotTaker: developer aid kept across scene loads. The key P (unless a text field is being
+// typed in) saves the drawn frame as "screenshot_<counter>.png" in the --screenshot-dir folder, or else the
+// data folder; names that exist are skipped, so earlier shots are never overwritten.
 #include <cstdint>
 #include <filesystem>
 

@@ -19,6 +19,7 @@
 #include "game/core/GameManager.h"
 #include "game/presentation/SoundsManager.h"
 #include "game/ui/PushButton.h"
+#include "game/ui/WidgetHelpers.h"
 
 namespace Game::UI {
 
@@ -28,27 +29,11 @@ namespace {
 
 using Types::UnlockableKind;
 
-std::string Translate(const std::string& term) {
-  return GameManager::localization().Translate(term);
-}
-
-std::shared_ptr<const Engine::Sprite> LoadSprite(const std::string& path) {
-  if (path.empty()) return nullptr;
-  return Engine::AssetDatabase::Get().Load<Engine::Sprite>(path);
-}
-
-template <typename T>
-void Show(const Engine::Ref<T>& ref, bool shown) {
-  if (T* target = ref.get()) target->gameObject().SetActive(shown);
-}
-
-void SetText(const Engine::Ref<Engine::UI::Text>& ref, const std::string& text) {
-  if (Engine::UI::Text* target = ref.get()) target->setText(text);
-}
-
-void SetSprite(const Engine::Ref<Engine::UI::Image>& ref, const std::string& path) {
-  if (Engine::UI::Image* image = ref.get()) image->setSprite(LoadSprite(path));
-}
+using Widgets::LoadSprite;
+using Widgets::SetSprite;
+using Widgets::SetText;
+using Widgets::Show;
+using Widgets::Translate;
 
 void Fire(const Engine::Ref<Engine::Animator>& ref, std::string_view trigger) {
   if (Engine::Animator* animator = ref.get()) animator->SetTrigger(trigger);

@@ -86,6 +86,20 @@ TEST_F(Config, ValidatorNamesTheFirstBrokenRule) {
        [](GameConfig& c) {
          c.shop.crateLootChances = {0, 0, 0};
        }},
+      {"shop.crateCosts",
+       [](GameConfig& c) {
+         c.shop.crateCosts = {-1, 10, 20};
+       }},
+      {"shop.characterCosts",
+       [](GameConfig& c) {
+         c.shop.characterCosts = {0, -50};
+       }},
+      {"shop.weaponCosts", [](GameConfig& c) { c.shop.weaponCosts = {-5}; }},
+      {"shop.upgradeCosts",
+       [](GameConfig& c) {
+         c.shop.upgradeCosts = {{{0, 10, -10}}};
+       }},
+      {"shop.powerUpCosts", [](GameConfig& c) { c.shop.powerUpCosts = {{{-1}}}; }},
       {"enemies.spider.spawnerDelay", [](GameConfig& c) { c.enemies.spider.spawnerDelay = 0; }},
   };
   for (const auto& [field, breakIt] : cases) {

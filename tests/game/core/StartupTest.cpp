@@ -61,8 +61,9 @@ class Startup : public ::testing::Test {
   [[nodiscard]] Strings Steps() const {
     Strings steps;
     for (const auto& line : log->last_formatted()) {
-      for (const char* step : {"loaded the scene", "LoadingScreen: ", "GameManager: loading scene",
-                               "GameManager: scene", "placeholder ready", "Analytics: "})
+      for (const char* step :
+           {"loaded the scene", "LoadingScreen: ", "GameManager: loading scene", "GameManager: scene",
+            "placeholder ready", "MainMenuSceneManager: ", "Analytics: "})
         if (line.find(step) != std::string::npos)
           steps.push_back(line.substr(0, line.find_last_not_of("\r\n") + 1));
     }
@@ -97,22 +98,25 @@ TEST_F(Startup, FirstLaunchGoesFromTheStartSceneThroughTheTutorialStraightIntoAM
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "preferences.json"));
 }
 
-// The menu stand-in waits for the player however long it takes: a key plays, the back key leaves.
-TEST_F(Startup, TheMenuWaitsForAKeyToPlayAndEscapeLeavesTheGame) {
+// The menu waits for the player however long it takes: Return presses Play, which has the focus, and the
+// match loads a second later; the back key asks first, and yes leaves the game.
+TEST_F(Startup, TheMenuWaitsForThePlayButtonAndBackAsksBeforeLeavingTheGame) {
   StorePreferences(R"({"TutorialDone": 1, "jbjhbk93085blhb36kb364764": 0})");
   Run(300, {}, R"({"events": [{"frame": 301, "key": "Return", "down": true}]})");
   EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "MainMenu") << "five seconds, still waiting";
-  Frames(3);
+  Frames(30);
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "MainMenu") << "the match waits a second";
+  Frames(40);
   const Strings steps = Steps();
   const Strings expectedStart = {"SceneManager: loaded the scene \"Init\"",
                                  "LoadingScreen: shown",
                                  "GameManager: loading scene \"MainMenu\"",
                                  "SceneManager: loaded the scene \"MainMenu\"",
-                                 "Scene \"MainMenu\": placeholder ready",
+                                 "MainMenuSceneManager: menu open on MainPanel",
                                  "GameManager: scene \"MainMenu\" ready",
                                  "LoadingScreen: hidden",
-                                 "Analytics: Game:GameStart:Character:0",
                                  "LoadingScreen: shown",
+                                 "Analytics: Game:GameStart:Character:0",
                                  "GameManager: loading scene \"Normal\""};
   ASSERT_GE(steps.size(), expectedStart.size());
   EXPECT_EQ(Strings(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(expectedStart.size())),
@@ -123,8 +127,13 @@ TEST_F(Startup, TheMenuWaitsForAKeyToPlayAndEscapeLeavesTheGame) {
 
   application.reset();
   log->last_formatted();
-  Run(10, {}, R"({"events": [{"frame": 10, "key": "Escape", "down": true}]})");
-  Frames(1);
+  Run(10, {},
+      R"({"events": [{"frame": 10, "key": "Escape", "down": true}, {"frame": 11, "key": "Escape", "down": false},
+                              {"frame": 14, "key": "RightArrow", "down": true}, {"frame": 15, "key": "RightArrow", "down": false},
+                              {"frame": 18, "key": "Return", "down": true}]})");
+  Frames(4);
+  EXPECT_FALSE(application->quitRequested()) << "back on the menu's root only asks";
+  Frames(6);
   EXPECT_TRUE(application->quitRequested());
   EXPECT_EQ(application->exitCode(), 0);
   EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "MainMenu");

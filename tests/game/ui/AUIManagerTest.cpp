@@ -27,8 +27,8 @@ namespace UiFrameworkTest {
 using namespace Game::UI;
 
 class MenuPanel : public AUIPanel {};
-class ShopPanel : public AUIPanel {};
-class SettingsPanel : public AUIPanel {
+class StorePanel : public AUIPanel {};
+class OptionsPanel : public AUIPanel {
  public:
   bool m_refuseBack = false;
   bool OnBackAction() override { return !m_refuseBack && AUIPanel::OnBackAction(); }
@@ -43,8 +43,8 @@ class TestUIManager : public AUIManager {
   void OnLeaveRootPanel() override { ++leftRoot; }
 };
 ENGINE_REGISTER_TYPE(MenuPanel, AUIPanel);
-ENGINE_REGISTER_TYPE(ShopPanel, AUIPanel);
-ENGINE_REGISTER_TYPE(SettingsPanel, AUIPanel);
+ENGINE_REGISTER_TYPE(StorePanel, AUIPanel);
+ENGINE_REGISTER_TYPE(OptionsPanel, AUIPanel);
 ENGINE_REGISTER_TYPE(NoticePopup, AClosablePopup);
 ENGINE_REGISTER_TYPE(BuyPopup, AConfirmPopup);
 ENGINE_REGISTER_TYPE(TestUIManager, AUIManager);
@@ -63,8 +63,8 @@ class AUIManagerTest : public ::testing::Test {
     object->SetActive(false);
     manager_ = object->AddComponent<TestUIManager>();
     menu_ = Add<MenuPanel>("Menu");
-    shop_ = Add<ShopPanel>("Shop");
-    settings_ = Add<SettingsPanel>("Settings");
+    shop_ = Add<StorePanel>("Shop");
+    settings_ = Add<OptionsPanel>("Settings");
     manager_->m_panels = {menu_, nullptr, shop_, settings_};
     notice_ = Add<NoticePopup>("Notice");
     buy_ = Add<BuyPopup>("Buy");
@@ -119,8 +119,8 @@ class AUIManagerTest : public ::testing::Test {
   Engine::GameObject* canvas_ = nullptr;
   TestUIManager* manager_ = nullptr;
   MenuPanel* menu_ = nullptr;
-  ShopPanel* shop_ = nullptr;
-  SettingsPanel* settings_ = nullptr;
+  StorePanel* shop_ = nullptr;
+  OptionsPanel* settings_ = nullptr;
   NoticePopup* notice_ = nullptr;
   BuyPopup* buy_ = nullptr;
   ProcessingPopup* busy_ = nullptr;
@@ -134,7 +134,7 @@ TEST_F(AUIManagerTest, RegistrationHidesEveryPanelAndPopupAndSkipsEmptyEntries) 
     EXPECT_EQ(popup->UIManager(), manager_);
   }
   EXPECT_EQ(menu_->UIManager(), manager_);
-  EXPECT_EQ(manager_->GetPanel<ShopPanel>(), shop_);
+  EXPECT_EQ(manager_->GetPanel<StorePanel>(), shop_);
   EXPECT_EQ(manager_->GetPopup<BuyPopup>(), buy_);
   EXPECT_EQ(Current(), "-");
 }
@@ -152,12 +152,12 @@ TEST_F(AUIManagerTest, BackStackFollowsOpensPopupsAndBacks) {
       {"back", "-", "", "", "-", 0},  // no current panel: nothing at all
       {"open Menu", "Menu", "", "Menu", "-", 0},
       {"open Shop", "Shop", "MenuPanel", "Shop", "-", 0},
-      {"open Shop", "Shop", "MenuPanel ShopPanel", "Shop", "-",
+      {"open Shop", "Shop", "MenuPanel StorePanel", "Shop", "-",
        0},  // the current one again: back returns to it
       {"back", "Shop", "MenuPanel", "Shop", "-", 0},
-      {"open Settings additive", "Settings", "MenuPanel ShopPanel", "Shop Settings", "-", 0},
-      {"popup Notice", "Settings", "MenuPanel ShopPanel", "Shop Settings", "Notice", 0},
-      {"back", "Settings", "MenuPanel ShopPanel", "Shop Settings", "-", 0},  // only the popup closes
+      {"open Settings additive", "Settings", "MenuPanel StorePanel", "Shop Settings", "-", 0},
+      {"popup Notice", "Settings", "MenuPanel StorePanel", "Shop Settings", "Notice", 0},
+      {"back", "Settings", "MenuPanel StorePanel", "Shop Settings", "-", 0},  // only the popup closes
       {"back", "Shop", "MenuPanel", "Shop", "-", 0},
       {"popup Busy hide", "Shop", "MenuPanel", "", "Busy", 0},
       {"back", "Shop", "MenuPanel", "", "Busy", 0},                // the busy indicator stays
@@ -169,7 +169,7 @@ TEST_F(AUIManagerTest, BackStackFollowsOpensPopupsAndBacks) {
       {"root", "Settings", "", "Settings", "-", 1},
       {"refuse", "Settings", "", "Settings", "-", 1},
       {"back", "Settings", "", "Settings", "-", 1},  // a refusing root panel stays, nothing popped
-      {"open Menu", "Menu", "SettingsPanel", "Menu", "-", 1},
+      {"open Menu", "Menu", "OptionsPanel", "Menu", "-", 1},
       {"hide all", "Menu", "", "", "-", 1},
   };
   for (const Step& step : steps) {
@@ -178,8 +178,8 @@ TEST_F(AUIManagerTest, BackStackFollowsOpensPopupsAndBacks) {
     if (action.starts_with("open ")) {
       const bool additive = action.ends_with(" additive");
       if (action.find("Menu") != std::string::npos) manager_->OpenPanel<MenuPanel>(additive);
-      if (action.find("Shop") != std::string::npos) manager_->OpenPanel<ShopPanel>(additive);
-      if (action.find("Settings") != std::string::npos) manager_->OpenPanel<SettingsPanel>(additive);
+      if (action.find("Shop") != std::string::npos) manager_->OpenPanel<StorePanel>(additive);
+      if (action.find("Settings") != std::string::npos) manager_->OpenPanel<OptionsPanel>(additive);
     }
     if (action.starts_with("popup ")) {
       const bool hide = action.ends_with(" hide");
@@ -212,16 +212,16 @@ TEST_F(AUIManagerTest, MissingPanelsAndPopupsAreLoggedWithTheManagerAndTypeNames
   other->m_panels = {menu_};
   object->SetActive(true);
   other->OpenPanel<MenuPanel>();
-  EXPECT_EQ(other->OpenPanel<ShopPanel>(), nullptr);
-  EXPECT_EQ(other->GetPanel<SettingsPanel>(), nullptr);
+  EXPECT_EQ(other->OpenPanel<StorePanel>(), nullptr);
+  EXPECT_EQ(other->GetPanel<OptionsPanel>(), nullptr);
   EXPECT_EQ(other->OpenPopup<NoticePopup>(), nullptr);
   EXPECT_EQ(other->GetPopup<ProcessingPopup>(), nullptr);
   spdlog::set_default_logger(previous);
   std::vector<std::string> lines = sink->last_formatted();
   for (std::string& line : lines)
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-  EXPECT_EQ(lines, (std::vector<std::string>{"TestUIManager - Do not have panel ShopPanel",
-                                             "TestUIManager - Do not have panel SettingsPanel",
+  EXPECT_EQ(lines, (std::vector<std::string>{"TestUIManager - Do not have panel StorePanel",
+                                             "TestUIManager - Do not have panel OptionsPanel",
                                              "TestUIManager - Do not have popup NoticePopup",
                                              "TestUIManager - Do not have popup ProcessingPopup"}));
   EXPECT_EQ(other->currentPanel(), menu_);  // nothing changed
@@ -264,8 +264,8 @@ TEST_F(AUIManagerTest, PopupEventsAndConfirmationRunInTheirOrder) {
 
 TEST_F(AUIManagerTest, TheBackKeyActsOncePerPressAndNotWhenATextFieldTookIt) {
   manager_->OpenPanel<MenuPanel>();
-  manager_->OpenPanel<ShopPanel>();
-  manager_->OpenPanel<SettingsPanel>();
+  manager_->OpenPanel<StorePanel>();
+  manager_->OpenPanel<OptionsPanel>();
   Frame(true);
   EXPECT_EQ(Current(), "Shop");
   Frame(true);  // still held: not a new press

@@ -1,0 +1,30 @@
+#include "game/ui/WidgetHelpers.h"
+
+#include "engine/core/AssetDatabase.h"
+#include "engine/platform/Localization.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+
+namespace Game::UI::Widgets {
+
+std::string Translate(const std::string& term) {
+  if (!GameManager::isInitialized()) return term;
+  return GameManager::localization().Translate(term);
+}
+
+std::shared_ptr<const Engine::Sprite> LoadSprite(const std::string& path) {
+  if (path.empty()) return nullptr;
+  return Engine::AssetDatabase::Get().Load<Engine::Sprite>(path);
+}
+
+void SetText(const Engine::Ref<Engine::UI::Text>& ref, const std::string& text) {
+  if (Engine::UI::Text* target = ref.get()) target->setText(text);
+}
+
+void SetSprite(const Engine::Ref<Engine::UI::Image>& ref, const std::string& path) {
+  if (Engine::UI::Image* image = ref.get()) image->setSprite(LoadSprite(path));
+}
+
+}  // namespace Game::UI::Widgets

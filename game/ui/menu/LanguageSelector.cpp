@@ -1,0 +1,48 @@
+#include "game/ui/menu/LanguageSelector.h"
+
+#include "engine/core/EnumNames.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/ui/PushButton.h"
+#include "game/ui/WidgetHelpers.h"
+
+namespace Game::UI {
+
+ENGINE_REGISTER_TYPE(LanguageSelector, Engine::Behaviour);
+
+void LanguageSelector::Describe(Engine::TypeBuilder<LanguageSelector>& type) {
+  type.field("m_nextButton", &LanguageSelector::m_nextButton)
+      .field("m_previousButton", &LanguageSelector::m_previousButton)
+      .field("m_languageText", &LanguageSelector::m_languageText);
+}
+
+void LanguageSelector::OnEnable() {
+  if (PushButton* button = m_nextButton.get()) nextClicked_ = button->onClick.Subscribe([this] { Next(); });
+  if (PushButton* button = m_previousButton.get())
+    previousClicked_ = button->onClick.Subscribe([this] { Previous(); });
+  if (GameManager::isInitialized()) UpdateLanguage(GameManager::datas().language());
+}
+
+void LanguageSelector::OnDisable() {
+  nextClicked_.Reset();
+  previousClicked_.Reset();
+}
+
+void LanguageSelector::Next() {
+  const auto next = static_cast<std::int32_t>(current_) + 1;
+  UpdateLanguage(static_cast<Types::Language>(next >= Types::EnumCount<Types::Language>() ? 0 : next));
+}
+
+void LanguageSelector::Previous() {
+  const auto previous = static_cast<std::int32_t>(current_) - 1;
+  UpdateLanguage(
+      static_cast<Types::Language>(previous < 0 ? Types::EnumCount<Types::Language>() - 1 : previous));
+}
+
+void LanguageSelector::UpdateLanguage(Types::Language language) {
+  current_ = language;
+  if (GameManager::isInitialized()) GameManager::datas().setLanguage(language);
+  Widgets::SetText(m_languageText, Widgets::Translate(Engine::EnumToString(language)));
+}
+
+}  // namespace Game::UI

@@ -1,0 +1,134 @@
+#include "game/ui/menu/SettingsPanel.h"
+
+#include "engine/platform/Preferences.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "game/core/GameManager.h"
+#include "game/input/InputSettings.h"
+#include "game/ui/PushButton.h"
+#include "game/ui/menu/LanguageSelector.h"
+#include "game/ui/menu/MainMenuSceneManager.h"
+#include "game/ui/menu/MainMenuUIManager.h"
+#include "game/ui/menu/ResetConfirmationPopup.h"
+
+namespace Game::UI {
+
+ENGINE_REGISTER_TYPE(SettingsPanel, AUIPanel);
+
+namespace {
+
+using Input::InputSettings;
+
+void StorePreference(std::string_view key, float value) {
+  Engine::Preferences& store = GameManager::preferences();
+  store.SetFloat(key, value);
+  (void)store.Save();  // a failed write is logged by the store
+}
+
+}  // namespace
+
+void SettingsPanel::Describe(Engine::TypeBuilder<SettingsPanel>& type) {
+  type.field("m_languageSelector", &SettingsPanel::m_languageSelector)
+      .field("m_soundToggle", &SettingsPanel::m_soundToggle)
+      .field("m_musicSlider", &SettingsPanel::m_musicSlider)
+      .field("m_sfxSlider", &SettingsPanel::m_sfxSlider)
+      .field("m_fixedSticksToggle", &SettingsPanel::m_fixedSticksToggle)
+      .field("m_stickSizeSlider", &SettingsPanel::m_stickSizeSlider)
+      .field("m_stickOpacitySlider", &SettingsPanel::m_stickOpacitySlider)
+      .field("m_leftHandedToggle", &SettingsPanel::m_leftHandedToggle)
+      .field("m_resetProgressionButton", &SettingsPanel::m_resetProgressionButton);
+}
+
+MainMenuSceneManager* SettingsPanel::Menu() {
+  return MainMenuSceneManager::current();
+}
+
+void SettingsPanel::Awake() {
+  AUIPanel::Awake();
+  if (auto* toggle = m_soundToggle.get())
+    changes_.push_back(toggle->onValueChanged.Subscribe([](bool on) {
+      if (auto* menu = Menu()) menu->SetSoundActive(on);
+    }));
+  if (auto* slider = m_musicSlider.get())
+    changes_.push_back(slider->onValueChanged.Subscribe([](float volume) {
+      if (auto* menu = Menu()) menu->SetMusicVolume(volume);
+    }));
+  if (auto* slider = m_sfxSlider.get())
+    changes_.push_back(slider->onValueChanged.Subscribe([](float volume) {
+      if (auto* menu = Menu()) menu->SetSfxVolume(volume);
+    }));
+  if (auto* toggle = m_fixedSticksToggle.get())
+    changes_.push_back(toggle->onValueChanged.Subscribe([](bool fixed) {
+      if (auto* menu = Menu()) menu->SetFixedSticks(fixed);
+    }));
+  if (auto* slider = m_stickSizeSlider.get())
+    changes_.push_back(slider->onValueChanged.Subscribe(
+        [](float size) { StorePreference(InputSettings::kStickSizeKey, size); }));
+  if (auto* slider = m_stickOpacitySlider.get())
+    changes_.push_back(slider->onValueChanged.Subscribe(
+        [](float opacity) { StorePreference(InputSettings::kStickOpacityKey, opacity); }));
+  if (auto* toggle = m_leftHandedToggle.get())
+    changes_.push_back(toggle->onValueChanged.Subscribe([](bool left) {
+      Engine::Preferences& store = GameManager::preferences();
+      store.SetInt(InputSettings::kLeftHandedKey, left ? 1 : 0);
+      (void)store.Save();
+    }));
+  if (PushButton* button = m_resetProgressionButton.get())
+    resetClicked_ = button->onClick.Subscribe([this] { OpenResetConfirmation(); });
+}
+
+void SettingsPanel::OnEnable() {
+  ShowStoredValues();
+}
+
+void SettingsPanel::OnDisable() {
+  GameManager::SaveGameDatas();
+}
+
+void SettingsPanel::OnDestroy() {
+  changes_.clear();
+  resetClicked_.Reset();
+  resetConfirmed_.Reset();
+  AUIPanel::OnDestroy();
+}
+
+void SettingsPanel::ShowStoredValues() {
+  if (!GameManager::isInitialized()) return;
+  const GameDatas& datas = GameManager::datas();
+  const InputSettings input = InputSettings::Current();
+  if (auto* toggle = m_soundToggle.get()) toggle->SetIsOnWithoutNotify(datas.soundActive());
+  if (auto* slider = m_musicSlider.get()) slider->SetValueWithoutNotify(datas.musicVolume());
+  if (auto* slider = m_sfxSlider.get()) slider->SetValueWithoutNotify(datas.sfxVolume());
+  if (auto* toggle = m_fixedSticksToggle.get()) toggle->SetIsOnWithoutNotify(datas.fixedSticks());
+  if (auto* slider = m_stickSizeSlider.get()) slider->SetValueWithoutNotify(input.stickSize);
+  if (auto* slider = m_stickOpacitySlider.get()) slider->SetValueWithoutNotify(input.stickOpacity);
+  if (auto* toggle = m_leftHandedToggle.get()) toggle->SetIsOnWithoutNotify(input.leftHanded);
+}
+
+void SettingsPanel::OpenResetConfirmation() {
+  AUIManager* ui = UIManager();
+  auto* popup = ui ? ui->OpenPopup<ResetConfirmationPopup>(false) : nullptr;
+  if (!popup) return;
+  // One answer per opening: the accept button stays live through the hide animation.
+  resetConfirmed_ = popup->onConfirm.Subscribe([this] {
+    resetConfirmed_.Reset();
+    ResetProgression();
+  });
+}
+
+void SettingsPanel::ResetProgression() {
+  GameDatas& datas = GameManager::datas();
+  datas.ResetPlayerPrefs();
+  datas.ResetCloudDatas();
+  Engine::Preferences& store = GameManager::preferences();
+  for (std::string_view key :
+       {InputSettings::kStickSizeKey, InputSettings::kStickOpacityKey, InputSettings::kLeftHandedKey})
+    store.DeleteKey(key);
+  GameManager::SaveGameDatas();
+  if (AUIManager* ui = UIManager()) ui->CloseActivePopup(false);
+  GameManager::ReloadGame();
+}
+
+}  // namespace Game::UI
