@@ -31,6 +31,8 @@ void InitSceneManager::OnDestroy() {
 
 void InitSceneManager::OnGameDatasLoaded() {
   m_gameDatasLoaded = true;
+  // The day's reward is judged as soon as the progress it reads is there; the menu asks again on entry.
+  GameManager::StartTimeCheck();
   CheckIfEveryThingLoaded();
 }
 
