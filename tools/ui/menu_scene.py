@@ -296,6 +296,12 @@ def settings_panel(scene, ui):
     fields["m_leftHandedToggle"] = ref(toggle_row(scene, content, "LeftHandedRow", "LEFT_HANDED"))
     fields["m_resetProgressionButton"] = ref(button_row(scene, content, "ResetRow", "RESET_PROGRESSION",
                                                         "RESET", "sprites/ui/buttons/button_danger.svg"))
+    fields["m_exportProgressButton"] = ref(button_row(scene, content, "ExportRow", "PROGRESS_COPY", "PROGRESS_EXPORT",
+                                                      "sprites/ui/buttons/button_secondary.svg"))
+    fields["m_importProgressButton"] = ref(button_row(scene, content, "ImportRow", "PROGRESS_RESTORE",
+                                                      "PROGRESS_IMPORT", "sprites/ui/buttons/button_secondary.svg"))
+    status = scene.add("TransferStatusRow", content, [rect((0, 1), (0, 1), (900, 48), (0, 0), (0, 1))])
+    fields["m_progressTransferText"] = ref(label(scene, status, rect(), 26, color=GOLD, name="TransferStatus"))
     return panel
 
 
@@ -333,6 +339,59 @@ def reset_confirmation_popup(scene, ui):
                                            sprite="sprites/ui/buttons/button_secondary.svg"))
     fields["m_acceptButton"] = ref(button(scene, frame, "YesButton", at(0.72, 0.16, 240, 64), "RESET",
                                           sprite="sprites/ui/buttons/button_danger.svg"))
+    return popup
+
+
+def import_confirmation_popup(scene, ui):
+    fields = {}
+    popup = popup_root(scene, ui, "ImportConfirmationPopup", "ImportConfirmationPopup", fields)
+    frame = window(scene, popup, "Window", at(0.5, 0.5, 760, 360))
+    label(scene, frame, rect((0.05, 0.66), (0.95, 0.92)), 38, "IMPORT_QUESTION", name="Question")
+    label(scene, frame, rect((0.06, 0.36), (0.94, 0.64)), 26, "IMPORT_LOSS", name="Loss")
+    fields["m_declineButton"] = ref(button(scene, frame, "NoButton", at(0.28, 0.17, 240, 64), "NO",
+                                           sprite="sprites/ui/buttons/button_secondary.svg"))
+    fields["m_acceptButton"] = ref(button(scene, frame, "YesButton", at(0.72, 0.17, 240, 64), "PROGRESS_IMPORT",
+                                          sprite="sprites/ui/buttons/button_danger.svg"))
+    return popup
+
+
+# --- Daily and tutorial rewards -------------------------------------------------------------------------------
+
+def daily_reward_popup(scene, ui):
+    fields = {}
+    popup = popup_root(scene, ui, "DailyRewardPopup", "DailyRewardPopup", fields)
+    frame = window(scene, popup, "Window", at(0.5, 0.5, 680, 500))
+    label(scene, frame, rect((0.05, 0.82), (0.95, 0.96)), 46, "DAILY_REWARD_TITLE", color=GOLD, name="Title")
+    label(scene, frame, rect((0.06, 0.67), (0.7, 0.79)), 30, "DAILY_REWARD_STREAK", align="MiddleRight",
+          name="StreakLabel")
+    fields["m_consecutiveDaysValue"] = ref(label(scene, frame, rect((0.73, 0.65), (0.94, 0.81)), 42, color=GOLD,
+                                                 align="MiddleLeft", name="StreakValue"))
+    rewards = scene.add("Rewards", frame, [rect((0.08, 0.4), (0.92, 0.63))])
+    scene.add("CoinIcon", rewards, [rect((0.04, 0.1), (0.2, 0.9)), image("sprites/ui/currency/coin.svg", preserve=True)])
+    fields["m_softCurrencyAmount"] = ref(label(scene, rewards, rect((0.21, 0), (0.5, 1)), 50, align="MiddleLeft",
+                                               name="CoinAmount"))
+    diamonds = scene.add("Diamonds", rewards, [rect((0.52, 0), (1, 1))])
+    scene.add("DiamondIcon", diamonds, [rect((0, 0.1), (0.34, 0.9)),
+                                        image("sprites/ui/currency/diamond.svg", preserve=True)])
+    fields["m_hardCurrencyAmount"] = ref(label(scene, diamonds, rect((0.36, 0), (1, 1)), 50, color="#9FE8FF",
+                                               align="MiddleLeft", name="DiamondAmount"))
+    fields["m_hardCurrencyRewardGameObject"] = ref(diamonds)
+    label(scene, frame, rect((0.06, 0.29), (0.94, 0.38)), 26, "DAILY_REWARD_NEXT", name="NextRewardLabel")
+    fields["m_nextRewardCountdownValue"] = ref(label(scene, frame, rect((0.2, 0.18), (0.8, 0.29)), 40, color=GOLD,
+                                                     name="NextRewardCountdown"))
+    fields["m_closeButton"] = ref(button(scene, frame, "CloseButton", at(0.5, 0.09, 260, 64), "DAILY_REWARD_TAKE"))
+    return popup
+
+
+def free_coins_reward_popup(scene, ui):
+    fields = {}
+    popup = popup_root(scene, ui, "FreeCoinsRewardPopup", "FreeCoinsRewardPopup", fields)
+    frame = window(scene, popup, "Window", at(0.5, 0.5, 600, 380))
+    label(scene, frame, rect((0.05, 0.76), (0.95, 0.94)), 40, "TUTORIAL_REWARD_TITLE", color=GOLD, name="Title")
+    scene.add("CoinIcon", frame, [at(0.32, 0.52, 88, 88), image("sprites/ui/currency/coin.svg", preserve=True)])
+    fields["m_coinsValueText"] = ref(label(scene, frame, rect((0.42, 0.4), (0.9, 0.64)), 56, align="MiddleLeft",
+                                           name="CoinsValue"))
+    fields["m_closeButton"] = ref(button(scene, frame, "CloseButton", at(0.5, 0.15, 260, 64), "DAILY_REWARD_TAKE"))
     return popup
 
 
@@ -533,6 +592,12 @@ def menu_scene():
     manager["m_popups"].append(ref(purchase_confirmation_popup(scene, ui)))
     manager["m_popups"].append(ref(scene.add("CrateRewardPopup", ui, object_id=1500,
                                              template="templates/ui/CrateRewardPopup.json")))
+    scene.next_id = 1600
+    manager["m_popups"].append(ref(daily_reward_popup(scene, ui)))
+    scene.next_id = 1700
+    manager["m_popups"].append(ref(free_coins_reward_popup(scene, ui)))
+    scene.next_id = 1800
+    manager["m_popups"].append(ref(import_confirmation_popup(scene, ui)))
     return {"objects": scene.objects}
 
 

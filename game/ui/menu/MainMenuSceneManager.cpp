@@ -11,6 +11,9 @@
 #include "game/core/LoadingScreen.h"
 #include "game/presentation/SoundsManager.h"
 #include "game/ui/PushButton.h"
+#include "game/ui/UIHardCurrencyUpdater.h"
+#include "game/ui/UISoftCurrencyUpdater.h"
+#include "game/ui/menu/DailyRewardPopup.h"
 #include "game/ui/menu/MainMenuUIManager.h"
 #include "game/ui/menu/MainPanel.h"
 #include "game/ui/menu/SettingsPanel.h"
@@ -34,6 +37,8 @@ MainMenuUIManager* MainMenuSceneManager::UI() const {
 
 void MainMenuSceneManager::Start() {
   if (!GameManager::isInitialized()) return;
+  GameManager::StartTimeCheck();
+  StartRoutine(RefreshShopAfterTimeCheck());
   if (MainMenuUIManager* ui = UI()) ui->OpenPanel<MainPanel>(false);
   if (openShopAtStartUp) {
     OpenShop();
@@ -60,6 +65,14 @@ void MainMenuSceneManager::Quit() {
 
 void MainMenuSceneManager::Play() {
   if (startingMatch_ || !GameManager::isInitialized()) return;
+  if (GameManager::timeCheckRunning()) {
+    spdlog::info("MainMenuSceneManager: play waits for the time check");
+    return;
+  }
+  if (GameManager::havePendingDailyReward) {
+    ConsumeDailyReward();
+    return;
+  }
   startingMatch_ = true;
   LoadingScreen::Show();
   GameManager::datas().setCharacter(currentSelectedCharacter_);
@@ -83,6 +96,26 @@ void MainMenuSceneManager::BlockInterfaceInput() {
 Engine::Routine MainMenuSceneManager::PlayAfterDelay() {
   co_await Engine::Wait::Seconds(1.0f);
   GameManager::Play();
+}
+
+// --- Daily reward ----------------------------------------------------------------------------------------
+
+Engine::Routine MainMenuSceneManager::RefreshShopAfterTimeCheck() {
+  co_await Engine::Wait::Until([] { return !GameManager::timeCheckRunning(); });
+  ShopPanel::Update(true, true, true, true, true);
+}
+
+void MainMenuSceneManager::ConsumeDailyReward() {
+  MainMenuUIManager* ui = UI();
+  DailyRewardPopup* popup = ui ? ui->OpenPopup<DailyRewardPopup>(false) : nullptr;
+  if (popup) popup->setConsecutiveDays(GameManager::datas().consecutiveDaysLaunches());
+  GameManager::ConsumeDailyReward();
+  if (popup) dailyRewardClosed_ = popup->onClosed.Subscribe([this] { OnDailyRewardPopupClosed(); });
+}
+
+void MainMenuSceneManager::OnDailyRewardPopupClosed() {
+  UISoftCurrencyUpdater::TriggerUpdate();
+  UIHardCurrencyUpdater::TriggerUpdate();
 }
 
 // --- Settings --------------------------------------------------------------------------------------------

@@ -7,10 +7,15 @@
 // the flag is cleared at once), then reports the scene ready. Play starts one match however often it is
 // asked: it stores the last owned character shown, blocks every interface input (taps, keys, pads and the
 // back key) and loads the match a second of game time later. Settings take effect at once.
+//
+// Every entry starts the root's time check (GameManager::StartTimeCheck); play does nothing until it has
+// ended, and while a daily reward is pending the press opens DailyRewardPopup and grants the reward instead
+// of starting the match (the next press plays).
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Event.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TypeBuilder.h"
 #include "game/core/ASceneManager.h"
@@ -50,6 +55,9 @@ class MainMenuSceneManager : public ASceneManager {
   void SetSfxVolume(float volume);
   void SetFixedSticks(bool fixed);
 
+  void ConsumeDailyReward();
+  void OnDailyRewardPopupClosed();
+
   // The nickname as stored: control characters dropped, spaces trimmed, at most kNicknameMaxLength
   // characters, kDefaultNickname when nothing is left.
   [[nodiscard]] static std::string CleanNickname(std::string_view typed);
@@ -57,9 +65,11 @@ class MainMenuSceneManager : public ASceneManager {
  private:
   void BlockInterfaceInput();
   Engine::Routine PlayAfterDelay();
+  Engine::Routine RefreshShopAfterTimeCheck();
 
   std::int32_t currentSelectedCharacter_ = 0;
   bool startingMatch_ = false;
+  Engine::Subscription dailyRewardClosed_;
 };
 
 }  // namespace Game::UI

@@ -1,13 +1,18 @@
 #include "game/ui/menu/SettingsPanel.h"
 
+#include <spdlog/spdlog.h>
+
 #include "engine/platform/Preferences.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "game/core/GameManager.h"
 #include "game/input/InputSettings.h"
 #include "game/ui/PushButton.h"
+#include "game/ui/WidgetHelpers.h"
+#include "game/ui/menu/ImportConfirmationPopup.h"
 #include "game/ui/menu/LanguageSelector.h"
 #include "game/ui/menu/MainMenuSceneManager.h"
 #include "game/ui/menu/MainMenuUIManager.h"
@@ -38,7 +43,10 @@ void SettingsPanel::Describe(Engine::TypeBuilder<SettingsPanel>& type) {
       .field("m_stickSizeSlider", &SettingsPanel::m_stickSizeSlider)
       .field("m_stickOpacitySlider", &SettingsPanel::m_stickOpacitySlider)
       .field("m_leftHandedToggle", &SettingsPanel::m_leftHandedToggle)
-      .field("m_resetProgressionButton", &SettingsPanel::m_resetProgressionButton);
+      .field("m_resetProgressionButton", &SettingsPanel::m_resetProgressionButton)
+      .field("m_exportProgressButton", &SettingsPanel::m_exportProgressButton)
+      .field("m_importProgressButton", &SettingsPanel::m_importProgressButton)
+      .field("m_progressTransferText", &SettingsPanel::m_progressTransferText);
 }
 
 MainMenuSceneManager* SettingsPanel::Menu() {
@@ -77,10 +85,15 @@ void SettingsPanel::Awake() {
     }));
   if (PushButton* button = m_resetProgressionButton.get())
     resetClicked_ = button->onClick.Subscribe([this] { OpenResetConfirmation(); });
+  if (PushButton* button = m_exportProgressButton.get())
+    exportClicked_ = button->onClick.Subscribe([this] { ExportProgress(); });
+  if (PushButton* button = m_importProgressButton.get())
+    importClicked_ = button->onClick.Subscribe([this] { OpenImportConfirmation(); });
 }
 
 void SettingsPanel::OnEnable() {
   ShowStoredValues();
+  Widgets::SetText(m_progressTransferText, "");
 }
 
 void SettingsPanel::OnDisable() {
@@ -91,6 +104,9 @@ void SettingsPanel::OnDestroy() {
   changes_.clear();
   resetClicked_.Reset();
   resetConfirmed_.Reset();
+  exportClicked_.Reset();
+  importClicked_.Reset();
+  importConfirmed_.Reset();
   AUIPanel::OnDestroy();
 }
 
@@ -129,6 +145,34 @@ void SettingsPanel::ResetProgression() {
   GameManager::SaveGameDatas();
   if (AUIManager* ui = UIManager()) ui->CloseActivePopup(false);
   GameManager::ReloadGame();
+}
+
+// --- Export and import -----------------------------------------------------------------------------------
+
+void SettingsPanel::ExportProgress() {
+  std::string error;
+  const bool exported = GameManager::ExportProgress(&error);
+  if (!exported) spdlog::warn("SettingsPanel: progress not exported: {}", error);
+  Widgets::SetText(m_progressTransferText,
+                   Widgets::Translate(exported ? "PROGRESS_EXPORTED" : "PROGRESS_EXPORT_FAILED"));
+}
+
+void SettingsPanel::OpenImportConfirmation() {
+  AUIManager* ui = UIManager();
+  auto* popup = ui ? ui->OpenPopup<ImportConfirmationPopup>(false) : nullptr;
+  if (!popup) return;
+  importConfirmed_ = popup->onConfirm.Subscribe([this] {
+    importConfirmed_.Reset();
+    ImportProgress();
+  });
+}
+
+void SettingsPanel::ImportProgress() {
+  if (AUIManager* ui = UIManager()) ui->CloseActivePopup(false);
+  std::string error;
+  // On success the game starts over with the imported progress.
+  if (!GameManager::ImportProgress(&error))
+    Widgets::SetText(m_progressTransferText, Widgets::Translate("PROGRESS_IMPORT_FAILED"));
 }
 
 }  // namespace Game::UI

@@ -4,7 +4,10 @@
 // two volumes reach the mixer, the language switches every text, and the control settings (fixed or
 // floating sticks, stick size and opacity, left-handed sticks) apply from the next match. Leaving the
 // panel saves what changed. The reset button asks first (ResetConfirmationPopup, one answer per opening);
-// confirming wipes the progress and the settings and starts the game over, in the tutorial.
+// confirming wipes the progress and the settings and starts the game over, in the tutorial. Export copies
+// the progress and the settings to the data folder's "export" folder; import asks first
+// (ImportConfirmationPopup), then replaces both by the exported ones and starts the game over, or, when the
+// export is missing or unusable, changes nothing; m_progressTransferText says how either went.
 //
 // Adding a row: place the control in the scene's settings list, add a Ref field here, fill it in
 // ShowStoredValues and subscribe it in Awake (and drop the subscription in OnDestroy).
@@ -15,6 +18,7 @@
 
 namespace Engine::UI {
 class Slider;
+class Text;
 class Toggle;
 }  // namespace Engine::UI
 
@@ -34,6 +38,9 @@ class SettingsPanel : public AUIPanel {
   Engine::Ref<Engine::UI::Slider> m_stickOpacitySlider;
   Engine::Ref<Engine::UI::Toggle> m_leftHandedToggle;
   Engine::Ref<PushButton> m_resetProgressionButton;
+  Engine::Ref<PushButton> m_exportProgressButton;
+  Engine::Ref<PushButton> m_importProgressButton;
+  Engine::Ref<Engine::UI::Text> m_progressTransferText;
 
   static void Describe(Engine::TypeBuilder<SettingsPanel>& type);
 
@@ -45,6 +52,9 @@ class SettingsPanel : public AUIPanel {
   void OpenResetConfirmation();
   // The reset itself, in this order: settings, progress, save, close the question, start over.
   void ResetProgression();
+  void ExportProgress();
+  void OpenImportConfirmation();
+  void ImportProgress();
 
  private:
   [[nodiscard]] static MainMenuSceneManager* Menu();
@@ -52,6 +62,7 @@ class SettingsPanel : public AUIPanel {
 
   std::vector<Engine::Subscription> changes_;
   Engine::Subscription resetClicked_, resetConfirmed_;
+  Engine::Subscription exportClicked_, importClicked_, importConfirmed_;
 };
 
 }  // namespace Game::UI

@@ -1,5 +1,7 @@
 #include "game/ui/menu/ShopPanel.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/animation/Animator.h"
@@ -18,6 +20,7 @@
 #include "game/ui/WidgetHelpers.h"
 #include "game/ui/menu/CharacterShopItem.h"
 #include "game/ui/menu/CrateShopItem.h"
+#include "game/ui/menu/FreeCoinsRewardPopup.h"
 #include "game/ui/menu/PowerUpShopItem.h"
 #include "game/ui/menu/PurchaseConfirmationPopup.h"
 #include "game/ui/menu/UpgradeShopItem.h"
@@ -97,6 +100,7 @@ void ShopPanel::OnDestroy() {
   confirmed_.Reset();
   crateClosed_.Reset();
   tutorialEndClicked_.Reset();
+  tutorialRewardClosed_.Reset();
   AUIPanel::OnDestroy();
 }
 
@@ -269,7 +273,8 @@ void ShopPanel::OnBuyCrate(Types::CrateShopItemId id) {
 void ShopPanel::BuyCrate() {
   const Types::CrateShopItemId id = pendingCrateId_;
   const GameAssets::CrateShopItemAsset& offer = Assets().crateShopItems.at(At(id));
-  Datas().setSoftCurrency(Datas().softCurrency() - offer.softCurrencyPrice);
+  // The tutorial crate is charged without the check: its price never takes the balance below zero.
+  Datas().setSoftCurrency(std::max(Datas().softCurrency() - offer.softCurrencyPrice, 0));
   if (AUIManager* ui = UIManager()) ui->CloseActivePopup(false);
   UISoftCurrencyUpdater::TriggerUpdate();
   CrateShopItem::UpdateItems();
@@ -357,8 +362,15 @@ void ShopPanel::StartTutorial() {
   }
   if (PushButton* button = m_tutorialEndButton.get())
     tutorialEndClicked_ = button->onClick.Subscribe([this] { OnTutorialEndClosed(); });
-  // The tutorial's coin reward and its popup come with the daily rewards; the invitation shows at once.
-  OnTutorialRewardPopupClosed();
+  GameManager::ConsumeTutorialReward();
+  AUIManager* ui = UIManager();
+  auto* popup = ui ? ui->OpenPopup<FreeCoinsRewardPopup>(false) : nullptr;
+  if (!popup) {
+    OnTutorialRewardPopupClosed();
+    return;
+  }
+  popup->setCoinsValue(GameManager::config().game.tutorialRewardSoftCurrencyAmount);
+  tutorialRewardClosed_ = popup->onClosed.Subscribe([this] { OnTutorialRewardPopupClosed(); });
 }
 
 void ShopPanel::OnTutorialRewardPopupClosed() {

@@ -126,7 +126,7 @@ class ShopPanel : public AUIPanel {
   std::vector<Helpers::CrateHelper::Crate> pendingCrates_;
 
   std::vector<Engine::Subscription> subscriptions_;
-  Engine::Subscription confirmed_, crateClosed_, tutorialEndClicked_;
+  Engine::Subscription confirmed_, crateClosed_, tutorialEndClicked_, tutorialRewardClosed_;
   Engine::RoutineHandle notEnoughHide_;
 };
 

@@ -2,6 +2,7 @@
 // first launch against tutorial done, reloads, opening a later scene first, and quitting.
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
+#include <algorithm>
 #include <fstream>
 
 #include "engine/app/Application.h"
@@ -11,9 +12,12 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/RenderModule.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScreen.h"
+#include "game/ui/menu/DailyRewardPopup.h"
+#include "game/ui/menu/MainMenuSceneManager.h"
 #include "tests/game/core/GameCoreTestSupport.h"
 
 namespace GameCoreTest {
@@ -57,6 +61,9 @@ class Startup : public ::testing::Test {
   void StorePreferences(const std::string& json) const {
     std::ofstream(folder.path() / "preferences.json") << json;
   }
+  void StoreSettings(const std::string& json) const {
+    std::ofstream(folder.path() / "settings.json") << json;
+  }
   // The start-up steps the log shows, in order.
   [[nodiscard]] Strings Steps() const {
     Strings steps;
@@ -94,14 +101,21 @@ TEST_F(Startup, FirstLaunchGoesFromTheStartSceneThroughTheTutorialStraightIntoAM
   EXPECT_EQ(Strings(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(expectedStart.size())),
             expectedStart);
   ASSERT_TRUE(GameManager::isInitialized());
-  // The character check moved nothing: the default character is owned, so nothing was written.
-  EXPECT_FALSE(std::filesystem::exists(folder.path() / "preferences.json"));
+  // The time check's launch time is saved on the way to the tutorial; the character check moved nothing: the
+  // default character is owned.
+  const Engine::DataFolder data(folder.path());
+  Engine::Preferences stored{data};
+  stored.Load();
+  EXPECT_EQ(stored.GetInt(Game::GameDatas::PlayerPrefKey::Character, -1),
+            Game::GameDatas::PlayerPrefDatas{}.character);
 }
 
 // The menu waits for the player however long it takes: Return presses Play, which has the focus, and the
 // match loads a second later; the back key asks first, and yes leaves the game.
 TEST_F(Startup, TheMenuWaitsForThePlayButtonAndBackAsksBeforeLeavingTheGame) {
   StorePreferences(R"({"TutorialDone": 1, "jbjhbk93085blhb36kb364764": 0})");
+  // No time reading (a refused endpoint), so no daily reward comes before the match.
+  StoreSettings(R"({"timeEndpoint": "http://127.0.0.1:9"})");
   Run(300, {}, R"({"events": [{"frame": 301, "key": "Return", "down": true}]})");
   EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "MainMenu") << "five seconds, still waiting";
   Frames(30);
@@ -137,6 +151,44 @@ TEST_F(Startup, TheMenuWaitsForThePlayButtonAndBackAsksBeforeLeavingTheGame) {
   EXPECT_TRUE(application->quitRequested());
   EXPECT_EQ(application->exitCode(), 0);
   EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "MainMenu");
+}
+
+// The first play of a UTC day (the device clock's, on a fresh install) takes the daily reward instead: the
+// popup shows the streak, the coins and the time to midnight, and the match waits for the next press.
+TEST_F(Startup, TheDaysFirstPlayOpensTheDailyRewardAndTheNextOnePlays) {
+  StorePreferences(R"({"TutorialDone": 1, "jbjhbk93085blhb36kb364764": 0})");
+  Run(120, {},
+      R"({"events": [{"frame": 121, "key": "Return", "down": true}, {"frame": 122, "key": "Return", "down": false},
+                     {"frame": 200, "key": "Escape", "down": true}, {"frame": 201, "key": "Escape", "down": false},
+                     {"frame": 240, "key": "Return", "down": true}, {"frame": 241, "key": "Return", "down": false}]})");
+  ASSERT_TRUE(GameManager::havePendingDailyReward);
+  Frames(40);
+  auto* menu = Game::UI::MainMenuSceneManager::current();
+  ASSERT_TRUE(menu);
+  auto* popup = menu->UI()->GetPopup<Game::UI::DailyRewardPopup>();
+  ASSERT_TRUE(popup);
+  EXPECT_TRUE(popup->gameObject().activeInHierarchy());
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "MainMenu");
+  EXPECT_FALSE(GameManager::havePendingDailyReward);
+  const auto& game = GameManager::config().game;
+  EXPECT_EQ(GameManager::datas().softCurrency(), game.dailyRewardSoftCurrencyAmount);
+  EXPECT_EQ(popup->m_consecutiveDaysValue->text(), "0");
+  EXPECT_EQ(popup->m_softCurrencyAmount->text(), std::to_string(game.dailyRewardSoftCurrencyAmount));
+  EXPECT_FALSE(popup->m_hardCurrencyRewardGameObject->activeSelf()) << "no diamonds before a streak of 5";
+  const std::string countdown = popup->m_nextRewardCountdownValue->text();
+  const std::int32_t left = GameManager::nextDailyRewardCountdown();
+  EXPECT_TRUE(countdown == Game::UI::DailyRewardPopup::FormatCountdown(left) ||
+              countdown == Game::UI::DailyRewardPopup::FormatCountdown(left + 1))
+      << countdown << " for " << left << " s";
+  EXPECT_GT(left, 0);
+  EXPECT_LE(left, 86400);
+
+  Frames(70);  // back closes the popup, then Return plays
+  EXPECT_FALSE(popup->gameObject().activeInHierarchy());
+  Frames(80);
+  EXPECT_EQ(GameManager::datas().softCurrency(), game.dailyRewardSoftCurrencyAmount) << "one reward a day";
+  const Strings steps = Steps();
+  EXPECT_NE(std::find(steps.begin(), steps.end(), "GameManager: loading scene \"Normal\""), steps.end());
 }
 
 TEST_F(Startup, ReloadLeavesTheFirstRootAsTheOnlyOne) {
