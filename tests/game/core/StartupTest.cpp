@@ -14,10 +14,14 @@
 #include "engine/render/RenderModule.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
+#include "game/core/CloudDatasFile.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScreen.h"
+#include "game/ui/PushButton.h"
 #include "game/ui/menu/DailyRewardPopup.h"
+#include "game/ui/menu/ImportConfirmationPopup.h"
 #include "game/ui/menu/MainMenuSceneManager.h"
+#include "game/ui/menu/SettingsPanel.h"
 #include "tests/game/core/GameCoreTestSupport.h"
 
 namespace GameCoreTest {
@@ -36,6 +40,7 @@ class Startup : public ::testing::Test {
   }
   void TearDown() override {
     application.reset();
+    GameManager::SetSaveFileFactory(nullptr);
     spdlog::set_default_logger(previous);
   }
   void Run(int frames, std::string startScene = {}, const std::string& script = {}) {
@@ -189,6 +194,58 @@ TEST_F(Startup, TheDaysFirstPlayOpensTheDailyRewardAndTheNextOnePlays) {
   EXPECT_EQ(GameManager::datas().softCurrency(), game.dailyRewardSoftCurrencyAmount) << "one reward a day";
   const Strings steps = Steps();
   EXPECT_NE(std::find(steps.begin(), steps.end(), "GameManager: loading scene \"Normal\""), steps.end());
+}
+
+// The settings' copy of the progress: export, play on, import (after its question) and the game starts over
+// with the exported coins; an export folder whose save is damaged imports nothing.
+TEST_F(Startup, SettingsExportAndImportRestoreTheProgress) {
+  GameManager::SetSaveFileFactory(
+      [] { return std::make_unique<Game::CloudDatasFile>(Engine::DataFolder::Persistent()); });
+  StorePreferences(R"({"TutorialDone": 1, "jbjhbk93085blhb36kb364764": 0})");
+  StoreSettings(R"({"timeEndpoint": "http://127.0.0.1:9"})");  // no daily reward in between
+  Run(60);
+  auto* menu = Game::UI::MainMenuSceneManager::current();
+  ASSERT_TRUE(menu);
+  menu->OpenSettings();
+  Frames(5);
+  auto* settings = menu->UI()->GetPanel<Game::UI::SettingsPanel>();
+  ASSERT_TRUE(settings);
+  GameManager::datas().setSoftCurrency(1234);
+  settings->m_exportProgressButton->onClick.Raise();
+  EXPECT_EQ(settings->m_progressTransferText->text(), "Progress exported");
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "export" / "Quillmoor.sav"));
+
+  GameManager::datas().setSoftCurrency(5);
+  GameManager::SaveGameDatas();
+  settings->m_importProgressButton->onClick.Raise();
+  auto* question = menu->UI()->GetPopup<Game::UI::ImportConfirmationPopup>();
+  ASSERT_TRUE(question);
+  EXPECT_TRUE(question->gameObject().activeInHierarchy());
+  EXPECT_EQ(GameManager::datas().softCurrency(), 5) << "nothing before the answer";
+  question->onConfirm.Raise();
+  EXPECT_EQ(GameManager::datas().softCurrency(), 1234);
+  Frames(60);
+  const Strings steps = Steps();
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), "SceneManager: loaded the scene \"Init\""), 2)
+      << "started over";
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "MainMenu");
+  EXPECT_EQ(GameManager::datas().softCurrency(), 1234);
+
+  // A damaged copy: nothing changes, and the settings say so.
+  const std::string damaged = "not a save";
+  std::ofstream(folder.path() / "export" / "Quillmoor.sav") << damaged;
+  menu = Game::UI::MainMenuSceneManager::current();
+  ASSERT_TRUE(menu);
+  menu->OpenSettings();
+  Frames(5);
+  settings = menu->UI()->GetPanel<Game::UI::SettingsPanel>();
+  GameManager::datas().setSoftCurrency(77);
+  GameManager::SaveGameDatas();
+  settings->m_importProgressButton->onClick.Raise();
+  menu->UI()->GetPopup<Game::UI::ImportConfirmationPopup>()->onConfirm.Raise();
+  EXPECT_EQ(settings->m_progressTransferText->text(), "No usable export found");
+  EXPECT_EQ(GameManager::datas().softCurrency(), 77);
+  EXPECT_EQ(Game::CloudDatasFile(Engine::DataFolder::Persistent()).LoadDatas()->softCurrency, 77);
 }
 
 TEST_F(Startup, ReloadLeavesTheFirstRootAsTheOnlyOne) {
