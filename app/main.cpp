@@ -15,6 +15,7 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/AssetRootLocator.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/Logging.h"
 #include "engine/core/Random.h"
@@ -70,6 +71,11 @@ int main(int argc, char** argv) {
       "Trusted time for the daily reward: an https URL answering /timestamp.php (default: the data "
       "folder's settings.json, else the device clock)");
   cli.add_flag("--demo", game.demo, "Play an unattended match and print a summary at the end");
+  std::vector<std::string> arenas;
+  for (const auto& entry : Engine::EnumNames<Game::Types::MapId>::entries) arenas.emplace_back(entry.name);
+  std::string arena;
+  cli.add_option("--map", arena, "The arena of every match of this run (the menu's choice stays stored)")
+      ->check(CLI::IsMember(arenas));
   cli.add_option("--state-hash-every", game.stateHashEvery,
                  "Print the match's state hash every N frames (to compare runs and replays)")
       ->check(CLI::NonNegativeNumber);
@@ -133,6 +139,7 @@ int main(int argc, char** argv) {
   if (!options.startScene.empty() && !options.startScene.starts_with("samples/"))
     game.sceneAfterStart = std::exchange(options.startScene, std::string());
   if (game.demo && game.sceneAfterStart.empty()) game.sceneAfterStart = "Normal";
+  if (!arena.empty()) game.map = Engine::EnumFromString<Game::Types::MapId>(arena);
   Game::GameManager::SetLaunchOptions(std::move(game));
   Game::GameManager::SetJoystickNamesSource([] { return Engine::Input::GetJoystickNames(); });
   Game::GameManager::SetSaveFileFactory(

@@ -83,10 +83,12 @@ function(quillmoor_web_app target)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${functions}"
     "SHELL:--pre-js ${web}/quillmoor-pre.js"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
+    "SHELL:--preload-file ${QUILLMOOR_GENERATED_ASSET_DIR}/previews@/assets/previews"
     "SHELL:--preload-file ${font}@${font}")
   # The packaged assets are made at link time: a changed asset relinks.
   file(GLOB_RECURSE assets CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/quillmoor-pre.js ${assets})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${web}/quillmoor-pre.js ${assets} ${arena_previews})
+  add_dependencies(${target} arena_previews)
   # Copied when CMake runs, which it does again whenever the page changes.
   configure_file(${web}/index.html ${PROJECT_BINARY_DIR}/index.html COPYONLY)
 endfunction()

@@ -26,6 +26,10 @@ std::filesystem::path AssetDatabase::DefaultRoot() {
   return QUILLMOOR_ASSET_DIR;
 }
 
+std::filesystem::path AssetDatabase::GeneratedRoot() {
+  return QUILLMOOR_GENERATED_ASSET_DIR;
+}
+
 std::map<std::type_index, AssetDatabase::Loader>& AssetDatabase::StandardLoaders() {
   static std::map<std::type_index, Loader> loaders;
   return loaders;
@@ -45,7 +49,12 @@ std::filesystem::path AssetDatabase::Resolve(std::string_view assetPath) const {
       std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
   if (escapes)
     throw LoadError("asset path \"" + std::string(assetPath) + "\" is not a path inside the assets folder");
-  return root_ / relative;
+  std::filesystem::path file = root_ / relative;
+  if (std::error_code error; !std::filesystem::exists(file, error))
+    if (std::filesystem::path generated = GeneratedRoot() / relative;
+        std::filesystem::exists(generated, error))
+      return generated;
+  return file;
 }
 
 bool AssetDatabase::Exists(std::string_view assetPath) const {

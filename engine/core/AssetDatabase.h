@@ -6,7 +6,9 @@
 // module's start-up (RegisterLoader, on the current engine context's database). Load<T>(path) answers
 // the cached asset, loading it on first use; a missing file or a loader failure throws LoadError naming
 // the path. Paths are relative, use '/', and may not leave the assets folder ("..", absolute paths and
-// backslashes are rejected), since they come from data files.
+// backslashes are rejected), since they come from data files. A file the assets folder lacks is looked for
+// in the build tree's folder of generated assets (pictures the build draws from other assets, such as the
+// arena previews); an installed or packaged game has them in its assets folder.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -38,6 +40,8 @@ class AssetDatabase {
 
   // The assets folder of the build tree, where the root starts.
   [[nodiscard]] static std::filesystem::path DefaultRoot();
+  // Where the build writes the generated assets.
+  [[nodiscard]] static std::filesystem::path GeneratedRoot();
   void setRoot(std::filesystem::path root);
   [[nodiscard]] const std::filesystem::path& root() const { return root_; }
   // The file of an asset path; throws LoadError for a path that would leave the assets folder.

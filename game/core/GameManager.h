@@ -56,6 +56,8 @@ class GameManager : public Engine::Behaviour {
     std::string sceneAfterStart;
     // The unattended demo match ("--demo").
     bool demo = false;
+    // The arena of every match of this run ("--map NAME"), over the player's stored choice, which stays.
+    std::optional<Types::MapId> map;
     // Print the match's state hash every this many frames ("--state-hash-every"); 0: never.
     std::int64_t stateHashEvery = 0;
     // The trusted time's endpoint, an https URL ("--time-endpoint"). Empty: the one in settings.json

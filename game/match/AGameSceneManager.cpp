@@ -75,7 +75,7 @@ void AGameSceneManager::Awake() {
 void AGameSceneManager::Start() {
   if (!GameManager::isInitialized()) return;  // the start scene is on its way instead
   const GameDatas& datas = GameManager::datas();
-  currentMap_ = static_cast<Types::MapId>(datas.map());
+  currentMap_ = GameManager::launch().map.value_or(static_cast<Types::MapId>(datas.map()));
   currentMode_ = static_cast<Mode>(datas.mode());
   Engine::SceneManager::LoadSceneAsync(Engine::EnumToString(currentMap_), Engine::LoadSceneMode::Additive);
   // Nothing of the match shows before its arena: no HUD or sticks over an empty screen.

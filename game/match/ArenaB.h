@@ -1,5 +1,6 @@
 #pragma once
-// Game::ArenaB: the second arena's kind; no scene uses it yet.
+// Game::ArenaB: the second arena, the keep (close quarters). Its scene is built from the Tiled map by
+// ArenaMapLoader beside it, so it needs no preparation of its own.
 #include "game/match/AMap.h"
 
 namespace Game {

@@ -73,7 +73,7 @@ enum class UnlockableKind : std::int32_t { Weapon = 0, PowerUp, Upgrade, HardCur
 enum class GameMode : std::int32_t { Normal = 0 };
 
 // An arena; its name is the arena scene's name.
-enum class MapId : std::int32_t { ArenaA = 0 };
+enum class MapId : std::int32_t { ArenaA = 0, ArenaB = 1 };
 
 // The interface language; its name is the localization column and the term of its display name.
 enum class Language : std::int32_t { English = 0, French };
@@ -169,7 +169,8 @@ struct Engine::EnumNames<Game::Types::GameMode> {
 
 template <>
 struct Engine::EnumNames<Game::Types::MapId> {
-  static constexpr EnumEntry<Game::Types::MapId> entries[] = {{Game::Types::MapId::ArenaA, "ArenaA"}};
+  using E = Game::Types::MapId;
+  static constexpr EnumEntry<E> entries[] = {{E::ArenaA, "ArenaA"}, {E::ArenaB, "ArenaB"}};
 };
 
 template <>

@@ -12,7 +12,8 @@ TILE_W, TILE_H = 128, 64
 def tiles(w):
     looks = {"grass_0": ("#7cc46a", "#6ab45a", "tufts"), "grass_1": ("#7cc46a", "#6ab45a", "flowers"),
              "grass_2": ("#74bc62", "#62a852", "plain"), "stone_0": ("#c9c2b4", "#b3ab9c", "slabs"),
-             "dirt_0": ("#c99a63", "#b5854f", "pebbles")}
+             "dirt_0": ("#c99a63", "#b5854f", "pebbles"), "sand_0": ("#e3c98f", "#d2b57a", "ripples"),
+             "sand_1": ("#dcc088", "#c9ab72", "grains"), "flag_0": ("#8f8a86", "#77716c", "flags")}
     for name, (base, edge, detail) in looks.items():
         s = Svg(TILE_W, TILE_H)
         s.add(poly(diamond(64, 32, 128, 64), s.radial(lighter(base, 0.12), base, "40%", "30%", "80%"), edge, 1.5))
@@ -26,6 +27,12 @@ def tiles(w):
             s.add(path("M32 32 L64 48 M64 16 L96 32 M48 24 L80 40", None, edge, 2))
         elif detail == "pebbles":
             s.add([ellipse(x, y, 4, 2.5, "#9b7447", None) for x, y in ((46, 30), (80, 26), (66, 42))])
+        elif detail == "grains":
+            s.add([ellipse(x, y, 3, 2, "#b08d5a", None) for x, y in ((40, 26), (74, 38), (88, 28), (56, 44))])
+        elif detail == "ripples":
+            s.add(path("M30 30 Q46 24 62 30 M62 42 Q78 36 94 42", None, edge, 2))
+        elif detail == "flags":
+            s.add(path("M16 32 L64 56 M64 8 L112 32 M40 20 L88 44 M40 44 L88 20", None, darker(edge, 0.2), 2))
         w.save(f"arena/tiles/{name}.svg", s)
 
 
@@ -46,6 +53,15 @@ def walls(w):
     s = Svg(128, 112)
     s.add(block(s, 64, 80, 128, 32, "#a7b0bd", "#8d96a3"))
     w.save("arena/walls/wall_low.svg", s)
+    s = Svg(128, 160)  # red brick: the keep's walls
+    s.add(block(s, 64, 128, 128, 80, "#c98256", "#b06a42"))
+    s.add(path("M0 72 L64 104 L128 72 M0 96 L64 128 L128 96 M32 80 L32 104 M96 80 L96 104 M16 104 L16 128 "
+               "M112 104 L112 128", None, "#6e3b22", 2))
+    w.save("arena/walls/wall_brick.svg", s)
+    s = Svg(128, 112)  # a low sandstone parapet to hide behind
+    s.add(block(s, 64, 80, 128, 32, "#e0b77a", "#c4935a"))
+    s.add(path("M16 56 L64 80 L112 56", None, "#8a5f36", 2))
+    w.save("arena/walls/wall_low_brick.svg", s)
     s = Svg(128, 128)  # a wooden fence segment running along the floor diagonal
     s.add([rect(20 + 40 * i, 50 + 20 * i - 20, 10, 50, s.shade("#a86b3c"), rx=3) for i in range(3)],
           path("M18 52 L108 96 M18 72 L108 116", None, "#8a5530", 6))

@@ -128,6 +128,7 @@ TEST_F(Datas, StoredValuesTheGameCannotUseFallBackAndAreRepaired) {
       {R"({"jbjhbk93085blhb36kb364764": 40})", [](const GameDatas& d) { EXPECT_EQ(d.character(), 1); }},
       {R"({"tdd4381fvst3824h6yh77": 7})", [](const GameDatas& d) { EXPECT_EQ(d.mode(), 0); }},
       {R"({"1dquos082hv4em170izwfl0": -1})", [](const GameDatas& d) { EXPECT_EQ(d.map(), 0); }},
+      {R"({"1dquos082hv4em170izwfl0": 2})", [](const GameDatas& d) { EXPECT_EQ(d.map(), 0); }},
       {R"({"iB345lknj5435nmnbjlbl3": 5})",
        [](const GameDatas& d) { EXPECT_EQ(d.language(), Game::Types::Language::English); }},
       {R"({"494923fyfma5872pt4roepcn": 3.5})",
@@ -162,6 +163,22 @@ TEST_F(Datas, StoredSettingsAreReadAndBooleansAreAnyNonZeroInt) {
   EXPECT_EQ(localization.currentLanguage(), "French");
   EXPECT_EQ(mixer.GetFloat("Volume"), -80.0f);
   EXPECT_FALSE(d.dirty());
+}
+
+// Each arena chosen is the one the next run finds, as the number it is stored by.
+TEST_F(Datas, TheChosenArenaIsStoredAndReadBack) {
+  using Game::Types::MapId;
+  for (const MapId map : {MapId::ArenaB, MapId::ArenaA}) {
+    Load().setMap(static_cast<std::int32_t>(map));
+    datas->SaveDatas();
+    Engine::Preferences reread{data};
+    reread.Load();
+    EXPECT_EQ(reread.GetInt(Key::Map, -1), static_cast<std::int32_t>(map));
+    preferences.Load();
+    GameDatas& next = Load();
+    EXPECT_EQ(next.map(), static_cast<std::int32_t>(map));
+    EXPECT_FALSE(next.dirty());
+  }
 }
 
 TEST_F(Datas, WithNoStoredLanguageTheDeviceLanguageIsUsedWhenTheGameHasIt) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,6 +18,7 @@
 #include "game/entities/props/Box.h"
 #include "game/entities/props/Chest.h"
 #include "game/match/ArenaA.h"
+#include "game/match/ArenaB.h"
 #include "game/match/ArenaMapLoader.h"
 #include "game/pathfinding/Nav.h"
 #include "game/pathfinding/NavMapGraph.h"
@@ -28,6 +30,23 @@ namespace {
 using Game::Pathfinding::NavNode;
 
 // The real arena in a small headless window (its tiles are real sprites), never drawn.
+template <typename Kind>
+Game::AMap& BuildArena(const std::string& map) {
+  Engine::World& world = Engine::World::Get();
+  Engine::GameObject* root = world.NewObject("Arena", *world.activeScene(), nullptr, false);
+  root->AddComponent<Game::ArenaMapLoader>()->m_map = map;
+  auto* arena = root->AddComponent<Kind>();
+  world.Construct({root});
+  return *arena;
+}
+
+// Each shipped arena, with a few of its places.
+struct Shipped {
+  const char* map;
+  Game::AMap& (*build)(const std::string& map);
+  std::vector<std::string> places;
+};
+
 class ArenaMapLoaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -48,25 +67,25 @@ class ArenaMapLoaderTest : public ::testing::Test {
     renderer_.reset();
     window_.reset();
   }
-  static Game::ArenaA& Arena(const std::string& map) {
-    Engine::World& world = Engine::World::Get();
-    Engine::GameObject* root = world.NewObject("ArenaA", *world.activeScene(), nullptr, false);
-    root->AddComponent<Game::ArenaMapLoader>()->m_map = map;
-    auto* arena = root->AddComponent<Game::ArenaA>();
-    world.Construct({root});
-    return *arena;
-  }
+  static Game::AMap& Arena(const std::string& map) { return BuildArena<Game::ArenaA>(map); }
 
  private:
   std::unique_ptr<Engine::Window> window_;
   std::unique_ptr<Engine::WorldRenderer> renderer_;
 };
 
-TEST_F(ArenaMapLoaderTest, TheArenaGetsEveryWaypointWithItsLinksAndTheArenaSettings) {
-  const auto file = Engine::AssetDatabase::Get().Resolve("maps/ArenaA.json");
-  const Engine::TiledMap map = Engine::TiledMapReader::Load(file);
+class ShippedArenaTest : public ArenaMapLoaderTest, public ::testing::WithParamInterface<Shipped> {
+ protected:
+  static Game::AMap& Build() { return GetParam().build(GetParam().map); }
+  static Engine::TiledMap Map() {
+    return Engine::TiledMapReader::Load(Engine::AssetDatabase::Get().Resolve(GetParam().map));
+  }
+};
+
+TEST_P(ShippedArenaTest, TheArenaGetsEveryWaypointWithItsLinksAndTheArenaSettings) {
+  const Engine::TiledMap map = Map();
   const auto graph = Game::Pathfinding::NavMapGraph::Read(map);
-  Game::ArenaA& arena = Arena("maps/ArenaA.json");
+  Game::AMap& arena = Build();
 
   std::vector<NavNode*> nodes;
   arena.gameObject().GetComponentsInChildren<NavNode>(nodes);
@@ -99,23 +118,21 @@ TEST_F(ArenaMapLoaderTest, TheArenaGetsEveryWaypointWithItsLinksAndTheArenaSetti
   EXPECT_TRUE(Game::Pathfinding::Nav::FindPath(nodes.front(), nodes.back()).has_value());
 }
 
-TEST_F(ArenaMapLoaderTest, WallsCollideOnTheWallLayerAndPropPlacesAreNamedObjects) {
-  Game::ArenaA& arena = Arena("maps/ArenaA.json");
+TEST_P(ShippedArenaTest, WallsCollideOnTheWallLayerAndPropPlacesAreNamedObjects) {
+  Game::AMap& arena = Build();
   std::vector<Engine::PolygonCollider2D*> walls;
   arena.gameObject().GetComponentsInChildren<Engine::PolygonCollider2D>(walls);
   ASSERT_FALSE(walls.empty());
   for (const auto* wall : walls)
     EXPECT_EQ(wall->gameObject().layer(), Engine::TagsAndLayers::NameToLayer("Walls"));
   const Engine::Transform& root = arena.transform();
-  for (const char* place : {"Boxes/Box01", "Chests/Chest04", "Spawners/WaspSpawnerCentre"})
-    EXPECT_NE(root.Find(place), nullptr) << place;
+  for (const std::string& place : GetParam().places) EXPECT_NE(root.Find(place), nullptr) << place;
 }
 
 // Boxes and chests are copies of their templates; each chest's "destinationNode" is the waypoint it names.
-TEST_F(ArenaMapLoaderTest, BoxesAndChestsArePlacedFromTheirTemplatesWithTheirWaypoints) {
-  const Engine::TiledMap map =
-      Engine::TiledMapReader::Load(Engine::AssetDatabase::Get().Resolve("maps/ArenaA.json"));
-  Game::ArenaA& arena = Arena("maps/ArenaA.json");
+TEST_P(ShippedArenaTest, BoxesAndChestsArePlacedFromTheirTemplatesWithTheirWaypoints) {
+  const Engine::TiledMap map = Map();
+  Game::AMap& arena = Build();
   std::size_t boxes = 0, chests = 0;
   for (const Engine::TiledLayer& layer : map.layers)
     for (const Engine::TiledObject& object : layer.objects) {
@@ -139,9 +156,46 @@ TEST_F(ArenaMapLoaderTest, BoxesAndChestsArePlacedFromTheirTemplatesWithTheirWay
   EXPECT_GT(chests, 0u);
 }
 
+// Fighters spawn on any waypoint: from each one a route leads to every chest's waypoint and to the first
+// waypoint of every bug spawner, as the built arena's own graph finds it.
+TEST_P(ShippedArenaTest, FromEveryWaypointARouteLeadsToEveryChestAndSpawner) {
+  const Engine::TiledMap map = Map();
+  Game::AMap& arena = Build();
+  std::map<std::string, NavNode*> byName;
+  std::vector<NavNode*> nodes;
+  arena.gameObject().GetComponentsInChildren<NavNode>(nodes);
+  for (NavNode* node : nodes) byName[node->gameObject().name()] = node;
+  std::vector<NavNode*> goals;
+  std::size_t chests = 0, spawners = 0;
+  for (const Engine::TiledLayer& layer : map.layers)
+    for (const Engine::TiledObject& object : layer.objects)
+      for (const char* property : {"destinationNode", "firstNavNode"})
+        if (const auto id = object.properties.ObjectId(property)) {
+          (object.type == "Chest" ? chests : spawners) += 1;
+          goals.push_back(byName.at(map.FindObject(*id)->name));
+        }
+  EXPECT_EQ(chests, 4u);
+  EXPECT_EQ(spawners, 4u);
+  Game::Pathfinding::Nav::Load();
+  for (const auto& from : Game::Pathfinding::Nav::nodes())
+    for (NavNode* goal : goals)
+      EXPECT_TRUE(Game::Pathfinding::Nav::FindPath(from.get(), goal).has_value())
+          << from->gameObject().name() << " to " << goal->gameObject().name();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arenas, ShippedArenaTest,
+    ::testing::Values(Shipped{"maps/ArenaA.json",
+                              &BuildArena<Game::ArenaA>,
+                              {"Boxes/Box01", "Chests/Chest04", "Spawners/WaspSpawnerCentre"}},
+                      Shipped{"maps/ArenaB.json",
+                              &BuildArena<Game::ArenaB>,
+                              {"Boxes/Box04", "Chests/Chest04", "Spawners/SpiderSpawner02"}}),
+    [](const auto& shipped) { return std::filesystem::path(shipped.param.map).stem().string(); });
+
 TEST_F(ArenaMapLoaderTest, AnUnreadableMapBuildsNothing) {
   for (const char* map : {"maps/NoSuchArena.json", "../outside.json", "catalogue/GameAssets.json"}) {
-    Game::ArenaA& arena = Arena(map);
+    Game::AMap& arena = Arena(map);
     EXPECT_EQ(arena.transform().childCount(), 0u) << map;
   }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <limits>
 
@@ -21,6 +22,8 @@
 #include "game/input/ShootJoystick.h"
 #include "game/input/TouchInputController.h"
 #include "game/match/AGameSceneManager.h"
+#include "game/match/AMap.h"
+#include "game/match/ArenaB.h"
 #include "game/match/PlayerHelper.h"
 #include "game/ui/match/MatchScreensStandIn.h"
 #include "tests/game/match/NormalSceneFixture.h"
@@ -78,6 +81,23 @@ TEST_F(NormalMatchSceneTest, SetUpSpawnsTheBotsAtOnceAndTheFighterWithItsWeaponB
   EXPECT_TRUE(source->loop());
   EXPECT_EQ(source->outputAudioMixerGroup(), Engine::AudioMixerGroup::Music);
   EXPECT_NE(source->clip(), nullptr);
+}
+
+// The stored arena choice (1: ArenaB) is the match's arena; its own cap sets the bots, and after half a
+// minute of play every fighter is still inside the keep's outer wall.
+TEST_F(NormalMatchSceneTest, TheStoredArenaChoiceIsTheArenaTheMatchPlaysIn) {
+  Start(R"({"events": []})", {{"preferences.json", R"({"1dquos082hv4em170izwfl0": 1})"}});
+  EXPECT_EQ(AGameSceneManager::currentMap(), Game::Types::MapId::ArenaB);
+  ASSERT_NE(dynamic_cast<Game::ArenaB*>(Game::AMap::current()), nullptr);
+  EXPECT_EQ(Game::AMap::current()->maxPlayers(), 12);
+  EXPECT_EQ(Bots(), 7u);
+  EXPECT_EQ(match_->chests().size(), 4u);
+  RunSeconds(30.0f);
+  // Inside its outer wall (3 tiles thick, 51 tiles a side) the keep is |x| / 22.5 + |y| / 11.25 <= 1.
+  for (const Player* player : match_->players()) {
+    const glm::vec2 at = player->position();
+    EXPECT_LT(std::abs(at.x) / 24.0f + std::abs(at.y) / 12.0f, 1.0f) << player->nickname();
+  }
 }
 
 TEST_F(NormalMatchSceneTest, ADeadBotIsReplacedAfterTheGameOverDelayAndTheMarker) {
