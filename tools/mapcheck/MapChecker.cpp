@@ -36,6 +36,21 @@ bool DiscTouches(glm::vec2 centre, float radius, const Polygon& polygon) {
   return false;
 }
 
+float Cross(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+bool SegmentsCross(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d) {
+  return Cross(a, b, c) * Cross(a, b, d) < 0.0f && Cross(c, d, a) * Cross(c, d, b) < 0.0f;
+}
+
+bool SegmentTouches(glm::vec2 a, glm::vec2 b, const Polygon& polygon) {
+  if (Inside(a, polygon) || Inside(b, polygon)) return true;
+  for (std::size_t i = 0; i < polygon.size(); ++i)
+    if (SegmentsCross(a, b, polygon[i], polygon[(i + 1) % polygon.size()])) return true;
+  return false;
+}
+
 std::string Name(const Engine::TiledMap& map, const NavMapGraph& nav, std::int32_t node) {
   const NavMapGraph::Source& source = nav.sources()[static_cast<std::size_t>(node)];
   return map.fileName + ": node " + std::to_string(source.objectId) + " \"" + source.name + "\"";
@@ -119,10 +134,21 @@ void MapChecker::CheckDiscs(const Engine::TiledMap& map, const Engine::TiledIsom
   }
 }
 
-void MapChecker::CheckLinks(const Engine::TiledMap& map, const NavMapGraph& nav, Report& report) {
+void MapChecker::CheckLinks(const Engine::TiledMap& map, const NavMapGraph& nav,
+                            const std::vector<Polygon>& walls, Report& report) {
   const auto& graph = nav.graph();
   for (std::int32_t node = 0; node < graph.size(); ++node) {
     if (graph.links(node).empty()) report.problems.push_back(Name(map, nav, node) + ": has no links");
+    for (const auto& link : graph.links(node)) {
+      // A walker follows the line between the two nodes; a pair linked both ways is named once.
+      if (link.node < node && graph.HasLink(link.node, node)) continue;
+      const glm::vec2 from = graph.position(node), to = graph.position(link.node);
+      if (std::any_of(walls.begin(), walls.end(),
+                      [&](const Polygon& wall) { return SegmentTouches(from, to, wall); }))
+        report.problems.push_back(
+            Name(map, nav, node) + ": its link to node " +
+            std::to_string(nav.sources()[static_cast<std::size_t>(link.node)].objectId) + " crosses a wall");
+    }
     for (const auto& link : graph.links(node))
       if (!graph.HasLink(link.node, node))
         report.problems.push_back(
@@ -182,7 +208,7 @@ MapChecker::Report MapChecker::Check(const Engine::TiledMap& map, const Engine::
   report.wallShapes = walls.size();
   if (report.nodes == 0) report.problems.push_back(map.fileName + ": has no NavNode");
   CheckDiscs(map, iso, nav, walls, report);
-  CheckLinks(map, nav, report);
+  CheckLinks(map, nav, walls, report);
   CheckReach(map, nav, report);
   CheckNodeReferences(map, nav, report);
   if (placements)

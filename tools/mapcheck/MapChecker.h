@@ -5,11 +5,11 @@
 // the tiles of every tile layer whose bool property "floor" is true.
 //
 // Problems found: a node's disc (its radius) touching a wall or leaving the floor, a node without
-// links, a link without its way back, a node that cannot reach every other, and an object property
-// "tutorialSpawnNode", "destinationNode" or "firstNavNode" (of the map or any object) that does not
-// name a NavNode, and, given the arena's placements (Engine::TiledPlacements), a placed object without a
-// property its class requires ("destinationNode" on a Chest, "firstNavNode" on a fly or spider spawner).
-// Each problem is one line naming the file and the object.
+// links, a link whose line crosses a wall, a link without its way back, a node that cannot reach every other,
+// and an object property "tutorialSpawnNode", "destinationNode" or "firstNavNode" (of the map or any object)
+// that does not name a NavNode, and, given the arena's placements (Engine::TiledPlacements), a placed object
+// without a property its class requires ("destinationNode" on a Chest, "firstNavNode" on a fly or spider
+// spawner). Each problem is one line naming the file and the object.
 #include <string>
 #include <vector>
 
@@ -37,7 +37,7 @@ class MapChecker {
                          const Game::Pathfinding::NavMapGraph& nav, const std::vector<Polygon>& walls,
                          Report& report);
   static void CheckLinks(const Engine::TiledMap& map, const Game::Pathfinding::NavMapGraph& nav,
-                         Report& report);
+                         const std::vector<Polygon>& walls, Report& report);
   static void CheckReach(const Engine::TiledMap& map, const Game::Pathfinding::NavMapGraph& nav,
                          Report& report);
   static void CheckNodeReferences(const Engine::TiledMap& map, const Game::Pathfinding::NavMapGraph& nav,
