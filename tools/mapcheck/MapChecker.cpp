@@ -36,19 +36,24 @@ bool DiscTouches(glm::vec2 centre, float radius, const Polygon& polygon) {
   return false;
 }
 
-float Cross(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
-  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
-
-bool SegmentsCross(glm::vec2 a, glm::vec2 b, glm::vec2 c, glm::vec2 d) {
-  return Cross(a, b, c) * Cross(a, b, d) < 0.0f && Cross(c, d, a) * Cross(c, d, b) < 0.0f;
-}
-
-bool SegmentTouches(glm::vec2 a, glm::vec2 b, const Polygon& polygon) {
-  if (Inside(a, polygon) || Inside(b, polygon)) return true;
-  for (std::size_t i = 0; i < polygon.size(); ++i)
-    if (SegmentsCross(a, b, polygon[i], polygon[(i + 1) % polygon.size()])) return true;
-  return false;
+// Whether some stretch of the segment a-b lies inside the (convex, counter-clockwise) polygon: the part
+// inside every edge's half-plane, clipped edge by edge, is longer than a hair. A segment that only grazes
+// an edge or a corner does not count; one from corner to opposite corner runs inside, so it does.
+bool SegmentEnters(glm::vec2 a, glm::vec2 b, const Polygon& polygon) {
+  float enter = 0.0f, leave = 1.0f;
+  for (std::size_t i = 0; i < polygon.size() && enter < leave; ++i) {
+    const glm::vec2 p = polygon[i], q = polygon[(i + 1) % polygon.size()];
+    const float atA = (q.x - p.x) * (a.y - p.y) - (q.y - p.y) * (a.x - p.x);
+    const float atB = (q.x - p.x) * (b.y - p.y) - (q.y - p.y) * (b.x - p.x);
+    if (atA <= 0.0f && atB <= 0.0f) return false;
+    if (atA > 0.0f && atB > 0.0f) continue;
+    const float t = atA / (atA - atB);
+    if (atA > 0.0f)
+      leave = std::min(leave, t);
+    else
+      enter = std::max(enter, t);
+  }
+  return leave - enter > 1e-4f;
 }
 
 std::string Name(const Engine::TiledMap& map, const NavMapGraph& nav, std::int32_t node) {
@@ -144,7 +149,7 @@ void MapChecker::CheckLinks(const Engine::TiledMap& map, const NavMapGraph& nav,
       if (link.node < node && graph.HasLink(link.node, node)) continue;
       const glm::vec2 from = graph.position(node), to = graph.position(link.node);
       if (std::any_of(walls.begin(), walls.end(),
-                      [&](const Polygon& wall) { return SegmentTouches(from, to, wall); }))
+                      [&](const Polygon& wall) { return SegmentEnters(from, to, wall); }))
         report.problems.push_back(
             Name(map, nav, node) + ": its link to node " +
             std::to_string(nav.sources()[static_cast<std::size_t>(link.node)].objectId) + " crosses a wall");
