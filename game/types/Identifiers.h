@@ -91,6 +91,14 @@ template <Engine::NamedEnum E>
   return static_cast<E>(raw);
 }
 
+// The value `step` places after `value` (before it when negative), wrapping around: a carousel's next and
+// previous.
+template <Engine::NamedEnum E>
+[[nodiscard]] constexpr E EnumStep(E value, std::int32_t step) {
+  const std::int32_t count = EnumCount<E>();
+  return static_cast<E>(((static_cast<std::int32_t>(value) + step) % count + count) % count);
+}
+
 }  // namespace Game::Types
 
 template <>

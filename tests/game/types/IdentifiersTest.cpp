@@ -13,6 +13,17 @@ TEST(Identifiers, StoredNumbersOutsideAnEnumerationAreRefused) {
   EXPECT_EQ(EnumFromInt<Language>(1), Language::French);
   EXPECT_EQ(EnumFromInt<Language>(2), std::nullopt);
   EXPECT_EQ(EnumFromInt<GameMode>(1), std::nullopt);
+  EXPECT_EQ(EnumFromInt<MapId>(1), MapId::ArenaB);
+  EXPECT_EQ(EnumFromInt<MapId>(2), std::nullopt);
+}
+
+TEST(Identifiers, SteppingWrapsAroundTheValuesBothWays) {
+  EXPECT_EQ(EnumStep(MapId::ArenaA, 1), MapId::ArenaB);
+  EXPECT_EQ(EnumStep(MapId::ArenaB, 1), MapId::ArenaA);
+  EXPECT_EQ(EnumStep(MapId::ArenaA, -1), MapId::ArenaB);
+  EXPECT_EQ(EnumStep(CharacterId::Cat, -1), CharacterId::Wolf);
+  EXPECT_EQ(EnumStep(CharacterId::Wolf, 12), CharacterId::Kitty);
+  EXPECT_EQ(EnumStep(GameMode::Normal, -1), GameMode::Normal);
 }
 
 TEST(Identifiers, NamesAreTheStoredSpellings) {
