@@ -263,9 +263,23 @@ def main_panel(scene, ui):
     field = next(o for o in scene.objects if o["id"] == field_id)
     field["components"][2]["fields"].update({"m_textComponent": ref(typed), "m_placeholder": ref(hint)})
 
+    arena_card(scene, panel)
+
     fields.update({"m_playButton": ref(play), "m_shopButton": ref(shop), "m_settingsButton": ref(settings),
                    "m_nicknameField": ref(field_id), "m_characterSelector": ref(selector)})
     return panel
+
+
+def arena_card(scene, panel):
+    """The arena the next match plays: its preview picture (drawn from its map at build time) and name."""
+    card = window(scene, panel, "ArenaStage", at(0.78, 0.76, 380, 180), dark=False)
+    preview = scene.add("Preview", card, [at(0.5, 0.6, 224, 112), image(preserve=True)])
+    name = label(scene, card, rect((0.2, 0.04), (0.8, 0.26)), 28, name="ArenaName")
+    previous = round_button(scene, card, "Previous", at(0.1, 0.6, 56, 56), "sprites/ui/icons/back.svg")
+    following = round_button(scene, card, "Next", at(0.9, 0.6, 56, 56), "sprites/ui/icons/play.svg")
+    return scene.add("ArenaSelector", card, [
+        {"type": "ArenaSelector", "fields": {"m_previousButton": ref(previous), "m_nextButton": ref(following),
+                                             "m_previewImage": ref(preview), "m_nameText": ref(name)}}])
 
 
 def settings_panel(scene, ui):

@@ -29,14 +29,11 @@ void LanguageSelector::OnDisable() {
 }
 
 void LanguageSelector::Next() {
-  const auto next = static_cast<std::int32_t>(current_) + 1;
-  UpdateLanguage(static_cast<Types::Language>(next >= Types::EnumCount<Types::Language>() ? 0 : next));
+  UpdateLanguage(Types::EnumStep(current_, 1));
 }
 
 void LanguageSelector::Previous() {
-  const auto previous = static_cast<std::int32_t>(current_) - 1;
-  UpdateLanguage(
-      static_cast<Types::Language>(previous < 0 ? Types::EnumCount<Types::Language>() - 1 : previous));
+  UpdateLanguage(Types::EnumStep(current_, -1));
 }
 
 void LanguageSelector::UpdateLanguage(Types::Language language) {

@@ -6,18 +6,22 @@
 #include <fstream>
 
 #include "engine/app/Application.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
 #include "game/core/CloudDatasFile.h"
 #include "game/core/GameManager.h"
 #include "game/core/LoadingScreen.h"
 #include "game/ui/PushButton.h"
+#include "game/ui/menu/ArenaSelector.h"
 #include "game/ui/menu/DailyRewardPopup.h"
 #include "game/ui/menu/ImportConfirmationPopup.h"
 #include "game/ui/menu/MainMenuSceneManager.h"
@@ -246,6 +250,32 @@ TEST_F(Startup, SettingsExportAndImportRestoreTheProgress) {
   EXPECT_EQ(settings->m_progressTransferText->text(), "No usable export found");
   EXPECT_EQ(GameManager::datas().softCurrency(), 77);
   EXPECT_EQ(Game::CloudDatasFile(Engine::DataFolder::Persistent()).LoadDatas()->softCurrency, 77);
+}
+
+// The menu shows the stored arena with its name and the picture the build drew from its map; a step of
+// the carousel stores the next one at once, wrapping around.
+TEST_F(Startup, TheMenuShowsTheStoredArenaAndStoresTheOneChosen) {
+  StorePreferences(R"({"TutorialDone": 1, "1dquos082hv4em170izwfl0": 1})");
+  Run(20);
+  const auto selectors = Engine::FindObjectsOfType<Game::UI::ArenaSelector>();
+  ASSERT_EQ(selectors.size(), 1u);
+  Game::UI::ArenaSelector& selector = *selectors.front();
+  const auto shows = [&](const char* name, Game::Types::MapId map) {
+    EXPECT_EQ(selector.current(), map);
+    EXPECT_EQ(GameManager::datas().map(), static_cast<std::int32_t>(map));
+    EXPECT_EQ(selector.m_nameText->text(), name);
+    EXPECT_TRUE(Engine::AssetDatabase::Get().Exists(Game::UI::ArenaSelector::PreviewPath(map)));
+    ASSERT_NE(selector.m_previewImage->sprite(), nullptr);
+    EXPECT_EQ(selector.m_previewImage->sprite()->assetPath(), Game::UI::ArenaSelector::PreviewPath(map));
+  };
+  shows("The Keep", Game::Types::MapId::ArenaB);
+  selector.Next();
+  shows("The Meadow", Game::Types::MapId::ArenaA);
+  selector.Previous();
+  shows("The Keep", Game::Types::MapId::ArenaB);
+  selector.Next();
+  selector.Next();
+  shows("The Keep", Game::Types::MapId::ArenaB);
 }
 
 TEST_F(Startup, ReloadLeavesTheFirstRootAsTheOnlyOne) {
