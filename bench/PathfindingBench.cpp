@@ -1,5 +1,6 @@
-// Route search figures: cost and nodes expanded per query on ArenaA's waypoints and on a 10,000-node grid,
-// against a plain Dijkstra over the same graph in the same run (counter `ratio` = our cost / Dijkstra's).
+// Route search figures: cost and nodes expanded per query on each arena's waypoints and on a 10,000-node
+// grid, against a plain Dijkstra over the same graph in the same run (counter `ratio` = our cost /
+// Dijkstra's).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -7,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <queue>
+#include <string>
 #include <vector>
 
 #include "engine/core/AssetDatabase.h"
@@ -74,8 +76,9 @@ NavGraph Grid(int side) {
   return graph;
 }
 
-NavGraph ArenaA() {
-  const auto map = Engine::TiledMapReader::Load(Engine::AssetDatabase::DefaultRoot() / "maps/ArenaA.json");
+NavGraph Arena(const char* name) {
+  const auto map = Engine::TiledMapReader::Load(Engine::AssetDatabase::DefaultRoot() / "maps" /
+                                                (std::string(name) + ".json"));
   return Game::Pathfinding::NavMapGraph::Read(map).graph();
 }
 
@@ -123,10 +126,17 @@ void Measure(benchmark::State& state, const NavGraph& graph) {
 }
 
 void ArenaAQueries(benchmark::State& state) {
-  static const NavGraph graph = ArenaA();
+  static const NavGraph graph = Arena("ArenaA");
   Measure(state, graph);
 }
 BENCHMARK(ArenaAQueries)->Unit(benchmark::kMicrosecond);
+
+// The keep's corridors make longer routes through fewer links per node.
+void ArenaBQueries(benchmark::State& state) {
+  static const NavGraph graph = Arena("ArenaB");
+  Measure(state, graph);
+}
+BENCHMARK(ArenaBQueries)->Unit(benchmark::kMicrosecond);
 
 void Grid10000Queries(benchmark::State& state) {
   static const NavGraph graph = Grid(100);
