@@ -90,4 +90,8 @@ InputDevice Input::lastUsedDevice() {
   return State().lastUsedDevice();
 }
 
+void Input::Rumble(float lowMotor, float highMotor, int milliseconds) {
+  InputState::Get().RequestRumble({lowMotor, highMotor, milliseconds});
+}
+
 }  // namespace Engine

@@ -64,6 +64,9 @@ class Input {
   [[nodiscard]] static glm::vec2 screenSize();
   // What the player last pressed, clicked, touched or pushed (None before any input).
   [[nodiscard]] static InputDevice lastUsedDevice();
+  // Shakes the attached controllers' motors (0 .. 1 each) for a while, at the end of this frame. Output
+  // only: nothing the game reads depends on it.
+  static void Rumble(float lowMotor, float highMotor, int milliseconds);
 };
 
 }  // namespace Engine

@@ -108,4 +108,28 @@ std::vector<InputAxis> InputAxis::ParseList(const nlohmann::json& document, cons
   return list;
 }
 
+nlohmann::json InputAxis::ToDocument(const std::vector<InputAxis>& axes) {
+  const InputAxis defaults;
+  nlohmann::json list = nlohmann::json::array();
+  for (const InputAxis& axis : axes) {
+    nlohmann::json entry = {{"name", axis.name}};
+    const auto key = [&entry](const char* field, KeyCode value) {
+      if (value != KeyCode::None) entry[field] = std::string(KeyCodeName(value));
+    };
+    key("negative", axis.negative);
+    key("positive", axis.positive);
+    key("altNegative", axis.altNegative);
+    key("altPositive", axis.altPositive);
+    if (axis.controllerAxis != ControllerAxis::None)
+      entry["controllerAxis"] = ControllerAxisName(axis.controllerAxis);
+    if (axis.gravity != defaults.gravity) entry["gravity"] = axis.gravity;
+    if (axis.sensitivity != defaults.sensitivity) entry["sensitivity"] = axis.sensitivity;
+    if (axis.deadZone != defaults.deadZone) entry["deadZone"] = axis.deadZone;
+    if (axis.snap != defaults.snap) entry["snap"] = axis.snap;
+    if (axis.invert != defaults.invert) entry["invert"] = axis.invert;
+    list.push_back(std::move(entry));
+  }
+  return {{"axes", std::move(list)}};
+}
+
 }  // namespace Engine

@@ -44,6 +44,9 @@ struct InputAxis {
 
   // Reads the list in axes.json; throws LoadError naming the file and the entry on bad data.
   static std::vector<InputAxis> ParseList(const nlohmann::json& document, const std::string& file);
+  // The form ParseList reads back ({"axes": [...]}), each entry with the fields that differ from the
+  // defaults.
+  [[nodiscard]] static nlohmann::json ToDocument(const std::vector<InputAxis>& axes);
 };
 
 }  // namespace Engine

@@ -196,6 +196,12 @@ bool IsAltReturn(const SDL_KeyboardEvent& key) {
 void InputModule::EndFrame() {
   if (recorder_ && Time::state().frameMicros > 0)
     recorder_->AddFrameLength(Time::frameCount(), Time::state().frameMicros);
+  if (const auto rumble = InputState::Get().TakeRumble()) {
+    const auto motor = [](float strength) { return static_cast<Uint16>(strength * 0xFFFF); };
+    for (const auto& [id, controller] : controllers_->open)
+      SDL_GameControllerRumble(controller, motor(rumble->low), motor(rumble->high),
+                               static_cast<Uint32>(rumble->milliseconds));
+  }
 }
 
 void InputModule::Feed(const ScriptedInput::Entry& entry) {

@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Engine {
 
@@ -64,6 +65,24 @@ void InputState::Reset() {
   touches_.clear();
   mousePosition_ = {0.0f, 0.0f};
   lastUsedDevice_ = InputDevice::None;
+  rumble_.reset();
+  rumblesRequested_ = 0;
+}
+
+void InputState::RequestRumble(Rumble rumble) {
+  ++rumblesRequested_;
+  const auto clamp = [](float value) { return std::clamp(value, 0.0f, 1.0f); };
+  rumble = {clamp(rumble.low), clamp(rumble.high), std::max(rumble.milliseconds, 0)};
+  if (!rumble_) {
+    rumble_ = rumble;
+    return;
+  }
+  rumble_ = Rumble{std::max(rumble_->low, rumble.low), std::max(rumble_->high, rumble.high),
+                   std::max(rumble_->milliseconds, rumble.milliseconds)};
+}
+
+std::optional<InputState::Rumble> InputState::TakeRumble() {
+  return std::exchange(rumble_, std::nullopt);
 }
 
 void InputState::BeginFrame() {

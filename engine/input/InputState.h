@@ -54,6 +54,17 @@ class InputState {
   [[nodiscard]] std::vector<std::string> controllerNames() const;
   [[nodiscard]] glm::vec2 screenSize() const { return screenSize_; }
   [[nodiscard]] InputDevice lastUsedDevice() const { return lastUsedDevice_; }
+
+  // A rumble asked for in this frame (the strongest one wins), sent to the controllers at the frame's end.
+  struct Rumble {
+    float low = 0.0f;   // 0 .. 1, the heavy motor
+    float high = 0.0f;  // 0 .. 1, the light motor
+    int milliseconds = 0;
+  };
+  void RequestRumble(Rumble rumble);
+  // The frame's rumble, once; cleared by the call.
+  [[nodiscard]] std::optional<Rumble> TakeRumble();
+  [[nodiscard]] int rumblesRequested() const { return rumblesRequested_; }
   // Pixels the mouse must move to count as used: a resting mouse's jitter must not take over from a pad.
   static constexpr float kMouseMoveThreshold = 3.0f;
   // How far a pad stick must be pushed to count as used.
@@ -98,6 +109,8 @@ class InputState {
   glm::vec2 mousePosition_{0.0f, 0.0f};
   glm::vec2 screenSize_{1280.0f, 720.0f};
   InputDevice lastUsedDevice_ = InputDevice::None;
+  std::optional<Rumble> rumble_;
+  int rumblesRequested_ = 0;
 };
 
 }  // namespace Engine

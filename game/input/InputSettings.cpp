@@ -54,33 +54,64 @@ std::optional<std::vector<Engine::InputAxis>> InputSettings::Rebind(
   return result;
 }
 
-void InputSettings::ApplyBindingsFile() {
+namespace {
+// The authored axes with the bindings file's, or nullopt (after one error line) without a usable file.
+std::optional<std::vector<Engine::InputAxis>> ReboundAxes(const std::vector<Engine::InputAxis>& authored) {
   const Engine::DataFolder& folder = Engine::DataFolder::Persistent();
-  if (!folder.Exists(kBindingsFile)) return;
+  if (!folder.Exists(InputSettings::kBindingsFile)) return std::nullopt;
   std::string error;
-  const std::optional<std::string> text = folder.Read(kBindingsFile, &error, kMaxBindingsBytes);
+  const std::optional<std::string> text =
+      folder.Read(InputSettings::kBindingsFile, &error, InputSettings::kMaxBindingsBytes);
   if (!text) {
     spdlog::error("InputSettings - {}", error);
-    return;
+    return std::nullopt;
   }
+  auto rebound = InputSettings::Rebind(authored, *text, &error);
+  if (!rebound) spdlog::error("InputSettings - {}", error);
+  return rebound;
+}
+}  // namespace
+
+std::vector<Engine::InputAxis> InputSettings::AuthoredAxes() {
   const std::filesystem::path axesFile = Engine::AssetDatabase::Get().Resolve("input/axes.json");
   std::ifstream stream(axesFile);
   std::stringstream authoredText;
   authoredText << stream.rdbuf();
-  std::vector<Engine::InputAxis> authored;
   try {
-    authored = Engine::InputAxis::ParseList(nlohmann::json::parse(authoredText.str()), axesFile.string());
+    return Engine::InputAxis::ParseList(nlohmann::json::parse(authoredText.str()), axesFile.string());
   } catch (const std::exception& failure) {
     spdlog::error("InputSettings - {}", failure.what());
-    return;
+    return {};
   }
-  auto rebound = Rebind(authored, *text, &error);
-  if (!rebound) {
-    spdlog::error("InputSettings - {}", error);
-    return;
-  }
+}
+
+void InputSettings::ApplyBindingsFile() {
+  if (!Engine::DataFolder::Persistent().Exists(kBindingsFile)) return;
+  const std::vector<Engine::InputAxis> authored = AuthoredAxes();
+  if (authored.empty()) return;
+  auto rebound = ReboundAxes(authored);
+  if (!rebound) return;
   Engine::InputState::Get().SetAxes(std::move(*rebound));
   spdlog::info("InputSettings: key bindings read from {}", kBindingsFile);
+}
+
+KeyBindings InputSettings::LoadBindings() {
+  std::vector<Engine::InputAxis> authored = AuthoredAxes();
+  std::vector<Engine::InputAxis> current = ReboundAxes(authored).value_or(authored);
+  return {std::move(authored), std::move(current)};
+}
+
+bool InputSettings::SaveBindings(const KeyBindings& bindings) {
+  if (!bindings.axes().empty()) Engine::InputState::Get().SetAxes(bindings.axes());
+  const Engine::DataFolder& folder = Engine::DataFolder::Persistent();
+  const std::vector<Engine::InputAxis> changed = bindings.changedAxes();
+  std::string error;
+  const bool written =
+      changed.empty()
+          ? (!folder.Exists(kBindingsFile) || folder.Delete(kBindingsFile, &error))
+          : folder.ReplaceAtomically(kBindingsFile, Engine::InputAxis::ToDocument(changed).dump(1), &error);
+  if (!written) spdlog::error("InputSettings - {}: {}", kBindingsFile, error);
+  return written;
 }
 
 }  // namespace Game::Input

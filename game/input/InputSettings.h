@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/input/InputAxis.h"
+#include "game/input/KeyBindings.h"
 
 namespace Game::Input {
 
@@ -38,6 +39,13 @@ struct InputSettings {
   // Reads assets/input/axes.json and the data folder's bindings file and gives the result to the input
   // state; does nothing without a bindings file.
   static void ApplyBindingsFile();
+  // The authored axes (empty, after one error line, when assets/input/axes.json cannot be read).
+  [[nodiscard]] static std::vector<Engine::InputAxis> AuthoredAxes();
+  // The authored and the player's keys (the bindings file's, when it is usable).
+  [[nodiscard]] static KeyBindings LoadBindings();
+  // Writes the bindings file (the changed axes; none: the file goes) and gives the keys to the input
+  // state at once. False when the file could not be written (the keys still apply for this run).
+  static bool SaveBindings(const KeyBindings& bindings);
 };
 
 }  // namespace Game::Input

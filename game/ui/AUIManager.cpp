@@ -24,14 +24,8 @@ void AUIManager::Describe(Engine::TypeBuilder<AUIManager>& type) {
 // --- Registration ---------------------------------------------------------------------------------------
 
 void AUIManager::Awake() {
-  for (const Engine::Ref<AUIPanel>& entry : m_panels) {
-    AUIPanel* panel = entry.get();
-    if (!panel) continue;
-    const auto [where, added] = panels_.emplace(&panel->GetType(), panel);
-    if (!added) spdlog::error("{} - two panels answer {}", type()->name, NameOf(where->first));
-    panel->SetUIManager(this);
-    panel->gameObject().SetActive(false);
-  }
+  for (const Engine::Ref<AUIPanel>& entry : m_panels)
+    if (AUIPanel* panel = entry.get()) AddPanel(*panel);
   for (const Engine::Ref<AUIPopup>& entry : m_popups) {
     AUIPopup* popup = entry.get();
     if (!popup) continue;
@@ -45,6 +39,18 @@ void AUIManager::Awake() {
   popupOpened_ = AUIPopup::onPopupOpened.Subscribe([this](AUIPopup* popup) {
     if (popup && popup->UIManager() == this) SetActivePopup(popup);
   });
+}
+
+void AUIManager::AddPanel(AUIPanel& panel) {
+  const auto [where, added] = panels_.emplace(&panel.GetType(), &panel);
+  if (!added) spdlog::error("{} - two panels answer {}", type()->name, NameOf(where->first));
+  panel.SetUIManager(this);
+  panel.gameObject().SetActive(false);
+}
+
+bool AUIManager::HasPanel(Type type) const {
+  const auto found = panels_.find(type);
+  return found != panels_.end() && found->second;
 }
 
 // The next scene's screens start from a free focus.

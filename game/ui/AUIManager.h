@@ -55,6 +55,11 @@ class AUIManager : public Engine::Behaviour {
     return dynamic_cast<T*>(OpenPanel(Engine::TypeOf<T>::descriptor, false, additive));
   }
   [[nodiscard]] AUIPanel* GetPanel(Type type) const;
+  // Whether a panel of the type is registered; unlike GetPanel, asking is no error.
+  [[nodiscard]] bool HasPanel(Type type) const;
+  // Registers a panel made after this manager woke (a screen built on demand) as Awake registers the
+  // scene's; it starts hidden.
+  void AddPanel(AUIPanel& panel);
   template <typename T>
   [[nodiscard]] T* GetPanel() const {
     return dynamic_cast<T*>(GetPanel(Engine::TypeOf<T>::descriptor));

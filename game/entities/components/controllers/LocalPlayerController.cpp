@@ -41,7 +41,9 @@ void LocalPlayerController::Awake() {
 
 void LocalPlayerController::Update() {
   const Player* fighter = player();
-  if (!fighter || fighter->isDead()) return;
+  if (!fighter) return;
+  RumbleWhenHurt(*fighter);
+  if (fighter->isDead()) return;
   if (Input::InputManager::singleton()) {
     SetMoveAxis(Input::InputManager::moveAxis());
     SetShootAxis(Input::InputManager::shootAxis());
@@ -53,6 +55,18 @@ void LocalPlayerController::Update() {
   SetShootAxis(AimAssist::ForFighter(*fighter, shootAxis(),
                                      AssistFor(Engine::Input::lastUsedDevice(), PlayOptions::Current())));
   UpdateShooting();
+}
+
+void LocalPlayerController::RumbleWhenHurt(const Player& fighter) {
+  const std::int32_t health = fighter.health();
+  const bool hurt = lastHealth_ && health < *lastHealth_;
+  lastHealth_ = health;
+  if (!hurt || !PlayOptions::Current().rumble) return;
+  if (health <= 0) {
+    Engine::Input::Rumble(kDeathRumble.low, kDeathRumble.high, kDeathRumble.milliseconds);
+  } else {
+    Engine::Input::Rumble(kHitRumble.low, kHitRumble.high, kHitRumble.milliseconds);
+  }
 }
 
 }  // namespace Game::Entities::Components::Controllers

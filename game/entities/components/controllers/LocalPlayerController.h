@@ -7,6 +7,9 @@
 // "Horizontal2Android" and "Vertical2Android" directly, each cut to unit length. The aim then gets the
 // aim assist of the device the player last used (read every frame, so a change in the pause panel acts at
 // once).
+#include <cstdint>
+#include <optional>
+
 #include "engine/input/Input.h"
 #include "game/entities/components/controllers/APlayerController.h"
 
@@ -18,7 +21,17 @@ class LocalPlayerController : public APlayerController {
   void Update() override;
 
  private:
+  struct RumbleShape {
+    float low, high;
+    int milliseconds;
+  };
+  static constexpr RumbleShape kHitRumble{0.35f, 0.6f, 120};
+  static constexpr RumbleShape kDeathRumble{1.0f, 1.0f, 600};
+
+  void RumbleWhenHurt(const Player& fighter);
+
   Engine::AxisId horizontal_, vertical_, aimHorizontal_, aimVertical_;
+  std::optional<std::int32_t> lastHealth_;
 };
 
 }  // namespace Game::Entities::Components::Controllers

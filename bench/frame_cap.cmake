@@ -1,0 +1,6 @@
+add_executable(frame_cap ${CMAKE_CURRENT_LIST_DIR}/frame_cap.cpp ${CMAKE_CURRENT_LIST_DIR}/BenchMain.cpp)
+target_link_libraries(frame_cap PRIVATE benchmark::benchmark spdlog::spdlog)
+quillmoor_warnings(frame_cap)
+set_target_properties(frame_cap PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench)
+target_compile_definitions(frame_cap PRIVATE QUILLMOOR_EXE="$<TARGET_FILE:quillmoor>")
+add_dependencies(frame_cap quillmoor)
