@@ -308,6 +308,10 @@ def settings_panel(scene, ui):
     fields["m_stickSizeSlider"] = ref(slider_row(scene, content, "StickSizeRow", "STICK_SIZE", 0.5, 2, 1))
     fields["m_stickOpacitySlider"] = ref(slider_row(scene, content, "StickOpacityRow", "STICK_OPACITY", 0.1, 1, 1))
     fields["m_leftHandedToggle"] = ref(toggle_row(scene, content, "LeftHandedRow", "LEFT_HANDED"))
+    fields["m_controlsButton"] = ref(button_row(scene, content, "ControlsRow", "CONTROLS", "OPEN",
+                                                "sprites/ui/buttons/button_secondary.svg"))
+    fields["m_optionsButton"] = ref(button_row(scene, content, "OptionsRow", "OPTIONS", "OPEN",
+                                               "sprites/ui/buttons/button_secondary.svg"))
     fields["m_resetProgressionButton"] = ref(button_row(scene, content, "ResetRow", "RESET_PROGRESSION",
                                                         "RESET", "sprites/ui/buttons/button_danger.svg"))
     fields["m_exportProgressButton"] = ref(button_row(scene, content, "ExportRow", "PROGRESS_COPY", "PROGRESS_EXPORT",

@@ -10,6 +10,8 @@
 #include "engine/ui/ToggleGroup.h"
 #include "game/core/GameManager.h"
 #include "game/input/InputSettings.h"
+#include "game/ui/ControlsPanel.h"
+#include "game/ui/PlayOptionsPanel.h"
 #include "game/ui/PushButton.h"
 #include "game/ui/WidgetHelpers.h"
 #include "game/ui/menu/ImportConfirmationPopup.h"
@@ -43,6 +45,8 @@ void SettingsPanel::Describe(Engine::TypeBuilder<SettingsPanel>& type) {
       .field("m_stickSizeSlider", &SettingsPanel::m_stickSizeSlider)
       .field("m_stickOpacitySlider", &SettingsPanel::m_stickOpacitySlider)
       .field("m_leftHandedToggle", &SettingsPanel::m_leftHandedToggle)
+      .field("m_controlsButton", &SettingsPanel::m_controlsButton)
+      .field("m_optionsButton", &SettingsPanel::m_optionsButton)
       .field("m_resetProgressionButton", &SettingsPanel::m_resetProgressionButton)
       .field("m_exportProgressButton", &SettingsPanel::m_exportProgressButton)
       .field("m_importProgressButton", &SettingsPanel::m_importProgressButton)
@@ -89,6 +93,14 @@ void SettingsPanel::Awake() {
     exportClicked_ = button->onClick.Subscribe([this] { ExportProgress(); });
   if (PushButton* button = m_importProgressButton.get())
     importClicked_ = button->onClick.Subscribe([this] { OpenImportConfirmation(); });
+  if (PushButton* button = m_controlsButton.get())
+    controlsClicked_ = button->onClick.Subscribe([this] {
+      if (AUIManager* manager = UIManager()) ControlsPanel::Open(*manager);
+    });
+  if (PushButton* button = m_optionsButton.get())
+    optionsClicked_ = button->onClick.Subscribe([this] {
+      if (AUIManager* manager = UIManager()) PlayOptionsPanel::Open(*manager);
+    });
 }
 
 void SettingsPanel::OnEnable() {
@@ -107,6 +119,8 @@ void SettingsPanel::OnDestroy() {
   exportClicked_.Reset();
   importClicked_.Reset();
   importConfirmed_.Reset();
+  controlsClicked_.Reset();
+  optionsClicked_.Reset();
   AUIPanel::OnDestroy();
 }
 

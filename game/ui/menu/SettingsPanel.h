@@ -3,11 +3,13 @@
 // (without reporting a change); every change is stored and takes effect at once: the sound switch and the
 // two volumes reach the mixer, the language switches every text, and the control settings (fixed or
 // floating sticks, stick size and opacity, left-handed sticks) apply from the next match. Leaving the
-// panel saves what changed. The reset button asks first (ResetConfirmationPopup, one answer per opening);
-// confirming wipes the progress and the settings and starts the game over, in the tutorial. Export copies
-// the progress and the settings to the data folder's "export" folder; import asks first
-// (ImportConfirmationPopup), then replaces both by the exported ones and starts the game over, or, when the
-// export is missing or unusable, changes nothing; m_progressTransferText says how either went.
+// panel saves what changed. Two rows open screens of their own over it: the remapping screen
+// (ControlsPanel) and the play options (PlayOptionsPanel); back from them returns here. The reset button
+// asks first (ResetConfirmationPopup, one answer per opening); confirming wipes the progress and the settings
+// and starts the game over, in the tutorial. Export copies the progress and the settings to the data folder's
+// "export" folder; import asks first (ImportConfirmationPopup), then replaces both by the exported ones and
+// starts the game over, or, when the export is missing or unusable, changes nothing; m_progressTransferText
+// says how either went.
 //
 // Adding a row: place the control in the scene's settings list, add a Ref field here, fill it in
 // ShowStoredValues and subscribe it in Awake (and drop the subscription in OnDestroy).
@@ -37,6 +39,8 @@ class SettingsPanel : public AUIPanel {
   Engine::Ref<Engine::UI::Slider> m_stickSizeSlider;
   Engine::Ref<Engine::UI::Slider> m_stickOpacitySlider;
   Engine::Ref<Engine::UI::Toggle> m_leftHandedToggle;
+  Engine::Ref<PushButton> m_controlsButton;  // the remapping screen
+  Engine::Ref<PushButton> m_optionsButton;   // aim assist, frame rate, motion, interface size, rumble
   Engine::Ref<PushButton> m_resetProgressionButton;
   Engine::Ref<PushButton> m_exportProgressButton;
   Engine::Ref<PushButton> m_importProgressButton;
@@ -61,7 +65,7 @@ class SettingsPanel : public AUIPanel {
   void ShowStoredValues();
 
   std::vector<Engine::Subscription> changes_;
-  Engine::Subscription resetClicked_, resetConfirmed_;
+  Engine::Subscription resetClicked_, resetConfirmed_, controlsClicked_, optionsClicked_;
   Engine::Subscription exportClicked_, importClicked_, importConfirmed_;
 };
 
