@@ -5,11 +5,11 @@
 // floating sticks, stick size and opacity, left-handed sticks) apply from the next match. Leaving the
 // panel saves what changed. Two rows open screens of their own over it: the remapping screen
 // (ControlsPanel) and the play options (PlayOptionsPanel); back from them returns here. The reset button
-// asks first (ResetConfirmationPopup, one answer per opening); confirming wipes the progress and the settings
-// and starts the game over, in the tutorial. Export copies the progress and the settings to the data folder's
-// "export" folder; import asks first (ImportConfirmationPopup), then replaces both by the exported ones and
-// starts the game over, or, when the export is missing or unusable, changes nothing; m_progressTransferText
-// says how either went.
+// asks first (ResetConfirmationPopup, one answer per opening); confirming wipes the progress and the
+// settings and starts the game over, in the tutorial. Export copies the progress and the settings to the
+// data folder's "export" folder; import asks first (ImportConfirmationPopup), then replaces both by the
+// exported ones and starts the game over, or, when the export is missing or unusable, changes nothing;
+// m_progressTransferText says how either went.
 //
 // Adding a row: place the control in the scene's settings list, add a Ref field here, fill it in
 // ShowStoredValues and subscribe it in Awake (and drop the subscription in OnDestroy).
