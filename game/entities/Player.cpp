@@ -18,6 +18,7 @@
 #include "game/entities/components/PlayerAnimations.h"
 #include "game/entities/components/PlayerUI.h"
 #include "game/entities/components/controllers/APlayerController.h"
+#include "game/entities/enemies/AEnemy.h"
 #include "game/entities/powerups/FireRatePowerUp.h"
 #include "game/entities/powerups/InfiniteAmmo.h"
 #include "game/entities/powerups/PickupMagnet.h"
@@ -348,12 +349,12 @@ void Player::AddKill(const Player& victim) {
   ShowKillFeedback(GameManager::assets().killFeedback, victim.position(), reward);
 }
 
-void Player::AddKill(glm::vec2 enemyPosition, std::int32_t rewardScore) {
+void Player::AddKill(const Enemies::AEnemy& enemy) {
   if (isDead()) return;
-  setScore(MathHelper::SaturatingAdd(m_score, rewardScore));
+  setScore(MathHelper::SaturatingAdd(m_score, enemy.rewardScore()));
   mobKillCount_ = MathHelper::SaturatingAdd(mobKillCount_, 1);
   setCoins(MathHelper::SaturatingAdd(m_coins, 1));
-  if (!isBot_) ShowKillFeedback(GameManager::assets().mobKillFeedback, enemyPosition, 1);
+  if (!isBot_) ShowKillFeedback(GameManager::assets().mobKillFeedback, enemy.transform().position(), 1);
 }
 
 // The label shows the coins the kill earned.

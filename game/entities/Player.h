@@ -58,6 +58,9 @@ class AWeapon;
 namespace Collectibles {
 class ACollectible;
 }
+namespace Enemies {
+class AEnemy;
+}
 namespace Props {
 class Chest;
 }
@@ -136,8 +139,8 @@ class Player : public ADamageable {
   [[nodiscard]] Engine::Subscription SubscribeDeath(std::function<void()> handler) override;
   void AddStoleHealth(float damages);
   void AddKill(const Player& victim);
-  // A bug killed; its reward score is passed by the bug.
-  void AddKill(glm::vec2 enemyPosition, std::int32_t rewardScore);
+  // A bug killed: its reward score, and the kill label at its position.
+  void AddKill(const Enemies::AEnemy& enemy);
   void AddPropDestruction();
 
   // Pickups and banking ---------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/entities/Player.h"
 #include "game/entities/collectibles/ACollectible.h"
+#include "game/entities/enemies/AEnemy.h"
 #include "game/presentation/Effect.h"
 
 namespace Game {
@@ -37,6 +38,9 @@ void GameEntities::FileUnder(Engine::GameObject* container, Engine::GameObject& 
 
 void GameEntities::Add(Entities::Player& player) {
   FileUnder(players(), player.gameObject());
+}
+void GameEntities::Add(Entities::Enemies::AEnemy& enemy) {
+  FileUnder(enemies(), enemy.gameObject());
 }
 void GameEntities::Add(Misc::Effect& effect) {
   FileUnder(effects(), effect.gameObject());

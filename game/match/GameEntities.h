@@ -15,6 +15,9 @@
 namespace Game::Entities {
 class Player;
 }
+namespace Game::Entities::Enemies {
+class AEnemy;
+}
 namespace Game::Entities::Collectibles {
 class ACollectible;
 }
@@ -41,6 +44,7 @@ class GameEntities : public Engine::Behaviour {
 
   static void Add(Entities::Player& player);
   static void Add(Misc::Effect& effect);
+  static void Add(Entities::Enemies::AEnemy& enemy);
   static void Add(Entities::Collectibles::ACollectible& collectible);
   // Takes a pickup off the list (its destruction); its object goes with it.
   static void Remove(Entities::Collectibles::ACollectible& collectible);

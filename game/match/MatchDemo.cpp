@@ -112,8 +112,10 @@ void MatchDemo::Pilot() {
   // Like a player: bank what is carried, pick up what lies near, go for a rival in sight, else roam.
   if (frames_ % kReplanFrames == 0 || !route_) PlanRoute(*player, rival);
   Push("Horizontal", "Vertical", Heading(here));
+  std::optional<glm::vec2> aim =
+      rival ? std::optional<glm::vec2>(rival->position()) : NearestBug(here, m_aimRange);
   Push("Horizontal2Android", "Vertical2Android",
-       rival ? glm::normalize(rival->position() - here) : glm::vec2(0.0f));
+       aim && *aim != here ? glm::normalize(*aim - here) : glm::vec2(0.0f));
 }
 
 const Player* MatchDemo::NearestRival(const Player& player, float range) const {
@@ -159,6 +161,20 @@ std::optional<glm::vec2> MatchDemo::NearestPickup(glm::vec2 here) const {
     if (distance >= best) continue;
     best = distance;
     nearest = pickup->position();
+  }
+  return nearest;
+}
+
+std::optional<glm::vec2> MatchDemo::NearestBug(glm::vec2 here, float range) {
+  const Engine::GameObject* container = GameEntities::enemies();
+  if (!container) return std::nullopt;
+  std::optional<glm::vec2> nearest;
+  float best = range;
+  for (const Engine::Transform* bug : container->transform().children()) {
+    const float distance = glm::distance(here, bug->position());
+    if (distance >= best) continue;
+    best = distance;
+    nearest = bug->position();
   }
   return nearest;
 }

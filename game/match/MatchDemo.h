@@ -55,6 +55,8 @@ class MatchDemo : public Engine::Behaviour {
   [[nodiscard]] const Entities::Player* NearestRival(const Entities::Player& player, float range) const;
   void PlanRoute(const Entities::Player& player, const Entities::Player* rival);
   [[nodiscard]] std::optional<glm::vec2> NearestPickup(glm::vec2 here) const;
+  // The nearest bug within `range`, as a player shoots what bites it.
+  [[nodiscard]] static std::optional<glm::vec2> NearestBug(glm::vec2 here, float range);
   [[nodiscard]] static const Pathfinding::NavNode* NearestNode(glm::vec2 position);
   glm::vec2 Heading(glm::vec2 here);
   void Finish();

@@ -1,11 +1,16 @@
 #include "game/entities/enemies/AEnemy.h"
 
+#include <glm/geometric.hpp>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/GameManager.h"
 #include "game/entities/Player.h"
+#include "game/entities/collectibles/LootHelper.h"
 #include "game/match/GameEntities.h"
 
 namespace Game::Entities::Enemies {
@@ -27,11 +32,50 @@ void AEnemy::Awake() {
 }
 
 void AEnemy::Start() {
+  GameEntities::Add(*this);
   damagePerTick_ = Engine::Time::fixedDeltaTime() * static_cast<float>(m_damages);
 }
 
 Engine::Rigidbody2D* AEnemy::rigidbody() const {
   return rigidbody_.get();
+}
+
+Engine::Animator* AEnemy::animator() const {
+  return animator_.get();
+}
+
+Player* AEnemy::FighterOf(const Engine::Collider2D& collider) {
+  if (collider.tag() != "Player") return nullptr;
+  Engine::Rigidbody2D* body = collider.attachedRigidbody();
+  return body ? body->gameObject().GetComponent<Player>() : nullptr;
+}
+
+Player* AEnemy::FindNearestVisibleFighter(float range, Engine::LayerMask blockers) const {
+  const glm::vec2 from = transform().position();
+  Player* nearest = nullptr;
+  float nearestDistance = 0.0f;
+  for (Engine::Collider2D* collider :
+       Engine::Physics2D::OverlapCircleAll(from, range, GameManager::config().game.whatIsPlayer)) {
+    const glm::vec2 to = collider->transform().position();
+    const float distance = glm::distance(from, to);
+    if (nearest && distance >= nearestDistance) continue;
+    if (distance > 0.0f && Engine::Physics2D::Raycast(from, to - from, distance, blockers)) continue;
+    if (Player* fighter = FighterOf(*collider)) {
+      nearest = fighter;
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
+}
+
+glm::vec2 AEnemy::DirectionOr(glm::vec2 from, glm::vec2 to, glm::vec2 previous) {
+  const glm::vec2 way = to - from;
+  const float length = glm::length(way);
+  return length > 0.0f ? way / length : previous;
+}
+
+void AEnemy::HurtForOneStep(Player& fighter) const {
+  fighter.TakeDamages(damagePerTick_);
 }
 
 std::int32_t AEnemy::rewardScore() const {
@@ -53,7 +97,7 @@ bool AEnemy::ApplyStep(std::int32_t points) {
 }
 
 void AEnemy::CreditKillTo(Player& killer) const {
-  killer.AddKill(transform().position(), rewardScore());
+  killer.AddKill(*this);
 }
 
 Engine::Subscription AEnemy::SubscribeDeath(std::function<void()> handler) {
@@ -66,6 +110,7 @@ void AEnemy::TriggerHit() {
 
 void AEnemy::Die() {
   health_ = 0;
+  Helpers::LootHelper::DropSomething(*this);
   if (m_dieEffect) GameEntities::AddEffect(m_dieEffect, transform().position());
   onDeath.Raise(this);
   Engine::Destroy(&gameObject());

@@ -6,19 +6,26 @@
 // is destroyed (at the end of the frame). The killer's reward is not given here: the damage dealer whose
 // call answered true credits its owner with rewardScore through CreditKillTo.
 #include <cstdint>
+#include <glm/vec2.hpp>
 
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TagsAndLayers.h"
 #include "engine/core/Template.h"
 #include "engine/core/TypeBuilder.h"
 #include "game/entities/ADamageable.h"
 
 namespace Engine {
 class Animator;
+class Collider2D;
 class Rigidbody2D;
 }  // namespace Engine
+
+namespace Game::Entities {
+class Player;
+}
 
 namespace Game::Entities::Enemies {
 
@@ -50,12 +57,23 @@ class AEnemy : public ADamageable {
   [[nodiscard]] std::int32_t rewardScore() const;
   [[nodiscard]] float damagePerTick() const { return damagePerTick_; }
   [[nodiscard]] Engine::Rigidbody2D* rigidbody() const;
+  [[nodiscard]] Engine::Animator* animator() const;
 
  protected:
   explicit AEnemy(Type type) : type_(type) {}
   bool ApplyHit(std::int32_t damages) override;
   bool ApplyStep(std::int32_t points) override;
   virtual void Die();
+
+  // The fighter on a collider tagged "Player" (the one on its body), or none.
+  [[nodiscard]] static Player* FighterOf(const Engine::Collider2D& collider);
+  // The nearest fighter within `range` seen from the bug, the line of sight blocked by
+  // `blockers`; ties keep the first found.
+  [[nodiscard]] Player* FindNearestVisibleFighter(float range, Engine::LayerMask blockers) const;
+  // The unit vector from `from` to `to`; `previous` when they coincide (no direction to take).
+  [[nodiscard]] static glm::vec2 DirectionOr(glm::vec2 from, glm::vec2 to, glm::vec2 previous);
+  // One physics step of contact with `fighter`.
+  void HurtForOneStep(Player& fighter) const;
 
  private:
   void TriggerHit();

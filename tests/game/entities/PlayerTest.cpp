@@ -9,6 +9,7 @@
 #include "game/entities/Player.h"
 #include "game/entities/collectibles/ScoringHelper.h"
 #include "game/entities/components/PlayerAnimations.h"
+#include "game/entities/enemies/TargetDummy.h"
 #include "game/ui/KillFeedback.h"
 
 namespace {
@@ -16,7 +17,15 @@ namespace {
 using FighterTest::FighterFixture;
 using Game::Entities::Player;
 
-class PlayerTest : public FighterFixture {};
+class PlayerTest : public FighterFixture {
+ protected:
+  // A bug to credit a kill for; only its position and reward matter.
+  static Game::Entities::Enemies::AEnemy& StillBug(glm::vec2 position) {
+    auto* object = Engine::GameObject::Create("Bug");
+    object->transform().setPosition(position);
+    return *object->AddComponent<Game::Entities::Enemies::TargetDummy>();
+  }
+};
 
 // --- Damage --------------------------------------------------------------------------------------------
 
@@ -195,7 +204,7 @@ TEST_F(PlayerTest, TheLocalFightersKillsFloatTheCoinsTheyEarned) {
   Player& killer = SpawnFighter();
   Player& victim = SpawnFighter();
   killer.AddKill(victim);
-  killer.AddKill(glm::vec2{1.0f, 1.0f}, config().game.scorePerEnemyKillBaseValue);
+  killer.AddKill(StillBug({1.0f, 1.0f}));
   std::vector<std::string> labels;
   for (Engine::Transform* effect : Game::GameEntities::effects()->transform().children())
     if (auto* label = effect->gameObject().GetComponent<Game::UI::KillFeedback>())
@@ -214,7 +223,7 @@ TEST_F(PlayerTest, KillAndPropRewardsStopAtTheLimitInsteadOfWrapping) {
   killer.AddKill(victim);
   EXPECT_EQ(killer.coins(), top);
   EXPECT_EQ(killer.score(), top);
-  killer.AddKill(glm::vec2{0.0f, 0.0f}, config().game.scorePerEnemyKillBaseValue);
+  killer.AddKill(StillBug({0.0f, 0.0f}));
   killer.AddPropDestruction();
   EXPECT_EQ(killer.coins(), top);
   EXPECT_EQ(killer.score(), top);
@@ -226,7 +235,7 @@ TEST_F(PlayerTest, ResurectKeepsTheMatchRespawnStartsOver) {
   EXPECT_FLOAT_EQ(player.speed(), config().player.defaultSpeed + 2.0f);
   player.setCoins(12);
   player.setScore(150);
-  player.AddKill(glm::vec2{0.0f, 0.0f}, config().game.scorePerEnemyKillBaseValue);
+  player.AddKill(StillBug({0.0f, 0.0f}));
   ASSERT_TRUE(player.TakeDamages(1000));
   player.Resurect();
   EXPECT_FLOAT_EQ(player.speed(),
