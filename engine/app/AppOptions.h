@@ -9,6 +9,9 @@ namespace Engine {
 struct AppOptions {
   bool headless = false;     // no window: offscreen drawing, dummy audio, simulated clock
   std::int64_t frames = -1;  // quit after this many frames (-1: run until asked to quit)
+  // From the start, one frame time per frame whatever the real time; after this frame the clock stands
+  // still while drawing goes on, so a window or a page shows the same picture on any machine (-1: off).
+  std::int64_t holdAtFrame = -1;
   std::optional<std::uint64_t> seed;
   std::string dataDir;     // empty: the platform's data folder
   std::string assetsDir;   // empty: the built-in assets folder

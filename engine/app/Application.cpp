@@ -86,8 +86,14 @@ float Application::NextDeltaTime() {
     clock.frameMicros = given;
     return static_cast<float>(given) / 1e6f;
   }
-  if (options_.headless)
-    return 1.0f / static_cast<float>(targetFrameRate_ == kUncapped ? 60 : targetFrameRate_);
+  const float frameTime = 1.0f / static_cast<float>(targetFrameRate_ == kUncapped ? 60 : targetFrameRate_);
+  if (options_.holdAtFrame >= 0) {
+    if (Time::frameCount() <= options_.holdAtFrame) return frameTime;
+    if (Time::frameCount() == options_.holdAtFrame + 1)
+      spdlog::info("Application: the clock stands still after frame {}", options_.holdAtFrame);
+    return 0.0f;
+  }
+  if (options_.headless) return frameTime;
   const auto now = std::chrono::steady_clock::now();
   const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(now - lastFrame_).count();
   lastFrame_ = now;

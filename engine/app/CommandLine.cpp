@@ -15,6 +15,10 @@ const CLI::Validator kNotNegative(
 void AddEngineOptions(CLI::App& cli, AppOptions& options) {
   cli.add_flag("--headless", options.headless, "Run without a window (offscreen drawing, simulated clock)");
   cli.add_option("--frames", options.frames, "Quit after this many frames")->check(kNotNegative);
+  cli.add_option("--hold-at-frame", options.holdAtFrame,
+                 "Advance the clock one frame time per frame and stop it after frame N, still drawing (a "
+                 "repeatable picture of a window or page)")
+      ->check(kNotNegative);
   cli.add_option("--seed", options.seed, "Seed of the random source, for a repeatable run");
   cli.add_option("--data-dir", options.dataDir, "Folder for the save file, preferences and logs");
   cli.add_option("--assets-dir", options.assetsDir,

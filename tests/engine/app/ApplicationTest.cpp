@@ -28,4 +28,22 @@ TEST(ApplicationTest, OutOfSightNoFrameRunsAndNoTimePasses) {
   EXPECT_FALSE(application.Step());
 }
 
+// Held at a frame, a windowed run advances one frame time per frame, however long a frame really takes, up
+// to that frame; after it frames go on (drawing) with the clock standing still.
+TEST(ApplicationTest, HeldAtAFrameTheClockTicksByFramesThenStandsStill) {
+  Engine::AppOptions options;
+  options.startScene = "samples/Empty";
+  options.targetFrameRate = 50;
+  options.holdAtFrame = 4;
+  Engine::Application application(options);
+  ASSERT_TRUE(application.Startup());
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(application.Step());
+  EXPECT_DOUBLE_EQ(Engine::Time::unscaledTime(), 4 * 0.02f);
+  EXPECT_NEAR(Engine::Time::fixedTime(), 4 * 0.02, 1e-5) << "one physics step per frame";
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(application.Step());
+  EXPECT_EQ(Engine::Time::frameCount(), 7);
+  EXPECT_DOUBLE_EQ(Engine::Time::unscaledTime(), 4 * 0.02f);
+  EXPECT_NEAR(Engine::Time::fixedTime(), 4 * 0.02, 1e-5);
+}
+
 }  // namespace
