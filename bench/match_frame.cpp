@@ -5,14 +5,15 @@
 // BM_MatchFrame: at a typical load (the scene's own 10 bots and the local fighter, 40 bugs, 100 pickups, 200
 // projectiles), at ten times and at twenty times it, in the same arena. The loads take turns (a few rounds,
 // the order reversed every round) so a machine that gets busier or quieter during the run weighs on every
-// load alike. Bugs are stand-ins (a standing bug with a body, drawn, pushed round in circles so physics never
-// sleeps); pickups are the real coin, heart and weapon pickups of the catalogue, mixed, made not to expire,
-// projectiles the plain bullet template fired by the fighters. Every
-// fighter is made invincible and bugs have endless health so the counts stay put; collected pickups and
-// ended projectiles are replaced inside the timed part, as weapons would fire them. Counters per load:
-// wall milliseconds per frame (`*_ms`), the game thread's CPU milliseconds per frame (`*_cpu_ms`) and draw
-// calls per frame (`*_draw_calls`); `ratio` is the ten-times wall frame over the typical one (target 12 or
-// less), `scaling_20x` the twenty-times game-thread cost over the typical one (target 22 or less).
+// load alike. Bugs are the real flies, spiders and wasps placed on the waypoints (the scene's spawners are
+// removed, so the load alone sets their count), hunting the fighters; pickups are the real coin, heart and
+// weapon pickups of the catalogue, mixed, made not to expire, projectiles the plain bullet template fired by
+// the fighters. Every fighter is made invincible and bugs have endless health so the counts stay put;
+// collected pickups and ended projectiles are replaced inside the timed part, as weapons would fire them.
+// Counters per load: wall milliseconds per frame (`*_ms`), the game thread's CPU milliseconds per frame
+// (`*_cpu_ms`) and draw calls per frame (`*_draw_calls`); `ratio` is the ten-times wall frame over the
+// typical one (target 12 or less), `scaling_20x` the twenty-times game-thread cost over the typical one
+// (target 22 or less).
 //
 // BM_SteadyFrameAllocations: the match as it plays by itself (no added load), after ten seconds of play:
 // heap allocations per frame of every malloc-family call, on the game thread (`allocs_per_frame`) and in
@@ -30,20 +31,15 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/ArenaBugs.h"
 #include "engine/app/Application.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/TagsAndLayers.h"
 #include "engine/core/Template.h"
-#include "engine/core/Time.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Rigidbody2D.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/entities/Player.h"
 #include "game/entities/collectibles/ACollectible.h"
-#include "game/entities/enemies/TargetDummy.h"
 #include "game/entities/weapons/bullets/Bullet.h"
 #include "game/match/AGameSceneManager.h"
 #include "game/match/GameEntities.h"
@@ -65,7 +61,6 @@ struct Load {
 constexpr Load kTypical{11, 40, 100, 200};
 constexpr std::array<int, 3> kMultiples{1, 10, 20};
 constexpr int kRounds = 3;
-constexpr std::int32_t kEndlessHealth = 1'000'000'000;
 constexpr float kInvincibleForever = 1.0e9f;
 constexpr float kBulletSpeed = 14.0f;
 constexpr float kBulletRange = 12.0f;
@@ -99,16 +94,10 @@ struct Tally {
 
 class Match {
  public:
-  Match() : scene_("quillmoor-match-frame-", {}), application_(scene_.application()), random_(11) {
+  Match() : scene_("quillmoor-match-frame-", {}), application_(scene_.application()), random_(11), bugs_(11) {
     spdlog::set_level(spdlog::level::err);
-    ok_ = application_.Startup();
-    const auto ready = [] {
-      const Game::AGameSceneManager* match = Game::AGameSceneManager::current();
-      return match && match->localPlayer();
-    };
-    while (ok_ && !ready() && Engine::Time::frameCount() < 120) ok_ = application_.Step();
-    match_ = Game::AGameSceneManager::current();
-    ok_ = ok_ && match_ && match_->localPlayer() && !Game::Pathfinding::Nav::nodes().empty();
+    match_ = scene_.StartMatch();
+    ok_ = match_ != nullptr;
     bullet_ = Engine::AssetDatabase::Get().Load<Engine::Template>("templates/projectiles/Bullet.json");
     if (ok_) {
       const Game::GameAssets& assets = Game::GameManager::assets();
@@ -117,7 +106,7 @@ class Match {
                           assets.collectiblesHearts.end());
       pickupKinds_.push_back(assets.collectibleWeapon);
     }
-    bugSprite_ = Engine::AssetDatabase::Get().Load<Engine::Sprite>("sprites/bugs/fly_move_0.svg");
+    if (ok_) Bench::ArenaBugs::RemoveSpawnersAndBugs();
   }
   Match(const Match&) = delete;
   Match& operator=(const Match&) = delete;
@@ -132,8 +121,7 @@ class Match {
       match_->StartRoutine(match_->SpawnBot(true));
     for (std::size_t i = players.size(); i > static_cast<std::size_t>(load.fighters); --i)
       if (players[i - 1]->isBot()) Engine::Destroy(&players[i - 1]->gameObject());
-    while (bugs_.size() < static_cast<std::size_t>(load.bugs)) AddBug();
-    ShrinkTo(bugs_, static_cast<std::size_t>(load.bugs));
+    bugs_.Resize(static_cast<std::size_t>(load.bugs));
     ShrinkTo(pickups_, static_cast<std::size_t>(load.pickups));
     ShrinkTo(projectiles_, static_cast<std::size_t>(load.projectiles));
     (void)application_.Step();  // the new bots spawn, the surplus is gone
@@ -142,7 +130,6 @@ class Match {
 
   // One application frame with the load kept up, as the game would spawn and end things.
   void Frame() {
-    PushBugs();
     ok_ = application_.Step() && ok_;
     TopUp();
   }
@@ -170,16 +157,10 @@ class Match {
   [[nodiscard]] std::size_t projectiles() const { return projectiles_.size(); }
 
  private:
-  struct Bug {
-    Engine::Ref<Engine::Rigidbody2D> body;
-    float phase;
-    [[nodiscard]] Engine::GameObject* object() const { return body ? &body->gameObject() : nullptr; }
-  };
   static Engine::GameObject* ObjectOf(const Engine::Ref<Engine::GameObject>& pickup) { return pickup.get(); }
   static Engine::GameObject* ObjectOf(const Engine::Ref<Game::Entities::Bullets::Bullet>& bullet) {
     return bullet ? &bullet->gameObject() : nullptr;
   }
-  static Engine::GameObject* ObjectOf(const Bug& bug) { return bug.object(); }
 
   template <typename Entry>
   static void ShrinkTo(std::vector<Entry>& entries, std::size_t count) {
@@ -194,29 +175,6 @@ class Match {
     std::uniform_int_distribution<std::size_t> pick(0, nodes.size() - 1);
     std::uniform_real_distribution<float> jitter(-0.5f, 0.5f);
     return nodes[pick(random_)]->position() + glm::vec2(jitter(random_), jitter(random_));
-  }
-
-  void AddBug() {
-    auto* object = Engine::GameObject::Create("Bug");
-    object->transform().setPosition(SomePlace());
-    object->setTag("Enemy");
-    object->setLayer(Engine::TagsAndLayers::NameToLayer("Enemy"));
-    auto* body = object->AddComponent<Engine::Rigidbody2D>();
-    body->setFixedRotation(true);
-    object->AddComponent<Engine::CircleCollider2D>()->setRadius(0.25f);
-    object->AddComponent<Engine::SpriteRenderer>()->setSprite(bugSprite_);
-    auto* bug = object->AddComponent<Game::Entities::Enemies::TargetDummy>();
-    bug->m_maxHealth = kEndlessHealth;
-    bug->Awake();  // takes the health set here, as a template's value would be
-    std::uniform_real_distribution<float> phase(0.0f, 6.2831853f);
-    bugs_.push_back({body, phase(random_)});
-  }
-
-  // Round and round: awake bodies that bump into walls and each other.
-  void PushBugs() {
-    const auto t = static_cast<float>(Engine::Time::time());
-    for (const Bug& bug : bugs_)
-      if (bug.body) bug.body->setVelocity(1.5f * glm::vec2(std::cos(t + bug.phase), std::sin(t + bug.phase)));
   }
 
   void TopUp() {
@@ -259,8 +217,7 @@ class Match {
   Load target_{};
   std::shared_ptr<const Engine::Template> bullet_;
   std::vector<Engine::AssetRef<Engine::Template>> pickupKinds_;
-  std::shared_ptr<const Engine::Sprite> bugSprite_;
-  std::vector<Bug> bugs_;
+  Bench::ArenaBugs bugs_;
   std::vector<Engine::Ref<Engine::GameObject>> pickups_;
   std::vector<Engine::Ref<Game::Entities::Bullets::Bullet>> projectiles_;
 };

@@ -85,6 +85,7 @@ void MatchDemo::Update() {
     const Player* player = match->localPlayer();
     if (player) {
       kills_ = Helpers::MathHelper::SaturatingAdd(kills_, player->killCount());
+      bugsKilled_ = Helpers::MathHelper::SaturatingAdd(bugsKilled_, player->mobKillCount());
       coinsBanked_ = Helpers::MathHelper::SaturatingAdd(coinsBanked_, player->savedCoins());
     }
     ++matchesPlayed_;
@@ -222,14 +223,17 @@ void MatchDemo::PrintSummary() {
   // A run cut short by --frames counts the match in progress as it stands.
   const bool midMatch = !retryAsked_ && player;
   const std::int32_t kills = Helpers::MathHelper::SaturatingAdd(kills_, midMatch ? player->killCount() : 0);
+  const std::int32_t bugsKilled =
+      Helpers::MathHelper::SaturatingAdd(bugsKilled_, midMatch ? player->mobKillCount() : 0);
   const std::int32_t banked =
       Helpers::MathHelper::SaturatingAdd(coinsBanked_, midMatch ? player->savedCoins() : 0);
   std::cout << "demo: frames " << frames_ << ", matches " << matchesPlayed_ << ", fighters spawned "
-            << spawned_ << ", kills " << kills << ", deaths " << deaths_ << ", coins banked " << banked
-            << ", bot coins lost at chests " << botCoinsLostAtChests_ << ", state hash "
-            << MatchStateHash::Format(MatchStateHash::Compute()) << " | game thread cpu per frame median "
-            << Percentile(frameCosts_, 0.5) * 1000.0 << " ms, p99 " << Percentile(frameCosts_, 0.99) * 1000.0
-            << " ms, process cpu per frame " << ProcessCpuPerFrame() * 1000.0 << " ms" << std::endl;
+            << spawned_ << ", kills " << kills << ", bugs killed " << bugsKilled << ", deaths " << deaths_
+            << ", coins banked " << banked << ", bot coins lost at chests " << botCoinsLostAtChests_
+            << ", state hash " << MatchStateHash::Format(MatchStateHash::Compute())
+            << " | game thread cpu per frame median " << Percentile(frameCosts_, 0.5) * 1000.0 << " ms, p99 "
+            << Percentile(frameCosts_, 0.99) * 1000.0 << " ms, process cpu per frame "
+            << ProcessCpuPerFrame() * 1000.0 << " ms" << std::endl;
 }
 
 double MatchDemo::ProcessCpuPerFrame() const {

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the bug templates (assets/templates/enemies) and their animation controllers and clips
-(assets/animations/bugs) from the tables below. Run from the repository root after changing them."""
+"""Writes the bug templates (assets/templates/enemies), their death effects (assets/templates/effects) and
+their animation controllers and clips (assets/animations/bugs) from the tables below. Run from the
+repository root after changing them."""
 import json
 from pathlib import Path
 
@@ -80,7 +81,47 @@ def controller(kind, move_frames, frame_time):
            "transitions": transitions})
 
 
+# kind -> (the bug's field naming its sound, the child's name, the sound): a sound the bug plays as it attacks.
+ATTACK_SOUNDS = {"Spider": ("m_jumpAudioSource", "JumpSound", "sounds/world/spider_jump.wav"),
+                 "Wasp": ("m_chargeAudioSource", "ChargeSound", "sounds/world/wasp_charge.wav")}
+DEATH_FRAMES, DEATH_FRAME_TIME = 3, 0.1
+
+
+def sound_components(clip, play_on_awake=False):
+    custom = {"m_audioClips": [clip], "m_minDistance": 4, "m_maxDistance": 18}
+    if play_on_awake:
+        custom["m_playOnAwake"] = True
+    return [{"type": "AudioSource", "fields": {"m_playOnAwake": False, "m_loop": False, "m_outputGroup": "SFX",
+                                               "m_volume": 0.7}},
+            {"type": "CustomAudioSource", "fields": custom}]
+
+
+def death_effect(kind):
+    """The bug's death: its death frames once, on the effects layer, with its death sound."""
+    base = ROOT / "animations" / "bugs" / kind.lower()
+    clip = frames_clip(kind, "death", DEATH_FRAMES, DEATH_FRAME_TIME, False)
+    for track in clip["discrete"]:
+        track["path"] = ""
+    write(base / "Death.clip.json", clip)
+    write(base / f"{kind}Death.controller.json",
+          {"parameters": [], "defaultState": "Death",
+           "states": [{"name": "Death", "clip": f"animations/bugs/{kind.lower()}/Death.clip.json"}], "transitions": []})
+    return {"objects": [{"id": 1, "name": f"{kind}Death", "components": [
+        {"type": "SpriteRenderer", "fields": {"m_sprite": sprite(kind, "death", 0), "m_sortingLayer": "Effects",
+                                              "m_sortingOrder": 4}},
+        {"type": "Animator", "fields": {"m_controller": f"animations/bugs/{kind.lower()}/{kind}Death.controller.json"}},
+        {"type": "Effect"},
+        {"type": "AutoDestroy", "fields": {"m_time": round(DEATH_FRAMES * DEATH_FRAME_TIME + 0.1, 4)}},
+        *sound_components(f"sounds/world/{kind.lower()}_death.wav", play_on_awake=True)]}]}
+
+
 def template(kind, fields, radius, mass):
+    fields = dict(fields, m_dieEffect=f"templates/effects/{kind}Death.json")
+    extra = []
+    if kind in ATTACK_SOUNDS:
+        field, name, clip = ATTACK_SOUNDS[kind]
+        fields[field] = {"ref": 3}
+        extra.append({"id": 3, "name": name, "parent": 1, "components": sound_components(clip)})
     return {"objects": [
         {"id": 1, "name": kind, "tag": "Enemy", "layer": "Enemy", "components": [
             {"type": "Rigidbody2D", "fields": {"m_mass": mass, "m_linearDrag": 0, "m_fixedRotation": True}},
@@ -93,6 +134,7 @@ def template(kind, fields, radius, mass):
         {"id": 2, "name": "Art", "parent": 1, "position": [0, 0.2],
          "components": [{"type": "SpriteRenderer", "fields": {"m_sprite": sprite(kind, "move", 0),
                                                               "m_sortingLayer": "Default", "m_sortingOrder": 0}}]},
+        *extra,
     ]}
 
 
@@ -104,4 +146,5 @@ def spawner(kind):
 for kind, (fields, radius, mass, frames, frame_time) in BUGS.items():
     controller(kind, frames, frame_time)
     write(ROOT / "templates" / "enemies" / f"{kind}.json", template(kind, fields, radius, mass))
+    write(ROOT / "templates" / "effects" / f"{kind}Death.json", death_effect(kind))
     write(ROOT / "templates" / "enemies" / f"{kind}Spawner.json", spawner(kind))

@@ -1,5 +1,6 @@
 #include "game/entities/enemies/AEnemySpawner.h"
 
+#include <spdlog/spdlog.h>
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -52,6 +53,8 @@ void AEnemySpawner::CheckWaveSpawn() {
   const std::int32_t count = DrawWaveSize(room);
   if (count <= 0) return;
   SpawnVave(count);
+  spdlog::info("{}: a wave of {}, {} alive of at most {}", gameObject().name(), count, currentCount_,
+               m_maxUnits);
   onSpawnUnits.Raise(count);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Game::Entities::Enemies::FlySpawner: releases flys, each heading first for m_firstNavNode.
+// Game::Entities::Enemies::FlySpawner: releases flies, each heading first for m_firstNavNode.
 #include "engine/core/Ref.h"
 #include "engine/core/TypeBuilder.h"
 #include "game/entities/enemies/AEnemySpawner.h"

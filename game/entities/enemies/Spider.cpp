@@ -12,6 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/entities/Player.h"
 #include "game/pathfinding/NavNode.h"
+#include "game/presentation/CustomAudioSource.h"
 
 namespace Game::Entities::Enemies {
 
@@ -35,6 +36,7 @@ void Spider::Describe(Engine::TypeBuilder<Spider>& type) {
       .field("m_jumpCoolDown", &Spider::m_jumpCoolDown)
       .field("m_afterJumpCoolDown", &Spider::m_afterJumpCoolDown)
       .field("m_afterDamageCooldown", &Spider::m_afterDamageCooldown)
+      .field("m_jumpAudioSource", &Spider::m_jumpAudioSource)
       .message("EndJump", &Spider::EndJump);
 }
 
@@ -128,6 +130,12 @@ void Spider::Detect() {
   if (fighter && fighter->health() > 0) Attack(*fighter);
 }
 
+void Spider::StartJump() {
+  if (Engine::Animator* art = animator()) art->SetTrigger("Jump");
+  if (m_jumpAudioSource) m_jumpAudioSource->Play(true);
+  isJumping_ = true;
+}
+
 void Spider::EndJump() {
   isJumping_ = false;
   jumpCooldown_ = 0.0f;
@@ -186,8 +194,7 @@ void Spider::Chase(Engine::Rigidbody2D& body) {
   if (afterJumpCooldown_ >= m_afterJumpCoolDown && afterDamagesCooldown_ >= m_afterDamageCooldown) {
     if (!isJumping_ && jumpCooldown_ > m_jumpCoolDown && distance >= m_minDistForJump &&
         distance <= m_maxDistForJump) {
-      if (Engine::Animator* art = animator()) art->SetTrigger("Jump");
-      isJumping_ = true;
+      StartJump();
     }
     if (distance >= 0.1f || isJumping_) {
       direction_ = DirectionOr(position, attackDestination_, direction_);

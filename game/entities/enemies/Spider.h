@@ -13,6 +13,9 @@
 #include "game/entities/Player.h"
 #include "game/entities/enemies/AEnemy.h"
 
+namespace Game::Audio {
+class CustomAudioSource;
+}
 namespace Game::Pathfinding {
 class NavNode;
 }
@@ -38,6 +41,8 @@ class Spider : public AEnemy {
   float m_jumpCoolDown = 3.0f;
   float m_afterJumpCoolDown = 1.0f;
   float m_afterDamageCooldown = 1.0f;
+  // Played as a jump starts.
+  Engine::Ref<Audio::CustomAudioSource> m_jumpAudioSource;
 
   Spider() : AEnemy(Type::Spider) {}
   static void Describe(Engine::TypeBuilder<Spider>& type);
@@ -72,6 +77,7 @@ class Spider : public AEnemy {
   void Wander(Engine::Rigidbody2D& body);
   void Chase(Engine::Rigidbody2D& body);
   void SetMoving(bool moving);
+  void StartJump();
   void GoToNextOf(const Pathfinding::NavNode& node);
 
   State state_ = State::Idle;

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/GameManager.h"
 #include "game/entities/Player.h"
+#include "game/presentation/CustomAudioSource.h"
 #include "game/types/GeometryHelper.h"
 
 namespace Game::Entities::Enemies {
@@ -19,7 +20,8 @@ void Wasp::Describe(Engine::TypeBuilder<Wasp>& type) {
       .field("m_detectionRange", &Wasp::m_detectionRange)
       .field("m_detectionRate", &Wasp::m_detectionRate)
       .field("m_brakeTime", &Wasp::m_brakeTime)
-      .field("m_brakeCurve", &Wasp::m_brakeCurve);
+      .field("m_brakeCurve", &Wasp::m_brakeCurve)
+      .field("m_chargeAudioSource", &Wasp::m_chargeAudioSource);
 }
 
 void Wasp::Start() {
@@ -50,6 +52,7 @@ void Wasp::ChargeAt(glm::vec2 target) {
   distanceFromChargeStart_ = 0.0f;
   brakeTimer_ = 0.0f;
   state_ = State::Charge;
+  if (m_chargeAudioSource) m_chargeAudioSource->Play(true);
 }
 
 void Wasp::EnterIdle() {

@@ -5,9 +5,14 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/AnimationCurve.h"
+#include "engine/core/Ref.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/Wait.h"
 #include "game/entities/enemies/AEnemy.h"
+
+namespace Game::Audio {
+class CustomAudioSource;
+}
 
 namespace Game::Entities::Enemies {
 
@@ -21,6 +26,8 @@ class Wasp : public AEnemy {
   float m_detectionRate = 0.3f;
   float m_brakeTime = 0.6f;
   Engine::AnimationCurve m_brakeCurve;
+  // Played as a charge starts.
+  Engine::Ref<Audio::CustomAudioSource> m_chargeAudioSource;
 
   Wasp() : AEnemy(Type::Wasp) {}
   static void Describe(Engine::TypeBuilder<Wasp>& type);

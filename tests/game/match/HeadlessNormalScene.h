@@ -13,12 +13,17 @@
 
 #include "engine/app/Application.h"
 #include "engine/audio/AudioModule.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/UiModule.h"
 #include "game/core/GameManager.h"
+#include "game/entities/Player.h"
+#include "game/match/AGameSceneManager.h"
+#include "game/pathfinding/Nav.h"
+#include "game/pathfinding/NavNode.h"
 
 namespace MatchTest {
 
@@ -57,6 +62,19 @@ class HeadlessNormalScene {
   }
 
   [[nodiscard]] Engine::Application& application() { return *application_; }
+
+  // Starts the application and runs it until the match has its local fighter in an arena with
+  // waypoints (within a couple of seconds); answers the match, or none.
+  [[nodiscard]] Game::AGameSceneManager* StartMatch() {
+    bool ok = application_->Startup();
+    const auto ready = [] {
+      const Game::AGameSceneManager* match = Game::AGameSceneManager::current();
+      return match && match->localPlayer();
+    };
+    while (ok && !ready() && Engine::Time::frameCount() < 120) ok = application_->Step();
+    if (!ok || !ready() || Game::Pathfinding::Nav::nodes().empty()) return nullptr;
+    return Game::AGameSceneManager::current();
+  }
 
  private:
   std::filesystem::path data_;

@@ -88,6 +88,13 @@ TEST_F(BugsTest, EachKindHurtsAFighterEveryStepOfTheContactAndDiesIntoLootOnce) 
     EXPECT_TRUE(bug.TakeDamages(1000));
     EXPECT_FALSE(bug.TakeDamages(1000));
     EXPECT_EQ(deaths, 1) << kind;
+    // Its death effect, where it died.
+    const Engine::Transform* effect =
+        Game::GameEntities::effects()->transform().Find(std::string(kind) + "Death");
+    ASSERT_NE(effect, nullptr) << kind;
+    EXPECT_NEAR(glm::distance(glm::vec2(effect->position()), glm::vec2(bug.transform().position())), 0.0f,
+                1e-4f)
+        << kind;
     Run(0.1f);
     EXPECT_GE(Game::GameEntities::collectibleItems().size(), pickups) << kind;
     Engine::Destroy(&fighter.gameObject());
