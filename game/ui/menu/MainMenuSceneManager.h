@@ -36,7 +36,7 @@ class MainMenuSceneManager : public ASceneManager {
   // The running menu's controller, or null outside the menu.
   [[nodiscard]] static MainMenuSceneManager* current();
 
-  [[nodiscard]] MainMenuUIManager* UI() const;
+  [[nodiscard]] MainMenuUIManager* UI() const override;
   [[nodiscard]] std::int32_t currentSelectedCharacter() const { return currentSelectedCharacter_; }
   [[nodiscard]] bool startingMatch() const { return startingMatch_; }
 
