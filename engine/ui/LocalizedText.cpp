@@ -16,7 +16,8 @@ void LocalizedText::setTerm(std::string term) {
 
 void LocalizedText::Localize() {
   const Localization* localization = UiSystem::Get().localization();
-  if (Text* text = GetComponent<Text>())
+  // No term yet (one added from code, before its term is set): the text stays as it is.
+  if (Text* text = GetComponent<Text>(); text && !m_term.empty())
     text->setText(localization ? localization->Translate(m_term) : m_term);
   onLocalized.Raise();
   for (const EventBinding& binding : m_onLocalized) binding.Invoke();

@@ -3,7 +3,7 @@
 // current language. It localizes when enabled, when the term changes and on every language change of
 // UiSystem's localization; after each, onLocalized is raised and then the m_onLocalized calls of scene
 // data run (screens that patch numbers into the wording bind those). Without a localization service
-// the term itself is shown.
+// the term itself is shown; with an empty term the text is left as it is.
 #include <string>
 #include <vector>
 

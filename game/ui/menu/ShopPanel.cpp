@@ -352,16 +352,18 @@ Engine::Routine ShopPanel::HideNotEnoughLater() {
 
 // --- Tutorial ----------------------------------------------------------------------------------------------
 
+// The coin reward is given once; the invitation to the welcome crate stays until the tutorial ends, so
+// leaving the shop before opening it does not lose the crate.
 void ShopPanel::StartTutorial() {
   Widgets::Show(m_tutorialBuyCrate, false);
   Widgets::Show(m_tutorialEnd, false);
-  GameDatas& datas = Datas();
-  if (datas.tutorialDone() || datas.firstRewardDone()) {
-    if (!datas.tutorialDone()) datas.setTutorialDone(true);
-    return;
-  }
+  if (Datas().tutorialDone()) return;
   if (PushButton* button = m_tutorialEndButton.get())
     tutorialEndClicked_ = button->onClick.Subscribe([this] { OnTutorialEndClosed(); });
+  if (Datas().firstRewardDone()) {
+    OnTutorialRewardPopupClosed();
+    return;
+  }
   GameManager::ConsumeTutorialReward();
   AUIManager* ui = UIManager();
   auto* popup = ui ? ui->OpenPopup<FreeCoinsRewardPopup>(false) : nullptr;

@@ -12,8 +12,9 @@
 // sees the rewards of the crates before it) and saved before the first one is shown, so leaving the shop
 // during the reveal loses nothing.
 //
-// Tutorial: until the tutorial is done the panel shows m_tutorialBuyCrate (the welcome crate's offer) and,
-// after that crate was opened, m_tutorialEnd, whose button ends the tutorial.
+// Tutorial: until the tutorial is done the panel gives the tutorial's coins (once), shows
+// m_tutorialBuyCrate (the welcome crate's offer; its price never takes the balance below 0) and, after that
+// crate was opened, m_tutorialEnd, whose button ends the tutorial.
 #include <cstdint>
 #include <string>
 #include <vector>

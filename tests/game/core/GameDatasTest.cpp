@@ -299,5 +299,24 @@ TEST_F(Datas, ResetStartsTheProgressAgainAndDeletesTheFile) {
   EXPECT_TRUE(d.dirty());
 }
 
+// The settings go back to their defaults at once (the mixer hears them), except the language: the device's
+// one, not English, for a French player who had chosen English.
+TEST_F(Datas, ResetSettingsKeepTheDeviceLanguageAndReachTheMixer) {
+  GameDatas& d = Load("French");
+  d.setLanguage(Game::Types::Language::English);
+  d.setSoundActive(false);
+  d.setMusicVolume(0.2f);
+  d.setNickname("Foxy");
+  d.ResetPlayerPrefs();
+  EXPECT_EQ(d.language(), Game::Types::Language::French);
+  EXPECT_EQ(localization.currentLanguage(), "French");
+  EXPECT_TRUE(d.soundActive());
+  EXPECT_FLOAT_EQ(d.musicVolume(), 1.0f);
+  EXPECT_EQ(mixer.GetFloat("Volume"), 0.0f);
+  EXPECT_EQ(mixer.GetFloat("MusicVolume"), GameDatas::VolumeToDecibels(1.0f));
+  EXPECT_TRUE(d.nickname().empty());
+  EXPECT_TRUE(d.dirty());
+}
+
 }  // namespace
 }  // namespace GameCoreTest
