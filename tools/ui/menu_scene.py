@@ -171,7 +171,7 @@ def slider(scene, parent, name, box, low, high, value):
     fields = {"m_minValue": low, "m_maxValue": high, "m_value": value, "m_colors": BUTTON_COLORS}
     scene.add(name, parent, [box, image("sprites/ui/panels/panel.svg", sliced=True, raycast=True),
                              {"type": "Slider", "fields": fields}], object_id=slider_id)
-    fill = scene.add("Fill", slider_id, [rect((0, 0), (0.5, 1), (-16, -16)), image(color="#009E73")])
+    fill = scene.add("Fill", slider_id, [rect((0, 0), (0.5, 1), (0, -16)), image(color="#009E73")])
     handle = scene.add("Handle", slider_id, [at(0.5, 0.5, 44, 44),
                                              image("sprites/ui/buttons/button_round.svg")])
     fields.update({"m_fillRect": ref(fill), "m_handleRect": ref(handle), "m_targetGraphic": ref(handle)})
@@ -180,28 +180,30 @@ def slider(scene, parent, name, box, low, high, value):
 
 # --- Settings rows: a label on the left, the control on the right ---------------------------------------------
 
+ROW_HEIGHT = 52  # nine rows fit the window; more scroll (drag on the labels)
+
 def row(scene, parent, name, term):
-    row_id = scene.add(name, parent, [rect((0, 1), (0, 1), (900, 64), (0, 0), (0, 1))])
+    row_id = scene.add(name, parent, [rect((0, 1), (0, 1), (900, ROW_HEIGHT), (0, 0), (0, 1))])
     label(scene, row_id, rect((0, 0), (0.45, 1), (0, 0)), 28, term, align="MiddleLeft")
     return row_id
 
 
 def toggle_row(scene, parent, name, term, on_icon=None, off_icon=None):
     row_id = row(scene, parent, name, term)
-    return toggle(scene, row_id, "Toggle", at(0.5, 0.5, 56, 56, (0, 0.5)), on_icon, off_icon)
+    return toggle(scene, row_id, "Toggle", at(0.5, 0.5, 48, 48, (0, 0.5)), on_icon, off_icon)
 
 
 def slider_row(scene, parent, name, term, low, high, value):
     row_id = row(scene, parent, name, term)
-    return slider(scene, row_id, "Slider", at(0.5, 0.5, 420, 40, (0, 0.5)), low, high, value)
+    return slider(scene, row_id, "Slider", at(0.5, 0.5, 420, 36, (0, 0.5)), low, high, value)
 
 
 def language_row(scene, parent):
     row_id = row(scene, parent, "LanguageRow", "LANGUAGE")
-    previous = round_button(scene, row_id, "Previous", at(0.5, 0.5, 52, 52, (0, 0.5)),
+    previous = round_button(scene, row_id, "Previous", at(0.5, 0.5, 46, 46, (0, 0.5)),
                                 "sprites/ui/icons/back.svg")
     name = label(scene, row_id, at(0.73, 0.5, 300, 52), 28, name="LanguageName")
-    following = round_button(scene, row_id, "Next", at(0.97, 0.5, 52, 52, (1, 0.5)),
+    following = round_button(scene, row_id, "Next", at(0.97, 0.5, 46, 46, (1, 0.5)),
                                  "sprites/ui/icons/play.svg")
     selector = scene.add("LanguageSelector", row_id, [
         {"type": "LanguageSelector", "fields": {"m_previousButton": ref(previous), "m_nextButton": ref(following),
@@ -211,7 +213,7 @@ def language_row(scene, parent):
 
 def button_row(scene, parent, name, term, button_term, sprite):
     row_id = row(scene, parent, name, term)
-    return button(scene, row_id, "Button", at(0.5, 0.5, 300, 56, (0, 0.5)), button_term, sprite)
+    return button(scene, row_id, "Button", at(0.5, 0.5, 300, 48, (0, 0.5)), button_term, sprite)
 
 
 # --- Panels ---------------------------------------------------------------------------------------------------
@@ -297,7 +299,7 @@ def settings_panel(scene, ui):
     content = scene.add("Rows", view, [rect((0, 1), (1, 1), (0, 0), (0, 0), (0.5, 1)),
                                        {"type": "VerticalLayoutGroup",
                                         "fields": {"m_padding": {"left": 24, "right": 24, "top": 8, "bottom": 8},
-                                                   "m_spacing": 8, "m_childControlWidth": True}},
+                                                   "m_spacing": 6, "m_childControlWidth": True}},
                                        {"type": "ContentSizeFitter", "fields": {"m_verticalFit": "PreferredSize"}}])
     fields["m_languageSelector"] = ref(language_row(scene, content))
     fields["m_soundToggle"] = ref(toggle_row(scene, content, "SoundRow", "SOUND", "sprites/ui/icons/sound_on.svg",
