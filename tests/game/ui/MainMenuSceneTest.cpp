@@ -455,6 +455,25 @@ TEST_F(MainMenuSceneTest, PurchasesSurviveARestart) {
   }
 }
 
+// A match's shop action sets the flag: that entry opens on the shop (back leads to the main panel), the next
+// entry on the main panel.
+TEST_F(MainMenuSceneTest, TheShopFlagOpensOneEntryOnTheShop) {
+  const auto enterMenu = [this] {
+    const MainMenuSceneManager* before = Menu();
+    GameManager::LoadScene(Game::ASceneManager::Scene::MainMenu);
+    RunUntil([before] { return Menu() && Menu() != before && Menu()->UI()->currentPanel(); });
+  };
+  MainMenuSceneManager::openShopAtStartUp = true;
+  enterMenu();
+  EXPECT_EQ(Current(), "ShopPanel");
+  EXPECT_FALSE(MainMenuSceneManager::openShopAtStartUp);
+  UI().Back();
+  Frames(2);
+  EXPECT_EQ(Current(), "MainPanel");
+  enterMenu();
+  EXPECT_EQ(Current(), "MainPanel");
+}
+
 TEST_F(MainMenuSceneTest, TheCarouselWrapsAndALockedCharacterCannotBePlayed) {
   auto* panel = UI().GetPanel<Game::UI::MainPanel>();
   Game::UI::CharacterSelector& selector = *panel->m_characterSelector;
