@@ -7,7 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine::UI {
 
@@ -133,7 +135,44 @@ void ScrollRect::OnEndDrag(PointerEventData& /*pointer*/) {
   dragging_ = false;
 }
 
+void ScrollRect::ScrollIntoView(const RectTransform& target) {
+  const RectTransform* port = viewport();
+  if (!port || !target.canvas()) return;
+  glm::vec2 corners[4];
+  target.GetCanvasCorners(corners);
+  UiRect box{port->CanvasToLocalPoint(corners[0]), port->CanvasToLocalPoint(corners[0])};
+  for (const glm::vec2 corner : corners) {
+    box.min = glm::min(box.min, port->CanvasToLocalPoint(corner));
+    box.max = glm::max(box.max, port->CanvasToLocalPoint(corner));
+  }
+  const UiRect view = port->rect();
+  glm::vec2 delta{0.0f, 0.0f};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (box.min[axis] < view.min[axis])
+      delta[axis] = view.min[axis] - box.min[axis];
+    else if (box.max[axis] > view.max[axis])
+      delta[axis] = view.max[axis] - box.max[axis];
+  }
+  velocity_ = {0.0f, 0.0f};
+  Move(delta * AxisMask());
+  if (m_movementType == MovementType::Clamped) Move(-Overshoot());
+}
+
+void ScrollRect::FollowFocus() {
+  GameObject* selected = UiSystem::Get().eventSystem().selected();
+  if (selected == focused_.get()) return;
+  focused_ = selected;
+  const RectTransform* content = m_content.get();
+  if (!selected || !content) return;
+  for (const Transform* at = selected->transform().parent(); at; at = at->parent()) {
+    if (&at->gameObject() != &content->gameObject()) continue;
+    if (const auto* box = selected->GetComponent<RectTransform>()) ScrollIntoView(*box);
+    return;
+  }
+}
+
 void ScrollRect::LateUpdate() {
+  if (!dragging_) FollowFocus();
   if (dragging_ || !m_content) return;
   const float dt = Time::unscaledDeltaTime();
   if (dt <= 0.0f) return;

@@ -8,6 +8,8 @@
 // With m_inertia a released drag keeps the content moving at the drag's speed, slowed by
 // m_decelerationRate per second. A press stops the motion. Moves re-lay the content out at once, so
 // reads in the same frame see where it is. onValueChanged gets normalizedPosition after every move.
+// Keys and pads: when the focus moves to a control inside the content, the content moves just enough to
+// show it (once per change of focus, so a drag away from the focused control is not undone).
 #include <cstdint>
 #include <glm/vec2.hpp>
 
@@ -27,6 +29,8 @@ enum class MovementType : std::uint8_t { Unrestricted, Elastic, Clamped };
 class ScrollRect : public Behaviour, public UiEventHandler {
  public:
   void setContent(RectTransform* content) { m_content = content; }
+  // Moves the content the least that shows `target` (a box inside it) whole, along the scrolled axes.
+  void ScrollIntoView(const RectTransform& target);
   void setViewport(RectTransform* viewport) { m_viewport = viewport; }
   void setAxes(bool horizontal, bool vertical) {
     m_horizontal = horizontal;
@@ -80,8 +84,11 @@ class ScrollRect : public Behaviour, public UiEventHandler {
   bool m_inertia = true;
   float m_decelerationRate = 0.135f;
 
+  void FollowFocus();
+
   glm::vec2 velocity_{0.0f, 0.0f};
   bool dragging_ = false;
+  Ref<GameObject> focused_;
 };
 
 }  // namespace Engine::UI

@@ -171,7 +171,9 @@ def slider(scene, parent, name, box, low, high, value):
     fields = {"m_minValue": low, "m_maxValue": high, "m_value": value, "m_colors": BUTTON_COLORS}
     scene.add(name, parent, [box, image("sprites/ui/panels/panel.svg", sliced=True, raycast=True),
                              {"type": "Slider", "fields": fields}], object_id=slider_id)
-    fill = scene.add("Fill", slider_id, [rect((0, 0), (0.5, 1), (0, -16)), image(color="#009E73")])
+    # The fill spans the value's share of an area inset from the slider's rounded ends.
+    area = scene.add("FillArea", slider_id, [rect((0, 0), (1, 1), (-28, -18))])
+    fill = scene.add("Fill", area, [rect((0, 0), (0.5, 1)), image(color="#009E73")])
     handle = scene.add("Handle", slider_id, [at(0.5, 0.5, 44, 44),
                                              image("sprites/ui/buttons/button_round.svg")])
     fields.update({"m_fillRect": ref(fill), "m_handleRect": ref(handle), "m_targetGraphic": ref(handle)})

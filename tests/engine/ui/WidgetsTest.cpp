@@ -2,10 +2,13 @@
 // as pointers and keys would.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Time.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RawImage.h"
@@ -115,6 +118,43 @@ TEST_F(ScrollFixture, MaskCutsQuadsAndHitsOutsideIt) {
   EXPECT_FLOAT_EQ(quad.corners[2].uv.y, 0.5f);  // the cut half of the uvs went with it
   EXPECT_EQ(UiSystem::Get().eventSystem().Raycast({100, 220}), nullptr);
   EXPECT_EQ(UiSystem::Get().eventSystem().Raycast({100, 180}), rowObject->GetComponent<UI::Image>());
+}
+
+// Keys and pads move the focus down a list longer than its view: the list follows, the least that shows the
+// focused row, and a drag afterwards is not undone while the focus stays.
+TEST_F(ScrollFixture, TheFocusedRowIsScrolledIntoViewOncePerFocusChange) {
+  scroll->setMovementType(MovementType::Clamped);
+  scroll->setInertia(false);
+  std::vector<GameObject*> rows;
+  for (int i = 0; i < 6; ++i) {  // rows of 100 from the content's top
+    GameObject* rowObject = GameObject::Create("Row", &content->transform());
+    auto* row = rowObject->AddComponent<RectTransform>();
+    row->setAnchors({0, 1}, {1, 1});
+    row->setPivot({0.5f, 1.0f});
+    row->setAnchoredPosition({0, -100.0f * static_cast<float>(i)});
+    row->setSizeDelta({0, 100});
+    rows.push_back(rowObject);
+  }
+  Layout();
+  EventSystem& events = UiSystem::Get().eventSystem();
+  const auto rowTop = [&](int i) {
+    return view->rectTransform()
+        ->CanvasToLocalPoint(ScreenBox(*rows[i]->GetComponent<RectTransform>()).max)
+        .y;
+  };
+  events.SetSelected(rows[1]);  // already in view: nothing moves
+  Frames(1);
+  EXPECT_FLOAT_EQ(scroll->normalizedPosition().y, 1.0f);
+  events.SetSelected(rows[3]);  // below: its bottom comes to the view's bottom
+  Frames(1);
+  EXPECT_NEAR(rowTop(3), view->rectTransform()->rect().min.y + 100.0f, 1e-3f);
+  EXPECT_NEAR(scroll->normalizedPosition().y, 0.5f, 1e-4f);
+  events.SetSelected(rows[0]);  // above: its top comes to the view's top
+  Frames(1);
+  EXPECT_NEAR(scroll->normalizedPosition().y, 1.0f, 1e-4f);
+  Drag({100, 20}, {100, 220}, 4);  // the player scrolls away; the focus did not change
+  Frames(2);
+  EXPECT_NEAR(scroll->normalizedPosition().y, 0.5f, 1e-4f);
 }
 
 class InputFieldFixture : public UiFixture {
