@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/platform/Localization.h"
 #include "engine/platform/Md5.h"
@@ -176,7 +177,8 @@ void GameDatas::LoadDatas() {
   const bool repaired = dirty_;
   PushSoundSettings();  // the stored volumes take effect at launch, whatever order the start steps run in
   dirty_ = repaired;
-  cloud_ = services_.saveFile->Load().value_or(CloudDatas{});
+  cloud_ = services_.saveFile->Load(committedStamp_).value_or(CloudDatas{});
+  spdlog::info("GameDatas - loaded save {}: {}", generation_, ProgressSummary());
   CheckCounters();
   LoadUnlockables();
   CheckCharacter();
@@ -237,6 +239,8 @@ void GameDatas::LoadPlayerPrefs() {
   loaded.tutorialDone = store.GetInt(Key::TutorialDone, 0) != 0;
   loaded.rewardBonusProgression = std::max(store.GetInt(Key::RewardBonusProgression, 0), 0);
   prefs_ = std::move(loaded);
+  committedStamp_ = store.GetString(kSaveStampKey);
+  generation_ = std::max(store.GetInt(kSaveGenerationKey, 0), 0);
   if (services_.localization)
     services_.localization->SetCurrentLanguage(Engine::EnumToString(prefs_.language));
 }
@@ -294,13 +298,27 @@ void GameDatas::PushSoundSettings() {
 
 void GameDatas::SaveDatas() {
   if (!dirty_) return;
-  const bool saved = services_.saveFile->Save(cloud_);
-  const bool prefsSaved = SavePlayerPrefs();
-  // Until both homes are written, the next save tries again.
-  dirty_ = !(saved && prefsSaved);
+  // One save in two files: the settings follow the progress and name it by its stamp, so a save cut
+  // between the two is undone at the next load (the save file keeps the completed one as its backup).
+  // Until both are written the store stays dirty and the next save point tries again.
+  const std::optional<std::string> stamp = services_.saveFile->Save(cloud_, committedStamp_);
+  if (!stamp) return;
+  const std::int32_t generation =
+      generation_ == std::numeric_limits<std::int32_t>::max() ? 1 : generation_ + 1;
+  spdlog::debug("GameDatas - completing save {}: {}", generation, ProgressSummary());
+  if (!SavePlayerPrefs(*stamp, generation)) return;
+  committedStamp_ = *stamp;
+  generation_ = generation;
+  dirty_ = false;
+  spdlog::debug("GameDatas - save {} completed", generation_);
 }
 
-bool GameDatas::SavePlayerPrefs() const {
+std::string GameDatas::ProgressSummary() const {
+  return "coins " + std::to_string(cloud_.softCurrency) + ", diamonds " +
+         std::to_string(cloud_.hardCurrency) + ", gauge " + std::to_string(prefs_.rewardBonusProgression);
+}
+
+bool GameDatas::SavePlayerPrefs(const std::string& stamp, std::int32_t generation) const {
   Engine::Preferences& store = *services_.preferences;
   store.SetString(Key::Nickname, prefs_.nickname);
   store.SetInt(Key::Character, prefs_.character);
@@ -313,6 +331,8 @@ bool GameDatas::SavePlayerPrefs() const {
   store.SetInt(Key::FixedSticks, prefs_.fixedSticks ? 1 : 0);
   store.SetInt(Key::TutorialDone, prefs_.tutorialDone ? 1 : 0);
   store.SetInt(Key::RewardBonusProgression, prefs_.rewardBonusProgression);
+  store.SetString(kSaveStampKey, stamp);
+  store.SetInt(kSaveGenerationKey, generation);
   return store.Save();  // a failed write is logged by the store
 }
 

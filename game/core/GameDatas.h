@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -145,19 +146,28 @@ class GameDatas {
     static constexpr std::string_view RewardBonusProgression = "0blgb75890ozwtum62867zlsw";
   };
 
-  // The save file as the player data see it. Load answers nullopt for no file or an unreadable one (which
-  // the implementation moves aside); Reset deletes the file.
+  // The save file as the player data see it. A save is complete when the preferences, written after the
+  // save file, hold the stamp Save answered; Load is given the stamp the preferences hold (empty when
+  // none) and answers the completed record, nullopt for none (an unreadable file is moved aside); Reset
+  // deletes what is stored.
   class SaveFile {
    public:
     SaveFile() = default;
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
     virtual ~SaveFile() = default;
-    [[nodiscard]] virtual std::optional<CloudDatas> Load() = 0;
-    // False when the write failed (the old file is kept); the store then stays dirty to try again.
-    [[nodiscard]] virtual bool Save(const CloudDatas& datas) = 0;
+    [[nodiscard]] virtual std::optional<CloudDatas> Load(std::string_view committedStamp) = 0;
+    // The written record's stamp; nullopt when the write failed (the old file is kept), and the store
+    // then stays dirty to try again.
+    [[nodiscard]] virtual std::optional<std::string> Save(const CloudDatas& datas,
+                                                          std::string_view committedStamp) = 0;
     virtual void Reset() = 0;
   };
+
+  // The preference entries that tie the settings to the save file they were written with, and count the
+  // completed saves.
+  static constexpr std::string_view kSaveStampKey = "SaveStamp";
+  static constexpr std::string_view kSaveGenerationKey = "SaveGeneration";
 
   // What the store works with; all must outlive it.
   struct Services {
@@ -181,6 +191,8 @@ class GameDatas {
   void ResetPlayerPrefs();
   void ResetCloudDatas();
   [[nodiscard]] bool dirty() const { return dirty_; }
+  // How many saves have completed in this data folder (0 before the first).
+  [[nodiscard]] std::int32_t saveGeneration() const { return generation_; }
 
   // Progress -------------------------------------------------------------------------------------------
   [[nodiscard]] std::int32_t softCurrency() const { return cloud_.softCurrency; }
@@ -318,12 +330,16 @@ class GameDatas {
   void LoadUnlockables();
   void CheckCharacter();
   void ClampUpgrades();
-  [[nodiscard]] bool SavePlayerPrefs() const;
+  [[nodiscard]] bool SavePlayerPrefs(const std::string& stamp, std::int32_t generation) const;
+  [[nodiscard]] std::string ProgressSummary() const;
 
   Services services_;
   CloudDatas cloud_;
   PlayerPrefDatas prefs_;
   bool dirty_ = false;
+  // The stamp and number of the last completed save, as the preferences on disk hold them.
+  std::string committedStamp_;
+  std::int32_t generation_ = 0;
 };
 
 }  // namespace Game

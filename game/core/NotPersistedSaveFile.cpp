@@ -4,15 +4,16 @@
 
 namespace Game {
 
-std::optional<GameDatas::CloudDatas> NotPersistedSaveFile::Load() {
+std::optional<GameDatas::CloudDatas> NotPersistedSaveFile::Load(std::string_view /*committedStamp*/) {
   return std::nullopt;
 }
 
-bool NotPersistedSaveFile::Save(const GameDatas::CloudDatas& /*datas*/) {
-  if (warned_) return true;
+std::optional<std::string> NotPersistedSaveFile::Save(const GameDatas::CloudDatas& /*datas*/,
+                                                      std::string_view /*committedStamp*/) {
+  if (warned_) return std::string();
   warned_ = true;
   spdlog::warn("GameDatas: no save file yet; this run's progress (currencies, owned items) is not persisted");
-  return true;
+  return std::string();
 }
 
 }  // namespace Game

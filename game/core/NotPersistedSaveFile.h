@@ -8,8 +8,10 @@ namespace Game {
 
 class NotPersistedSaveFile final : public GameDatas::SaveFile {
  public:
-  [[nodiscard]] std::optional<GameDatas::CloudDatas> Load() override;
-  [[nodiscard]] bool Save(const GameDatas::CloudDatas& datas) override;
+  [[nodiscard]] std::optional<GameDatas::CloudDatas> Load(std::string_view committedStamp) override;
+  // Answers an empty stamp: there is no file to tie the settings to.
+  [[nodiscard]] std::optional<std::string> Save(const GameDatas::CloudDatas& datas,
+                                                std::string_view committedStamp) override;
   void Reset() override {}
 
  private:

@@ -31,10 +31,13 @@ using Game::GameDatas;
 class GivenSave final : public GameDatas::SaveFile {
  public:
   explicit GivenSave(GameDatas::CloudDatas datas) : datas_(std::move(datas)) {}
-  [[nodiscard]] std::optional<GameDatas::CloudDatas> Load() override { return datas_; }
-  [[nodiscard]] bool Save(const GameDatas::CloudDatas& datas) override {
+  [[nodiscard]] std::optional<GameDatas::CloudDatas> Load(std::string_view /*committedStamp*/) override {
+    return datas_;
+  }
+  [[nodiscard]] std::optional<std::string> Save(const GameDatas::CloudDatas& datas,
+                                                std::string_view /*committedStamp*/) override {
     written = Game::CloudDatasFile::Serialize(datas);
-    return true;
+    return Game::CloudDatasFile::StampOf(written);
   }
   void Reset() override {}
   std::string written;

@@ -51,11 +51,15 @@ class MemorySaveFile final : public Game::GameDatas::SaveFile {
   std::optional<Game::GameDatas::CloudDatas> stored;
   int saves = 0;
   int resets = 0;
-  [[nodiscard]] std::optional<Game::GameDatas::CloudDatas> Load() override { return stored; }
-  bool Save(const Game::GameDatas::CloudDatas& datas) override {
+  [[nodiscard]] std::optional<Game::GameDatas::CloudDatas> Load(
+      std::string_view /*committedStamp*/) override {
+    return stored;
+  }
+  std::optional<std::string> Save(const Game::GameDatas::CloudDatas& datas,
+                                  std::string_view /*committedStamp*/) override {
     stored = datas;
     ++saves;
-    return true;
+    return std::to_string(saves);
   }
   void Reset() override {
     stored.reset();

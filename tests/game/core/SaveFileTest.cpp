@@ -1,5 +1,6 @@
-// The player data on a real save file: progress survives a restart, a bad file starts the player fresh,
-// an older catalogue's file loads, and a failed write is retried by the next save.
+// The player data on a real save file: progress survives a restart, a bad file starts the player fresh
+// (or from the backup), an older catalogue's file loads, a failed or cut write is retried by the next save
+// and never mixes the progress of one save with the settings of another.
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/CloudDatasFile.h"
@@ -26,6 +27,10 @@ class SavedProgress : public ::testing::Test {
     return *datas;
   }
   [[nodiscard]] std::filesystem::path Saved() const { return folder.path() / "Quillmoor.sav"; }
+  [[nodiscard]] static std::string Contents(const std::filesystem::path& path) {
+    const auto bytes = ReadBytes(path);
+    return {bytes.begin(), bytes.end()};
+  }
 
   Game::GameAssets assets = GameCoreTest::AuthoredAssets();
   Game::GameConfig config = GameCoreTest::AuthoredConfig();
@@ -103,6 +108,79 @@ TEST_F(SavedProgress, AFailedWriteLeavesTheStoreDirtyAndTheNextSaveWrites) {
   run.SaveDatas();
   EXPECT_FALSE(run.dirty());
   EXPECT_EQ(CloudDatasFile(data).LoadDatas()->softCurrency, 20);
+}
+
+// The save writes three files in turn: the backup (a copy of the completed save), the save file, the
+// preferences. Cut at each of them, the next launch finds the last completed save, coins and gauge from
+// the same save (a gauge crate is neither lost nor given twice); the same run's next save completes it.
+TEST_F(SavedProgress, ASaveCutAtAnyOfItsWritesLoadsTheLastCompletedSaveAndIsRetried) {
+  const struct {
+    int failingWrite;  // 1: the backup, 2: the save file, 3: the preferences, 0: none
+    std::int32_t coins, gauge;
+  } cases[] = {{1, 10, 1}, {2, 10, 1}, {3, 10, 1}, {0, 20, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.failingWrite);
+    std::filesystem::remove_all(folder.path());
+    preferences.DeleteAll();
+    GameDatas& run = Launch();
+    run.setSoftCurrency(5);  // the first save has no completed one to back up
+    run.SaveDatas();
+    run.setSoftCurrency(10);
+    run.setRewardBonusProgression(1);
+    run.SaveDatas();
+    int writes = 0;
+    data.setFaultInjector([&writes, &c](DataFolder::ReplaceStep step) {
+      return step == DataFolder::ReplaceStep::CreateTemp && ++writes == c.failingWrite;
+    });
+    run.setSoftCurrency(20);
+    run.setRewardBonusProgression(2);
+    run.SaveDatas();
+    data.setFaultInjector(nullptr);
+    EXPECT_EQ(run.dirty(), c.failingWrite != 0);
+
+    preferences.Load();  // another launch reads what is on disk
+    GameDatas& next = Launch();
+    EXPECT_EQ(next.softCurrency(), c.coins);
+    EXPECT_EQ(next.rewardBonusProgression(), c.gauge);
+    EXPECT_EQ(next.saveGeneration(), c.failingWrite == 0 ? 3 : 2);
+    next.setSoftCurrency(30);
+    next.SaveDatas();
+    preferences.Load();
+    EXPECT_EQ(Launch().softCurrency(), 30);
+    // The backup is the save completed before the last: never the one that was cut short.
+    EXPECT_EQ(
+        CloudDatasFile(data)
+            .LoadDatas(CloudDatasFile::StampOf(std::string(Contents(folder.path() / "Quillmoor.sav.bak"))))
+            ->softCurrency,
+        c.coins);
+  }
+}
+
+TEST_F(SavedProgress, AnUnreadableSaveFallsBackToTheBackupAndIsKeptAside) {
+  GameDatas& run = Launch();
+  for (std::int32_t coins : {10, 20}) {
+    run.setSoftCurrency(coins);
+    run.SaveDatas();
+  }
+  WriteBytes(Saved(), "not a save");
+  EXPECT_EQ(Launch().softCurrency(), 10);
+  EXPECT_EQ(Contents(folder.path() / "Quillmoor.sav.corrupt"), "not a save");
+  datas->setSoftCurrency(15);
+  datas->SaveDatas();
+  EXPECT_EQ(Launch().softCurrency(), 15);
+  EXPECT_EQ(CloudDatasFile(data).LoadDatas("")->softCurrency, 15);
+}
+
+TEST_F(SavedProgress, ResetDeletesTheBackupToo) {
+  GameDatas& run = Launch();
+  for (std::int32_t coins : {10, 20}) {
+    run.setSoftCurrency(coins);
+    run.SaveDatas();
+  }
+  ASSERT_TRUE(std::filesystem::exists(folder.path() / "Quillmoor.sav.bak"));
+  run.ResetCloudDatas();
+  EXPECT_FALSE(std::filesystem::exists(Saved()));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "Quillmoor.sav.bak"));
 }
 
 TEST_F(SavedProgress, StoredLevelsOutsideTheCatalogueAreBroughtIntoRange) {
