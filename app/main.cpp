@@ -76,6 +76,9 @@ int main(int argc, char** argv) {
   std::string arena;
   cli.add_option("--map", arena, "The arena of every match of this run (the menu's choice stays stored)")
       ->check(CLI::IsMember(arenas));
+  cli.add_option("--demo-match-seconds", game.demoMatchSeconds,
+                 "With --demo: give up each match after SECONDS of play and play another, until the run ends")
+      ->check(CLI::NonNegativeNumber);
   cli.add_option("--state-hash-every", game.stateHashEvery,
                  "Print the match's state hash every N frames (to compare runs and replays)")
       ->check(CLI::NonNegativeNumber);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/platform/Localization.h"
 #include "engine/platform/Md5.h"
@@ -302,14 +303,17 @@ void GameDatas::SaveDatas() {
   // between the two is undone at the next load (the save file keeps the completed one as its backup).
   // Until both are written the store stays dirty and the next save point tries again.
   const std::optional<std::string> stamp = services_.saveFile->Save(cloud_, committedStamp_);
-  if (!stamp) return;
   const std::int32_t generation =
       generation_ == std::numeric_limits<std::int32_t>::max() ? 1 : generation_ + 1;
-  spdlog::debug("GameDatas - completing save {}: {}", generation, ProgressSummary());
-  if (!SavePlayerPrefs(*stamp, generation)) return;
+  if (stamp) spdlog::debug("GameDatas - completing save {}: {}", generation, ProgressSummary());
+  if (!stamp || !SavePlayerPrefs(*stamp, generation)) {
+    if (!std::exchange(saveFailing_, true)) onSaveFailed.Raise();
+    return;
+  }
   committedStamp_ = *stamp;
   generation_ = generation;
   dirty_ = false;
+  saveFailing_ = false;
   spdlog::debug("GameDatas - save {} completed", generation_);
 }
 

@@ -184,6 +184,9 @@ class GameDatas {
   explicit GameDatas(Services services);
 
   static inline Engine::Event<> onLoadComplete;
+  // Raised when a save fails after the last one worked (or the first save fails): the player is told
+  // once, and not again until a save has worked. The changes stay in memory, dirty.
+  static inline Engine::Event<> onSaveFailed;
 
   void LoadDatas();
   void LoadSettings();
@@ -340,6 +343,7 @@ class GameDatas {
   // The stamp and number of the last completed save, as the preferences on disk hold them.
   std::string committedStamp_;
   std::int32_t generation_ = 0;
+  bool saveFailing_ = false;
 };
 
 }  // namespace Game

@@ -58,6 +58,9 @@ class GameManager : public Engine::Behaviour {
     bool demo = false;
     // The arena of every match of this run ("--map NAME"), over the player's stored choice, which stays.
     std::optional<Types::MapId> map;
+    // With the demo: give up each match after this many seconds of play and play the next, until the
+    // run ends ("--demo-match-seconds"); 0: play to the end. Its many match ends exercise the saves.
+    float demoMatchSeconds = 0.0f;
     // Print the match's state hash every this many frames ("--state-hash-every"); 0: never.
     std::int64_t stateHashEvery = 0;
     // The trusted time's endpoint, an https URL ("--time-endpoint"). Empty: the one in settings.json

@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputState.h"
 #include "game/core/GameManager.h"
 #include "game/entities/Player.h"
@@ -89,14 +90,21 @@ void MatchDemo::Update() {
       coinsBanked_ = Helpers::MathHelper::SaturatingAdd(coinsBanked_, player->savedCoins());
     }
     ++matchesPlayed_;
-    if (matchesPlayed_ >= m_matches) {
+    if (matchesPlayed_ >= m_matches && GameManager::launch().demoMatchSeconds <= 0.0f) {
       Finish();
       return;
     }
     match->Respawn();
+    matchStart_ = Engine::Time::time();
     return;
   }
   retryAsked_ = false;
+  const float matchSeconds = GameManager::launch().demoMatchSeconds;
+  if (matchSeconds > 0.0f && match->UI()->current() == AMatchScreens::Panel::HUD &&
+      Engine::Time::time() - matchStart_ >= matchSeconds) {
+    match->GiveUp();
+    return;
+  }
   Pilot();
 }
 

@@ -6,12 +6,13 @@
 // the nearest chest, else to a pickup lying near, else to the nearest rival in range, else it roams to a
 // neighbouring waypoint, always along the waypoints from the one nearest to it; it fires at the nearest rival
 // in range. It counts fighters spawned, kills, bugs killed, deaths, the coins it banked and the coins bots
-// lost at chests, presses retry on the result screen until m_matches matches were played, then ends the run
-// and prints one summary line: the deterministic counts and the match's state hash (MatchStateHash) first,
-// then the measured CPU time per frame, which varies: the game thread's (median and 99th percentile) and the
-// whole process's (its average: it also counts the software rasterizer's worker threads of a headless run,
-// whose bookkeeping arrives in bursts far larger than a frame, so only the average over the run means
-// something).
+// lost at chests, presses retry on the result screen until m_matches matches were played (with
+// --demo-match-seconds it gives up each match after that long and plays on until the run ends), then ends
+// the run and prints one summary line: the deterministic counts and the match's state hash (MatchStateHash)
+// first, then the measured CPU time per frame, which varies: the game thread's (median and 99th percentile)
+// and the whole process's (its average: it also counts the software rasterizer's worker threads of a
+// headless run, whose bookkeeping arrives in bursts far larger than a frame, so only the average over the
+// run means something).
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <optional>
@@ -70,6 +71,7 @@ class MatchDemo : public Engine::Behaviour {
   std::vector<double> frameCosts_;
   double lastCpu_ = -1.0;
   double firstProcessCpu_ = -1.0, lastProcessCpu_ = -1.0;
+  double matchStart_ = 0.0;
   std::int64_t frames_ = 0;
   std::int32_t spawned_ = 0, kills_ = 0, bugsKilled_ = 0, deaths_ = 0, coinsBanked_ = 0, matchesPlayed_ = 0;
   std::int32_t botCoinsLostAtChests_ = 0;

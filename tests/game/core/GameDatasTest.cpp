@@ -92,20 +92,28 @@ TEST_F(Datas, SavesOnlyWhenDirty) {
   EXPECT_EQ(save.stored->softCurrency, 40);
 }
 
-TEST_F(Datas, AFailedWriteOfEitherHomeKeepsTheStoreDirtyUntilBothAreWritten) {
+TEST_F(Datas, AFailedWriteOfEitherHomeKeepsTheStoreDirtyUntilBothAreWrittenAndIsToldOncePerRun) {
+  int told = 0;
+  const Engine::Subscription listening = GameDatas::onSaveFailed.Subscribe([&told] { ++told; });
   GameDatas& d = Load();
   d.setNickname("fox");
   data.setFaultInjector(
       [](Engine::DataFolder::ReplaceStep step) { return step == Engine::DataFolder::ReplaceStep::Sync; });
   d.SaveDatas();
-  EXPECT_EQ(save.saves, 1);
+  d.SaveDatas();
+  EXPECT_EQ(save.saves, 2);
   EXPECT_TRUE(d.dirty());
+  EXPECT_EQ(told, 1);
   data.setFaultInjector({});
   d.SaveDatas();
   EXPECT_FALSE(d.dirty());
   Engine::Preferences reread{data};
   reread.Load();
   EXPECT_EQ(reread.GetString(Key::Nickname), "fox");
+  data.setFaultInjector([](Engine::DataFolder::ReplaceStep) { return true; });
+  d.setNickname("owl");
+  d.SaveDatas();
+  EXPECT_EQ(told, 2) << "a new run of failures after a save that worked";
 }
 
 TEST_F(Datas, SettingTutorialDoneWritesAtOnce) {
