@@ -20,8 +20,9 @@ std::string Line(const nlohmann::json& event) {
 
 }  // namespace
 
-AnalyticsSink::AnalyticsSink(const DataFolder& folder, const UtcClock& clock, std::string fileName)
-    : folder_(folder), clock_(clock), fileName_(std::move(fileName)) {}
+AnalyticsSink::AnalyticsSink(const DataFolder& folder, const UtcClock& clock, std::string fileName,
+                             std::uintmax_t maxFileBytes)
+    : folder_(folder), clock_(clock), fileName_(std::move(fileName)), maxFileBytes_(maxFileBytes) {}
 
 AnalyticsSink::~AnalyticsSink() {
   Flush();
@@ -49,10 +50,19 @@ bool AnalyticsSink::Flush() {
   std::string batch;
   for (const std::string& line : pending_) batch += line;
   pending_.clear();
+  RotateBefore(batch.size());
   std::string error;
   if (folder_.Append(fileName_, batch, &error)) return true;
   spdlog::warn("AnalyticsSink: events dropped: {}", error);
   return false;
+}
+
+void AnalyticsSink::RotateBefore(std::size_t batchBytes) {
+  const std::optional<std::uintmax_t> size = folder_.SizeOf(fileName_);
+  if (!size || *size == 0 || *size + batchBytes <= maxFileBytes_) return;
+  std::string error;
+  if (!folder_.Rename(fileName_, fileName_ + ".1", &error))
+    spdlog::warn("AnalyticsSink: cannot rotate the events file: {}", error);
 }
 
 void AnalyticsSink::setEnabled(bool enabled) {

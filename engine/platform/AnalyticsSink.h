@@ -4,9 +4,12 @@
 //   {"time":"2024-05-01T12:04:10Z","name":"Game:Normal:End:Score","value":1250.0}
 //
 // Events are buffered in memory and appended on Flush() (scene changes, exit, and the destructor), or
-// when the buffer reaches its bound, so a burst never grows memory without limit. Recording never fails
-// towards the game: a write error is logged and the batch dropped. A disabled sink records nothing.
+// when the buffer reaches its bound, so a burst never grows memory without limit. The file is bounded too:
+// a batch that would take it past maxFileBytes first renames it to "<name>.1" (replacing the one before),
+// so a long run keeps at most about twice that on disk. Recording never fails towards the game: a write
+// error is logged and the batch dropped. A disabled sink records nothing.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +23,11 @@ class AnalyticsSink {
  public:
   static constexpr std::string_view kDefaultFileName = "analytics.jsonl";
   static constexpr std::size_t kMaxBuffered = 256;
+  static constexpr std::uintmax_t kDefaultMaxFileBytes = std::uintmax_t{1} << 20;
 
   AnalyticsSink(const DataFolder& folder, const UtcClock& clock,
-                std::string fileName = std::string(kDefaultFileName));
+                std::string fileName = std::string(kDefaultFileName),
+                std::uintmax_t maxFileBytes = kDefaultMaxFileBytes);
   AnalyticsSink(const AnalyticsSink&) = delete;
   AnalyticsSink& operator=(const AnalyticsSink&) = delete;
   ~AnalyticsSink();
@@ -39,10 +44,12 @@ class AnalyticsSink {
 
  private:
   void Push(std::string line);
+  void RotateBefore(std::size_t batchBytes);
 
   const DataFolder& folder_;
   const UtcClock& clock_;
   std::string fileName_;
+  std::uintmax_t maxFileBytes_;
   std::vector<std::string> pending_;
   bool enabled_ = true;
 };

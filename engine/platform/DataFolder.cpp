@@ -234,6 +234,26 @@ bool DataFolder::Append(std::string_view name, std::string_view contents, std::s
   return true;
 }
 
+std::optional<std::uintmax_t> DataFolder::SizeOf(std::string_view name) const {
+  const auto path = PathOf(name);
+  std::error_code code;
+  if (!path || !std::filesystem::is_regular_file(*path, code)) return std::nullopt;
+  const std::uintmax_t size = std::filesystem::file_size(*path, code);
+  if (code) return std::nullopt;
+  return size;
+}
+
+bool DataFolder::Rename(std::string_view from, std::string_view to, std::string* error) const {
+  const auto source = CheckedPath(from, error);
+  const auto target = CheckedPath(to, error);
+  if (!source || !target) return false;
+  std::error_code code;
+  std::filesystem::rename(*source, *target, code);
+  if (code) return Fail(error, "cannot rename " + source->string() + ": " + code.message());
+  KeepChanges();
+  return true;
+}
+
 bool DataFolder::Delete(std::string_view name, std::string* error) const {
   const auto path = CheckedPath(name, error);
   if (!path) return false;

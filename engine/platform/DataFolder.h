@@ -67,6 +67,10 @@ class DataFolder {
   // Appends to name (created if missing), for logs written a batch at a time.
   [[nodiscard]] bool Append(std::string_view name, std::string_view contents,
                             std::string* error = nullptr) const;
+  // The size of a regular file, nullopt when there is none.
+  [[nodiscard]] std::optional<std::uintmax_t> SizeOf(std::string_view name) const;
+  // Renames from over to (replacing it); both are names in this folder.
+  [[nodiscard]] bool Rename(std::string_view from, std::string_view to, std::string* error = nullptr) const;
   // Deleting a file that does not exist succeeds.
   [[nodiscard]] bool Delete(std::string_view name, std::string* error = nullptr) const;
   // Renames name to name + suffix ("prefs.json" -> "prefs.json.corrupt"). Older copies are kept,

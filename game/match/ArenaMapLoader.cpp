@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/app/Application.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/LoadError.h"
@@ -105,7 +106,10 @@ void ArenaMapLoader::Awake() {
             : Engine::TiledPlacements::Load(Engine::AssetDatabase::Get().Resolve(m_placements));
     Build(Engine::TiledMapReader::Load(file), placements);
   } catch (const Engine::LoadError& error) {
-    spdlog::error("ArenaMapLoader: {}", error.what());
+    // An authored arena that cannot be built would start a match with nothing in it: a broken data
+    // folder, so the run stops with the message naming the file and the object, as bad arguments do.
+    spdlog::critical("ArenaMapLoader: the arena cannot be built: {}", error.what());
+    if (auto* application = Engine::Application::current()) application->Quit(2);
   }
 }
 

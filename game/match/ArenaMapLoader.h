@@ -14,7 +14,8 @@
 //    NavNode), all before anything wakes; any other point object becomes an empty object; each is named
 //    as in the map, under a container named after its layer ("Boxes", "Chests", "Spawners");
 //  - the map's "maxPlayers" and "tutorialSpawnNode" properties set the arena beside it.
-// A map that cannot be read logs one error naming the file and builds nothing.
+// A map that cannot be read builds nothing and ends the run with exit code 2 and one critical line naming
+// the file and the faulty object (a broken authored arena is a start-up error, not an empty match).
 #include <string>
 
 #include "engine/core/Behaviour.h"

@@ -63,6 +63,20 @@ TEST_F(AnalyticsSinkTest, DestructionFlushesAndTheBufferIsBounded) {
   EXPECT_FALSE(lines.back().contains("value")) << "a non-finite value is left out";
 }
 
+TEST_F(AnalyticsSinkTest, TheFileIsRotatedBeforeABatchWouldTakeItPastItsBound) {
+  const std::string oneLine = R"({"name":"e","time":"2024-02-29T23:59:59Z"})"
+                              "\n";
+  AnalyticsSink sink(folder, clock, "analytics.jsonl", oneLine.size() * 3);
+  for (int batch = 0; batch < 7; ++batch) {  // a line a batch: 3 fit, the fourth starts a new file
+    sink.Record("e");
+    ASSERT_TRUE(sink.Flush());
+    EXPECT_LE(*folder.SizeOf("analytics.jsonl"), oneLine.size() * 3) << batch;
+  }
+  EXPECT_EQ(Lines().size(), 1u);
+  EXPECT_EQ(folder.Read("analytics.jsonl.1"), oneLine + oneLine + oneLine) << "the previous file, whole";
+  EXPECT_FALSE(folder.Exists("analytics.jsonl.2"));
+}
+
 TEST_F(AnalyticsSinkTest, ADisabledSinkRecordsNothing) {
   AnalyticsSink sink(folder, clock);
   sink.Record("before");
