@@ -133,6 +133,8 @@ class GameConfig {
     float directionLerpSpeed = 4;
     std::vector<float> damageMultipliers;
     float chanceToSpawnWithWeapon = 10;
+    // Accepted from remote records; the bots examine every collider in range.
+    std::int32_t maxComputedTargets = 0;
 
     template <typename L>
     static void DescribeFields(L& l) {
@@ -147,7 +149,8 @@ class GameConfig {
           .field("aimLerpSpeed", &S::aimLerpSpeed)
           .field("directionLerpSpeed", &S::directionLerpSpeed)
           .field("damageMultipliers", &S::damageMultipliers)
-          .field("chanceToSpawnWithWeapon", &S::chanceToSpawnWithWeapon);
+          .field("chanceToSpawnWithWeapon", &S::chanceToSpawnWithWeapon)
+          .field("maxComputedTargets", &S::maxComputedTargets);
     }
   };
 

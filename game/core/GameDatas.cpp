@@ -227,6 +227,11 @@ void GameDatas::LoadPlayerPrefs() {
     }
   }
   loaded.fixedSticks = store.GetInt(Key::FixedSticks, 0) != 0;
+  if (const std::int32_t difficulty = store.GetInt(Key::BotDifficulty, loaded.botDifficulty);
+      difficulty >= 0 && difficulty <= 2)
+    loaded.botDifficulty = difficulty;
+  else
+    fallBack(Key::BotDifficulty);
   loaded.mode = store.GetInt(Key::Mode, 0);
   if (!Types::EnumFromInt<Types::GameMode>(loaded.mode)) {
     fallBack(Key::Mode);
@@ -333,6 +338,7 @@ bool GameDatas::SavePlayerPrefs(const std::string& stamp, std::int32_t generatio
   store.SetFloat(Key::MusicVolume, prefs_.musicVolume);
   store.SetFloat(Key::SfxVolume, prefs_.sfxVolume);
   store.SetInt(Key::FixedSticks, prefs_.fixedSticks ? 1 : 0);
+  store.SetInt(Key::BotDifficulty, prefs_.botDifficulty);
   store.SetInt(Key::TutorialDone, prefs_.tutorialDone ? 1 : 0);
   store.SetInt(Key::RewardBonusProgression, prefs_.rewardBonusProgression);
   store.SetString(kSaveStampKey, stamp);

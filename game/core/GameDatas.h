@@ -125,6 +125,8 @@ class GameDatas {
     float sfxVolume = 1;
     float musicVolume = 1;
     bool fixedSticks = false;
+    // How well the bots play: 0 Easy, 1 Normal, 2 Hard.
+    std::int32_t botDifficulty = 1;
     std::int32_t mode = 0;
     std::int32_t map = 0;
     bool tutorialDone = false;
@@ -140,6 +142,7 @@ class GameDatas {
     static constexpr std::string_view SfxVolume = "29ievze9270663xire606ni";
     static constexpr std::string_view MusicVolume = "494923fyfma5872pt4roepcn";
     static constexpr std::string_view FixedSticks = "49saew8806gymg0032oxerr";
+    static constexpr std::string_view BotDifficulty = "BotDifficulty";
     static constexpr std::string_view Mode = "tdd4381fvst3824h6yh77";
     static constexpr std::string_view Map = "1dquos082hv4em170izwfl0";
     static constexpr std::string_view TutorialDone = "TutorialDone";
@@ -295,6 +298,13 @@ class GameDatas {
   [[nodiscard]] bool fixedSticks() const { return prefs_.fixedSticks; }
   void setFixedSticks(bool value) {
     prefs_.fixedSticks = value;
+    dirty_ = true;
+  }
+  [[nodiscard]] std::int32_t botDifficulty() const { return prefs_.botDifficulty; }
+  // Values outside Easy (0) … Hard (2) are ignored.
+  void setBotDifficulty(std::int32_t value) {
+    if (value < 0 || value > 2) return;
+    prefs_.botDifficulty = value;
     dirty_ = true;
   }
   [[nodiscard]] bool tutorialDone() const { return prefs_.tutorialDone; }

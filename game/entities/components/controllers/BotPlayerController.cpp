@@ -1,41 +1,415 @@
 #include "game/entities/components/controllers/BotPlayerController.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Wait.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/core/GameManager.h"
 #include "game/entities/Player.h"
+#include "game/entities/collectibles/Coin.h"
+#include "game/entities/collectibles/Heart.h"
+#include "game/entities/props/Chest.h"
+#include "game/entities/weapons/AWeapon.h"
+#include "game/match/AGameSceneManager.h"
+#include "game/pathfinding/Nav.h"
 #include "game/pathfinding/NavNode.h"
+#include "game/types/GeometryHelper.h"
 
 namespace Game::Entities::Components::Controllers {
 
 ENGINE_REGISTER_TYPE(BotPlayerController, APlayerController);
 
-void BotPlayerController::Update() {
-  const Player* fighter = player();
-  if (!fighter || fighter->isDead()) {
-    SetMoveAxis({0.0f, 0.0f});
-    SetShootAxis({0.0f, 0.0f});
-    UpdateShooting();
-    return;
-  }
-  const Pathfinding::NavNode* target = destination_.get();
-  if (!target || glm::distance(fighter->position(), target->position()) < target->radius() * 0.5f) {
-    PickNextDestination();
-    target = destination_.get();
-  }
-  if (!target) {
-    SetMoveAxis({0.0f, 0.0f});
-  } else {
-    const glm::vec2 way = target->position() - fighter->position();
-    const float length = glm::length(way);
-    SetMoveAxis(length > 0.0f ? way / length : glm::vec2(0.0f));
-  }
-  UpdateShooting();
+using Collectibles::ACollectible;
+using Priority = BotPlayerController::BotPriority;
+
+namespace {
+
+constexpr float kWaypointReach = 0.5f;
+// Progress under this distance over kStuckTime counts as standing still.
+constexpr float kProgressStep = 0.25f;
+// How far ahead the walk looks for a wall, and how close two bots come before they steer apart.
+constexpr float kWallLookAhead = 0.6f;
+constexpr float kPersonalSpace = 1.1f;
+constexpr std::size_t kMaxNeighbours = 16;
+
+bool IsZero(glm::vec2 v) {
+  return v.x == 0.0f && v.y == 0.0f;
 }
 
-void BotPlayerController::PickNextDestination() {
-  Pathfinding::NavNode* reached = destination_ ? destination_.get() : lastDestinationNode.get();
-  if (destination_) lastDestinationNode = destination_;
-  destination_ = reached ? reached->GetRandomNext() : nullptr;
+glm::vec2 NormalizedOrZero(glm::vec2 v) {
+  const float length = glm::length(v);
+  if (!(length > 0.0f) || !std::isfinite(length)) return {0.0f, 0.0f};
+  return v / length;
+}
+
+// The unsigned angle in degrees between two non-zero vectors.
+float AngleBetween(glm::vec2 a, glm::vec2 b) {
+  const float cosine = glm::dot(a, b) / (glm::length(a) * glm::length(b));
+  return glm::degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f)));
+}
+
+bool operator<=(Priority a, Priority b) {
+  return static_cast<std::int32_t>(a) <= static_cast<std::int32_t>(b);
+}
+
+const GameConfig& Config() {
+  return GameManager::config();
+}
+
+Difficulty CurrentDifficulty() {
+  return static_cast<Difficulty>(GameManager::datas().botDifficulty());
+}
+
+std::int32_t PickupValue(const ACollectible& pickup) {
+  if (const auto* coin = dynamic_cast<const Collectibles::Coin*>(&pickup)) return coin->value();
+  if (const auto* heart = dynamic_cast<const Collectibles::Heart*>(&pickup)) return heart->value();
+  return 0;
+}
+
+}  // namespace
+
+// --- Lifecycle ------------------------------------------------------------------------------------------
+
+void BotPlayerController::Start() {
+  if (Player* fighter = player())
+    collectSubscription_ = fighter->onCollect.Subscribe([this](ACollectible* pickup) { OnCollect(pickup); });
+  const Pathfinding::NavNode* node = lastDestinationNode.get();
+  m_destination = node ? node->randomPosition() : (player() ? player()->position() : glm::vec2(0.0f));
+  activated_ = false;
+  progressAnchor_ = player() ? player()->position() : m_destination;
+  StartRoutine([](BotPlayerController* self, float delay) -> Engine::Routine {
+    co_await Engine::Wait::Seconds(delay);
+    self->Activate();
+  }(this, Config().bots.activationTime));
+}
+
+void BotPlayerController::OnDestroy() {
+  collectSubscription_ = {};
+  targetSubscription_ = {};
+}
+
+void BotPlayerController::Update() {
+  UpdateShooting();
+  const Player* fighter = player();
+  if (!fighter || fighter->isDead() || !activated_) return;
+  UpdateChestTrip();
+  UpdateWaypoints();
+  const double now = Engine::Time::time();
+  if (now - lastTargetCheckTime_ > Config().bots.targetSearchingFrequency) {
+    lastTargetCheckTime_ = now;
+    if (fighter->coins() >= 2 && m_bestTargetPriority <= Priority::Coin2) CheckForChestTarget();
+    CheckForPlayerTarget();
+    SearchForCollectible();
+    ComputeShootAxis();
+  }
+  GoToDestination();
+  TrackProgress();
+}
+
+// --- Goals ----------------------------------------------------------------------------------------------
+
+void BotPlayerController::UpdateChestTrip() {
+  const Player* fighter = player();
+  if (!m_path) {
+    if (static_cast<float>(fighter->coins()) > Config().bots.minCoinsToGoToChest && !targetChest_) {
+      ResetTargetCollectible();
+      targetChest_ = NearestChest();
+      if (targetChest_ && lastDestinationNode) {
+        m_path = Pathfinding::Nav::FindPath(lastDestinationNode.get(), targetChest_->destinationNode());
+        if (m_path && m_path->nodes().size() >= 2) lastDestinationNode = m_path->GetNext();
+      }
+    } else if (targetChest_ && fighter->coins() == 0) {
+      targetChest_.reset();
+      m_path.reset();
+      if (lastDestinationNode) m_destination = lastDestinationNode->randomPosition();
+    }
+  } else if (m_path->isCompleted()) {
+    m_path.reset();
+    if (targetChest_) m_destination = targetChest_->transform().position();
+  }
+}
+
+void BotPlayerController::UpdateWaypoints() {
+  if (targetCollectible_ || glm::distance(player()->position(), m_destination) >= kWaypointReach) return;
+  Pathfinding::NavNode* next = nullptr;
+  if (m_path) {
+    next = m_path->GetNext();
+    if (next)
+      lastDestinationNode = next;
+    else
+      next = lastDestinationNode.get();
+  } else if (lastDestinationNode) {
+    next = lastDestinationNode->GetRandomNext();
+    if (next) lastDestinationNode = next;
+  }
+  if (next) m_destination = next->randomPosition();
+}
+
+void BotPlayerController::OnTriggerEnter2D(Engine::Collider2D& other) {
+  if (!other.CompareTag("NavNode")) return;
+  auto* node = other.GetComponent<Pathfinding::NavNode>();
+  if (!node) return;
+  lastDestinationNode = node;
+  if (!targetCollectible_ && !targetChest_) TakeNode(node->GetRandomNext());
+}
+
+void BotPlayerController::TakeNode(Pathfinding::NavNode* node) {
+  if (!node) return;
+  lastDestinationNode = node;
+  m_destination = node->randomPosition();
+}
+
+void BotPlayerController::ResetTarget() {
+  ResetTargetCollectible();
+  m_bestTargetPriority = m_path ? Priority::ChestHigh : Priority::None;
+  if (lastDestinationNode) m_destination = lastDestinationNode->randomPosition();
+}
+
+void BotPlayerController::ResetTargetCollectible() {
+  targetSubscription_ = {};
+  targetCollectible_.reset();
+}
+
+void BotPlayerController::OnCollect(ACollectible* pickup) {
+  ACollectible* target = targetCollectible_.get();
+  if (!target) return;
+  const Player* fighter = player();
+  if (pickup == target) {
+    ResetTarget();
+  } else if (target->type() == ACollectible::Type::Heart && fighter &&
+             fighter->health() >= fighter->maxHealth()) {
+    ResetTarget();
+  }
+}
+
+Props::Chest* BotPlayerController::NearestChest() const {
+  const AGameSceneManager* match = AGameSceneManager::current();
+  return match ? match->GetNearestChest(player()->position()) : nullptr;
+}
+
+// --- Target checks --------------------------------------------------------------------------------------
+
+bool BotPlayerController::WallBetween(glm::vec2 from, glm::vec2 to) const {
+  const glm::vec2 way = to - from;
+  const float distance = glm::length(way);
+  if (!(distance > 0.0f)) return false;
+  return static_cast<bool>(Engine::Physics2D::Raycast(from, way, distance, Config().game.whatIsWall));
+}
+
+void BotPlayerController::CheckForChestTarget() {
+  Props::Chest* chest = NearestChest();
+  if (!chest || WallBetween(player()->position(), chest->transform().position())) return;
+  m_bestTargetPriority = Priority::ChestLow;
+  ResetTargetCollectible();
+  targetChest_ = chest;
+  m_destination = chest->transform().position();
+}
+
+void BotPlayerController::CheckForPlayerTarget() {
+  const Player* fighter = player();
+  const GameConfig::GameSettings& game = Config().game;
+  float best = Config().bots.detectionRange;
+  shootTarget_.reset();
+  const Engine::LayerMask mask{game.whatIsPlayer.value | game.whatIsBox.value | game.whatIsEnemy.value};
+  const glm::vec2 position = fighter->position();
+  const glm::vec2 pivot = fighter->shotPivot();
+  for (Engine::Collider2D* candidate : Engine::Physics2D::OverlapCircleAll(position, best, mask)) {
+    if (shootTarget_ && shootTarget_->CompareTag("Player") &&
+        (candidate->CompareTag("Box") || candidate->CompareTag("Enemy")))
+      continue;
+    const glm::vec2 at = candidate->transform().position();
+    const float distance = glm::distance(at, position);
+    if (distance >= best) continue;
+    if (candidate->attachedRigidbody() && candidate->attachedRigidbody() == fighter->rigidbody()) continue;
+    if (WallBetween(pivot, at)) continue;
+    shootTarget_ = candidate;
+    best = distance;
+  }
+}
+
+std::optional<Priority> BotPlayerController::PriorityOf(ACollectible::Type type, std::int32_t value,
+                                                        Priority p, const Needs& needs) {
+  switch (type) {
+    case ACollectible::Type::Coin:
+      if (!(p <= Priority::Coin5)) return std::nullopt;
+      if (value == 10) return Priority::Coin10;
+      if (value == 5 && p <= Priority::ChestLow) return Priority::Coin5;
+      if (value == 2 && p <= Priority::Coin1) return Priority::Coin2;
+      if (value == 1 && p == Priority::None) return Priority::Coin1;
+      return std::nullopt;
+    case ACollectible::Type::Heart:
+      if (needs.health < 10) return value > 10 ? Priority::LowHealth2 : Priority::LowHealth1;
+      if (needs.health < needs.maxHealth / 2 && p <= Priority::HighHealth1)
+        return value > 10 ? Priority::HighHealth2 : Priority::HighHealth1;
+      if (needs.health < needs.maxHealth - 10 && p <= Priority::Coin1)
+        return value > 10 ? Priority::Coin2 : Priority::Coin1;
+      return std::nullopt;
+    case ACollectible::Type::Weapon:
+      if (!(p <= Priority::HighHealth2)) return std::nullopt;
+      if (needs.holdsDefaultWeapon) return Priority::SameWeapon;
+      if (static_cast<float>(needs.ammo) / static_cast<float>(needs.maxAmmo) < 0.1f)
+        return Priority::OtherWeapon;
+      return std::nullopt;
+    case ACollectible::Type::PowerUp:
+      if (p <= Priority::Coin10) return Priority::PowerUp;
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+void BotPlayerController::SearchForCollectible() {
+  const Player* fighter = player();
+  const Weapons::AWeapon* weapon = fighter->weapon();
+  const Needs needs{fighter->health(), fighter->maxHealth(), !weapon || weapon->isDefaultWeapon(),
+                    weapon ? weapon->ammo() : -1, weapon ? weapon->maxAmmo() : -1};
+  const glm::vec2 pivot = fighter->shotPivot();
+  ACollectible* candidate = nullptr;
+  for (Engine::Collider2D* collider : Engine::Physics2D::OverlapCircleAll(
+           fighter->position(), Config().bots.detectionRange, Config().game.whatIsCollectible)) {
+    if (Priority::LowHealth2 <= m_bestTargetPriority) break;
+    auto* pickup = collider->GetComponentInParent<ACollectible>();
+    if (!pickup || !pickup->isCollectable() || WallBetween(pivot, pickup->transform().position())) continue;
+    const std::optional<Priority> priority =
+        PriorityOf(pickup->type(), PickupValue(*pickup), m_bestTargetPriority, needs);
+    if (!priority) continue;
+    m_bestTargetPriority = *priority;
+    candidate = pickup;
+  }
+  if (!candidate) return;
+  ResetTargetCollectible();
+  targetCollectible_ = candidate;
+  targetSubscription_ = candidate->onCollected.Subscribe([this] { ResetTarget(); });
+  m_destination = candidate->transform().position();
+}
+
+glm::vec2 BotPlayerController::InterceptDirection(glm::vec2 pivot, glm::vec2 position, glm::vec2 velocity,
+                                                  float shotSpeed) {
+  const glm::vec2 r = position - pivot;
+  float t = 0.0f;
+  if (glm::dot(velocity, velocity) > 0.0f && shotSpeed > 0.0f) {
+    const float a = glm::dot(velocity, velocity) - shotSpeed * shotSpeed;
+    if (a != 0.0f) {
+      const float b = 2.0f * glm::dot(velocity, r);
+      const float c = glm::dot(r, r);
+      const float root = std::sqrt(b * b - 4.0f * a * c);
+      const float t1 = (-b + root) / (2.0f * a);
+      const float t2 = (-b - root) / (2.0f * a);
+      // The earliest meeting still ahead; none ahead (or none at all) means no shot can meet the target.
+      if (t1 > 0.0f && (t1 < t2 || !(t2 > 0.0f)))
+        t = t1;
+      else if (t2 > 0.0f)
+        t = t2;
+      else
+        return {0.0f, 0.0f};
+    }
+  }
+  return position + velocity * t - pivot;
+}
+
+glm::vec2 BotPlayerController::GetDirToTarget() const {
+  const Engine::Collider2D* target = shootTarget_.get();
+  if (!target) return {0.0f, 0.0f};
+  const glm::vec2 pivot = player()->shotPivot();
+  const glm::vec2 position = target->transform().position();
+  const Engine::Rigidbody2D* body = target->attachedRigidbody();
+  if (!body) return position - pivot;
+  const Weapons::AWeapon* weapon = player()->weapon();
+  return InterceptDirection(pivot, position, body->velocity(), weapon ? weapon->bulletSpeed() : 0.0f);
+}
+
+std::int32_t BotPlayerController::ScatterDegrees(std::int32_t level, Difficulty difficulty) {
+  const std::int32_t plain = Config().bots.precisionLossPerLevel * (Config().game.playerMaxLevel - level + 1);
+  return static_cast<std::int32_t>(
+      std::lround(static_cast<float>(plain) * TuningOf(difficulty).scatterScale));
+}
+
+void BotPlayerController::ComputeShootAxis() {
+  glm::vec2 dir = GetDirToTarget();
+  const Difficulty difficulty = CurrentDifficulty();
+  // A new target is fired at only after the difficulty's reaction delay.
+  if (shootTarget_.get() != seenTarget_.get()) {
+    seenTarget_ = shootTarget_;
+    seenSince_ = Engine::Time::time();
+  }
+  if (Engine::Time::time() - seenSince_ < TuningOf(difficulty).reactionDelay) dir = {0.0f, 0.0f};
+  const std::int32_t scatter = ScatterDegrees(player()->level(), difficulty);
+  if (scatter > 0 && !IsZero(dir))
+    dir = Helpers::GeometryHelper::Rotate(dir, static_cast<float>(Engine::Random::Range(-scatter, scatter)));
+  const glm::vec2 current = shootAxis();
+  if (!IsZero(dir) && !IsZero(current) && AngleBetween(dir, current) < 90.0f) {
+    const float fraction = std::clamp(Engine::Time::deltaTime() * Config().bots.aimLerpSpeed, 0.0f, 1.0f);
+    dir = current + (dir - current) * fraction;
+  }
+  SetShootAxis(NormalizedOrZero(dir));
+}
+
+// --- Movement -------------------------------------------------------------------------------------------
+
+void BotPlayerController::GoToDestination() {
+  glm::vec2 to = m_destination - player()->position();
+  const glm::vec2 current = moveAxis();
+  if (!IsZero(to) && !IsZero(current) && AngleBetween(to, current) < 120.0f) {
+    const float fraction =
+        std::clamp(Engine::Time::deltaTime() * Config().bots.directionLerpSpeed, 0.0f, 1.0f);
+    to = current + (NormalizedOrZero(to) - current) * fraction;
+  }
+  SetMoveAxis(NormalizedOrZero(SlideAlongWalls(KeepApart(NormalizedOrZero(to)))));
+}
+
+// A wall just ahead takes away the part of the walk that pushes into it, so the bot slides along.
+glm::vec2 BotPlayerController::SlideAlongWalls(glm::vec2 axis) const {
+  if (IsZero(axis)) return axis;
+  const Engine::RaycastHit2D hit =
+      Engine::Physics2D::Raycast(player()->position(), axis, kWallLookAhead, Config().game.whatIsWall);
+  if (!hit || IsZero(hit.normal)) return axis;
+  const float into = glm::dot(axis, hit.normal);
+  return into < 0.0f ? axis - hit.normal * into : axis;
+}
+
+// Other fighters nearer than kPersonalSpace push the walk away, the more the nearer, so bots spread out.
+glm::vec2 BotPlayerController::KeepApart(glm::vec2 axis) const {
+  if (IsZero(axis)) return axis;
+  const Player* fighter = player();
+  std::array<Engine::Collider2D*, kMaxNeighbours> near{};
+  const int count = Engine::Physics2D::OverlapCircleNonAlloc(
+      fighter->position(), kPersonalSpace, near, Config().game.whatIsPlayer, Engine::QueryTriggers::Ignore);
+  glm::vec2 push{0.0f, 0.0f};
+  for (int i = 0; i < count; ++i) {
+    const Engine::Rigidbody2D* body = near[static_cast<std::size_t>(i)]->attachedRigidbody();
+    if (!body || body == fighter->rigidbody()) continue;
+    const glm::vec2 away = fighter->position() - body->position();
+    const float distance = glm::length(away);
+    if (distance > 0.0f) push += away / distance * (1.0f - distance / kPersonalSpace);
+  }
+  return IsZero(push) ? axis : axis + push;
+}
+
+// Stuck rule: no progress for kStuckTime means a wall or a crowd is in the way; another waypoint is taken.
+void BotPlayerController::TrackProgress() {
+  const glm::vec2 position = player()->position();
+  if (glm::distance(position, progressAnchor_) >= kProgressStep) {
+    progressAnchor_ = position;
+    stillFor_ = 0.0f;
+    return;
+  }
+  stillFor_ += Engine::Time::deltaTime();
+  longestStill_ = std::max(longestStill_, stillFor_);
+  if (stillFor_ < kStuckTime) return;
+  stillFor_ = 0.0f;
+  progressAnchor_ = position;
+  ResetTargetCollectible();
+  if (m_bestTargetPriority != Priority::ChestHigh) m_bestTargetPriority = Priority::None;
+  if (m_path || !lastDestinationNode) return;
+  TakeNode(lastDestinationNode->GetRandomNext());
 }
 
 }  // namespace Game::Entities::Components::Controllers
