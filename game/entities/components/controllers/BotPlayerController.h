@@ -24,7 +24,6 @@
 #include "game/pathfinding/NavNode.h"
 #include "game/pathfinding/Path.h"
 
-
 namespace Game::Entities::Components::Controllers {
 
 class BotPlayerController : public APlayerController {
