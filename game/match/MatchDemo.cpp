@@ -157,6 +157,19 @@ void MatchDemo::PlanRoute(const Player& player, const Player* rival) {
   }
   goal_ = *goal;
   route_ = Pathfinding::Nav::FindPath(start, NearestNode(*goal));
+  SkipWaypointBehind(here);
+}
+
+// Half-way between two waypoints the nearest one may lie behind: turning back to it at every re-plan would
+// leave the fighter pacing between the two.
+void MatchDemo::SkipWaypointBehind(glm::vec2 here) {
+  if (!route_ || route_->nodes().size() < 2) return;
+  const auto& nodes = route_->nodes();
+  const Pathfinding::NavNode* first = nodes.back().get();
+  const Pathfinding::NavNode* second = nodes[nodes.size() - 2].get();
+  if (!first || !second) return;
+  if (glm::distance(here, second->position()) < glm::distance(first->position(), second->position()))
+    route_->GetNext();
 }
 
 std::optional<glm::vec2> MatchDemo::NearestPickup(glm::vec2 here) const {

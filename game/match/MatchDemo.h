@@ -56,6 +56,7 @@ class MatchDemo : public Engine::Behaviour {
   void Pilot();
   [[nodiscard]] const Entities::Player* NearestRival(const Entities::Player& player, float range) const;
   void PlanRoute(const Entities::Player& player, const Entities::Player* rival);
+  void SkipWaypointBehind(glm::vec2 here);
   [[nodiscard]] std::optional<glm::vec2> NearestPickup(glm::vec2 here) const;
   // The nearest bug within `range`, as a player shoots what bites it.
   [[nodiscard]] static std::optional<glm::vec2> NearestBug(glm::vec2 here, float range);
