@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -85,6 +86,9 @@ int main(int argc, char** argv) {
   std::string recordPath;
   cli.add_option("--record", recordPath,
                  "Write this session's input, seed and scene to FILE, for --script FILE to replay it");
+  const std::map<std::string, std::int32_t> difficulties{{"Easy", 0}, {"Normal", 1}, {"Hard", 2}};
+  cli.add_option("--difficulty", game.botDifficulty, "How well the bots play: Easy, Normal or Hard (kept)")
+      ->transform(CLI::CheckedTransformer(difficulties));
   std::string saveToDump;
   CLI::App* save = cli.add_subcommand("save", "Inspect or back up the progress file")->require_subcommand(1);
   CLI::App* dump = save->add_subcommand("dump", "Print a save file as JSON, as it is stored");

@@ -193,6 +193,7 @@ bool GameManager::BuildData() {
 void GameManager::Start() {
   if (singleton_ != this) return;
   datas_->LoadSettings();
+  if (launchOptions().botDifficulty) datas_->setBotDifficulty(*launchOptions().botDifficulty);
 }
 
 void GameManager::OnDestroy() {

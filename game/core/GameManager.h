@@ -66,6 +66,8 @@ class GameManager : public Engine::Behaviour {
     // The trusted time's endpoint, an https URL ("--time-endpoint"). Empty: the one in settings.json
     // ("timeEndpoint"), else none, and the device's UTC clock gives the time.
     std::string timeEndpoint;
+    // The bots' difficulty to store in the preferences at start ("--difficulty": 0 Easy, 1 Normal, 2 Hard).
+    std::optional<std::int32_t> botDifficulty;
   };
   // The file of the data folder that holds the player's switches ("remoteSettings", "timeEndpoint",
   // "analytics").

@@ -344,6 +344,7 @@ void Player::AddKill(const Player& victim) {
   const std::int32_t reward = game.coinsPerPlayerKillValueBase * (m_level + 1);
   setCoins(MathHelper::SaturatingAdd(m_coins, reward));
   killCount_ = MathHelper::SaturatingAdd(killCount_, 1);
+  onKillCredited.Raise(this, &victim);
   if (isBot_) return;
   GameManager::datas().setFirstEnemyKilled(true);
   ShowKillFeedback(GameManager::assets().killFeedback, victim.position(), reward);

@@ -77,6 +77,8 @@ class Player : public ADamageable {
   static inline Engine::Event<Player*> onPlayerRevive;
   // A bot standing in a chest lost these carried coins (bots never bank).
   static inline Engine::Event<Player*, std::int32_t> onCoinsLostAtChest;
+  // A fighter was credited with killing another (killer, victim).
+  static inline Engine::Event<Player*, const Player*> onKillCredited;
 
   Engine::Event<> onInterestRationValueChanged, onCoinsValueChanged, onSavedCoinsValueChanged,
       onWeaponChanged, onScoreValueChanged, onLevelValueChanged, onAmmoCountChanged, onDeath;

@@ -273,7 +273,9 @@ Engine::Routine AGameSceneManager::SpawnBot(bool isSetup) {
     Engine::GameObject* marker = assets.botSpawnMarker
                                      ? Engine::Instantiate(assets.botSpawnMarker, nullptr, node->position())
                                      : nullptr;
+    ++pendingBotSpawns_;
     co_await *botSpawnTime_;
+    --pendingBotSpawns_;
     if (marker) Engine::Destroy(marker);
     if (assets.botSpawnFx)
       GameEntities::AddEffect(assets.botSpawnFx, node->position() + glm::vec2(0.0f, 0.01f));
@@ -283,7 +285,10 @@ Engine::Routine AGameSceneManager::SpawnBot(bool isSetup) {
   if (!bot) co_return;
   object->AddComponent<Entities::Components::Controllers::BotPlayerController>()->lastDestinationNode = node;
   OnBotPlayerSetup(*bot);
-  bot->Spawn(PlayerHelper::GetRandomCharacterID(), PlayerHelper::GetRandomNickname(), BotWeapon(),
+  std::vector<std::string> taken{GameManager::datas().nickname()};
+  for (const Player* fighter : players())
+    if (fighter != bot) taken.push_back(fighter->nickname());
+  bot->Spawn(PlayerHelper::GetRandomCharacterID(), PlayerHelper::GetRandomNickname(taken), BotWeapon(),
              GameManager::config().bots.defaultMaxHealth, isSetup);
 }
 

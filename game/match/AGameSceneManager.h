@@ -71,6 +71,8 @@ class AGameSceneManager : public ASceneManager {
   [[nodiscard]] Entities::Player* localPlayer() const { return localPlayer_.get(); }
   [[nodiscard]] std::vector<Entities::Player*> players() const;
   [[nodiscard]] std::size_t playerCount() const { return players_.size(); }
+  // Bots whose marker is up but who are not in yet.
+  [[nodiscard]] std::int32_t pendingBotSpawns() const { return pendingBotSpawns_; }
   [[nodiscard]] std::vector<Entities::Props::Chest*> chests() const;
   [[nodiscard]] double gameStartTime() const { return gameStartTime_; }
   [[nodiscard]] bool isFrozen() const { return frozen_.has_value(); }
@@ -130,6 +132,7 @@ class AGameSceneManager : public ASceneManager {
   std::vector<Engine::Subscription> subscriptions_;
   std::vector<Engine::Subscription> localPlayerRelays_;
   double gameStartTime_ = 0.0;
+  std::int32_t pendingBotSpawns_ = 0;
   // Counts the local fighter's lives, so a game-over delay of an earlier life ends nothing.
   std::int32_t life_ = 0;
   bool endedThisLife_ = false;

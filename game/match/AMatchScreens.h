@@ -13,6 +13,9 @@
 namespace Game::Entities {
 class Player;
 }
+namespace Game::Entities::Props {
+class Chest;
+}
 
 namespace Game {
 
@@ -30,6 +33,8 @@ class AMatchScreens : public UI::AUIManager {
   virtual void ShowResult(const Entities::Player& /*fighter*/) {}
   // The frozen match's "tap or press a key to resume" line, over whatever panel is shown.
   virtual void ShowResumePrompt(bool /*shown*/) {}
+  // The HUD's chest pointer aims at this chest; none aims it at the centre of the screen.
+  virtual void SetChestLocalizatorTarget(const Entities::Props::Chest* /*chest*/) {}
 
  protected:
   void OnLeaveRootPanel() override { onLeaveRootPanel.Raise(); }

@@ -1,6 +1,9 @@
 #include "game/match/NormalModeSceneManager.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/core/AnalyticsManager.h"
 #include "game/core/GameManager.h"
@@ -16,7 +19,62 @@ void NormalModeSceneManager::SetupGame() {
   AGameSceneManager::SetupGame();
   const std::int32_t setupBots = map() ? map()->maxPlayers() - 5 : 0;
   for (std::int32_t i = 0; i < setupBots; ++i) StartRoutine(SpawnBot(true));
+  StartRoutine(CheckBots());
   if (map()) map()->gameObject().BroadcastMessage("StartSpawning");
+}
+
+std::int32_t NormalModeSceneManager::fighterCount() const {
+  return static_cast<std::int32_t>(playerCount()) + pendingBotSpawns();
+}
+
+std::int32_t NormalModeSceneManager::botCap() const {
+  const std::int32_t level = localPlayer() ? localPlayer()->level() : 0;
+  return (map() ? map()->maxPlayers() : 0) + level - 5;
+}
+
+Engine::Routine NormalModeSceneManager::CheckBots() {
+  const Engine::Wait::Seconds period(kBotCheckPeriod);
+  while (true) {
+    co_await period;
+    if (fighterCount() < botCap()) StartRoutine(SpawnBot(false));
+  }
+}
+
+void NormalModeSceneManager::OnLocalPlayerSetup(Entities::Player& /*player*/) {
+  // A retry sets the fighter up again; one pointer routine serves every life.
+  if (checkingChests_) return;
+  checkingChests_ = true;
+  StartRoutine(CheckNearestChest());
+}
+
+Engine::Routine NormalModeSceneManager::CheckNearestChest() {
+  const Engine::Wait::Seconds period(kChestCheckPeriod);
+  while (true) {
+    if (UI()) {
+      const Entities::Player* player = localPlayer();
+      UI()->SetChestLocalizatorTarget(player ? GetNearestChest(player->position()) : nullptr);
+    }
+    co_await period;
+  }
+}
+
+void NormalModeSceneManager::OnBotEnd(Entities::Player& player) {
+  if (!player.hasResurrect() && Engine::Random::Range(0, 100) > 90) {
+    StartRoutine(ResurectBotAfterDelay(player));
+    return;
+  }
+  Engine::Destroy(&player.gameObject());
+  // The destroyed bot leaves the list at the end of the frame; it no longer counts.
+  const std::vector<Entities::Player*> listed = players();
+  const bool stillListed = std::find(listed.begin(), listed.end(), &player) != listed.end();
+  if (fighterCount() - (stillListed ? 1 : 0) < botCap() && Engine::Random::Range(0, 100) > 50)
+    StartRoutine(SpawnBot(false));
+}
+
+Engine::Routine NormalModeSceneManager::ResurectBotAfterDelay(Entities::Player& bot) {
+  const Engine::Ref<Entities::Player> waiting = &bot;
+  co_await Engine::Wait::Seconds(Engine::Random::Range(30.0f, 35.0f));
+  if (Entities::Player* revived = waiting.get()) revived->Resurect();
 }
 
 void NormalModeSceneManager::DisplayResultScreen() {

@@ -1,5 +1,7 @@
 #include "game/match/PlayerHelper.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/core/Random.h"
@@ -29,9 +31,21 @@ const std::vector<std::string>& PlayerHelper::nicknames() {
   return names;
 }
 
-std::string PlayerHelper::GetRandomNickname() {
+std::string PlayerHelper::GetRandomNickname(const std::vector<std::string>& taken) {
+  const auto isTaken = [&taken](const std::string& name) {
+    return std::find(taken.begin(), taken.end(), name) != taken.end();
+  };
+  std::vector<const std::string*> free;
+  for (const std::string& name : nicknames())
+    if (!isTaken(name)) free.push_back(&name);
+  if (!free.empty())
+    return *free[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(free.size())))];
+  // Every name is in use: the first free numbered form of a drawn one.
   const auto& names = nicknames();
-  return names[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(names.size())))];
+  const std::string& base =
+      names[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(names.size())))];
+  for (std::size_t number = 2;; ++number)
+    if (std::string numbered = base + " " + std::to_string(number); !isTaken(numbered)) return numbered;
 }
 
 Types::Character::Id PlayerHelper::GetRandomCharacterID() {

@@ -49,6 +49,7 @@ void Bullet::Configure(Player& owner, Weapons::AWeapon* weapon, const ShotDef& s
   maxRange_ = shot.range;
   if (rigidbody_) rigidbody_->setVelocity(shot.direction * shot.speed);
   OrientAlong(shot.direction);
+  onFired.Raise(this);
 }
 
 void Bullet::OrientAlong(glm::vec2 direction) {
@@ -78,6 +79,7 @@ void Bullet::OnTriggerEnter2D(Engine::Collider2D& other) {
   if (destroyed_) return;
   const HitTarget target = HitTarget::Of(other, owner_);
   if (target.kind == HitTarget::Kind::OwnerBody) return;
+  if (target.kind == HitTarget::Kind::Player) onFighterHit.Raise(this);
   OnContact(target);
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/core/TypeBuilder.h"
@@ -37,6 +38,11 @@ class Bullet : public Engine::Behaviour {
   Engine::Ref<Engine::SpriteRenderer> m_renderer;
   Engine::Ref<Engine::SpriteRenderer> m_shadow;
   Engine::AssetRef<Engine::Template> m_explosionParticlePrefab;
+
+  // Every projectile once configured, and every one that hit a fighter other than its owner: the demo's
+  // aim figures count them.
+  static inline Engine::Event<const Bullet*> onFired;
+  static inline Engine::Event<const Bullet*> onFighterHit;
 
   static void Describe(Engine::TypeBuilder<Bullet>& type);
 
