@@ -59,7 +59,7 @@ Engine::Routine NormalModeSceneManager::CheckNearestChest() {
 }
 
 void NormalModeSceneManager::OnBotEnd(Entities::Player& player) {
-  if (!player.hasResurrect() && Engine::Random::Range(0, 100) > 90) {
+  if (!player.hasResurrect() && RevivesDeadBot(Engine::Random::Range(0, 100))) {
     StartRoutine(ResurectBotAfterDelay(player));
     return;
   }
@@ -67,7 +67,7 @@ void NormalModeSceneManager::OnBotEnd(Entities::Player& player) {
   // The destroyed bot leaves the list at the end of the frame; it no longer counts.
   const std::vector<Entities::Player*> listed = players();
   const bool stillListed = std::find(listed.begin(), listed.end(), &player) != listed.end();
-  if (fighterCount() - (stillListed ? 1 : 0) < botCap() && Engine::Random::Range(0, 100) > 50)
+  if (fighterCount() - (stillListed ? 1 : 0) < botCap() && ReplacesDeadBot(Engine::Random::Range(0, 100)))
     StartRoutine(SpawnBot(false));
 }
 

@@ -22,6 +22,10 @@ class NormalModeSceneManager : public AGameSceneManager {
   // Fighters in the match (bots behind their marker included) and the cap they are held to.
   [[nodiscard]] std::int32_t fighterCount() const;
   [[nodiscard]] std::int32_t botCap() const;
+  // The two chances of a dead bot, from uniform draws in 0 … 99: revived (9 %, once in its life), else
+  // replaced at once when below the cap (49 %).
+  [[nodiscard]] static bool RevivesDeadBot(std::int32_t draw) { return draw > 90; }
+  [[nodiscard]] static bool ReplacesDeadBot(std::int32_t draw) { return draw > 50; }
 
  protected:
   void SetupGame() override;
@@ -29,12 +33,12 @@ class NormalModeSceneManager : public AGameSceneManager {
   void OnBotPlayerSetup(Entities::Player& /*player*/) override {}
   void OnBotEnd(Entities::Player& player) override;
   void DisplayResultScreen() override;
-
- private:
+  // Routines a derived match may start from its own set-up.
   Engine::Routine CheckBots();
   Engine::Routine CheckNearestChest();
   Engine::Routine ResurectBotAfterDelay(Entities::Player& bot);
 
+ private:
   bool checkingChests_ = false;
 };
 

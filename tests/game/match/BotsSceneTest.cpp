@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/geometric.hpp>
+#include <vector>
 
 #include "game/core/GameManager.h"
 #include "game/entities/Player.h"
 #include "game/entities/components/controllers/BotPlayerController.h"
 #include "game/match/AGameSceneManager.h"
+#include "game/match/NormalModeSceneManager.h"
 #include "tests/game/match/NormalSceneFixture.h"
 
 namespace {
 
+using Game::NormalModeSceneManager;
 using Game::Entities::Player;
 using Game::Entities::Components::Controllers::BotPlayerController;
 
@@ -25,6 +29,15 @@ class BotsSceneTest : public MatchTest::NormalSceneFixture {
   }
   static BotPlayerController& Mind(const Player& bot) {
     return *bot.gameObject().GetComponent<BotPlayerController>();
+  }
+  NormalModeSceneManager& Normal() const { return *dynamic_cast<NormalModeSceneManager*>(match_); }
+  // No fighter dies by accident while a test counts them.
+  void NobodyDies() {
+    for (Player* fighter : match_->players()) fighter->SetInvincible(1000.0f);
+  }
+  [[nodiscard]] bool Listed(const Player* fighter) const {
+    const std::vector<Player*> players = match_->players();
+    return std::find(players.begin(), players.end(), fighter) != players.end();
   }
 };
 
@@ -54,6 +67,69 @@ TEST_F(BotsSceneTest, OnlyMoreThanTheThresholdOfCarriedCoinsStartsAChestTrip) {
   EXPECT_TRUE(Mind(above).followsPath());
   EXPECT_NE(Mind(above).targetChest(), nullptr);
   EXPECT_EQ(Mind(above).targetCollectible(), nullptr);
+}
+
+// ArenaA holds 15 fighters: 10 set-up bots join the local fighter; the cap is 15 + the local level - 5.
+TEST_F(BotsSceneTest, TheBotCheckAddsOneBotPerCheckBelowACapThatGrowsWithTheLocalLevel) {
+  Start();
+  NobodyDies();
+  Player* local = match_->localPlayer();
+  EXPECT_EQ(Bots(), 10u);
+  EXPECT_EQ(Normal().botCap(), 10);
+  local->setLevel(1);
+  RunSeconds(NormalModeSceneManager::kBotCheckPeriod);
+  EXPECT_EQ(Normal().fighterCount(), 11) << "11 fighters against a cap of 11: none added";
+  local->setLevel(4);
+  RunSeconds(NormalModeSceneManager::kBotCheckPeriod);
+  // The new bot is behind its marker: counted already, not in the match yet.
+  EXPECT_EQ(match_->pendingBotSpawns(), 1);
+  EXPECT_EQ(match_->playerCount(), 11u);
+  EXPECT_EQ(Normal().fighterCount(), 12);
+  RunSeconds(NormalModeSceneManager::kBotCheckPeriod);
+  EXPECT_EQ(Normal().fighterCount(), 13) << "one bot per check";
+  RunSeconds(Game::GameManager::config().bots.spawnTime);
+  EXPECT_EQ(match_->pendingBotSpawns(), 0);
+  EXPECT_EQ(match_->playerCount(), 13u);
+}
+
+// Whichever chance a death draws: a dead bot is kept (dead, in its place) only to come back once, and a
+// bot that came back is destroyed when it dies again.
+TEST_F(BotsSceneTest, ADeadBotIsRevivedOnceAtMostOrDestroyedAndFreesItsPlace) {
+  Start();
+  NobodyDies();
+  match_->localPlayer()->setLevel(2);  // a cap of 12 leaves room for a replacement
+  Player* victim = nullptr;
+  for (Player* fighter : match_->players())
+    if (fighter->isBot()) victim = fighter;
+  ASSERT_NE(victim, nullptr);
+  const Engine::Ref<Player> watched = victim;
+  const auto& config = Game::GameManager::config();
+  for (int death = 0; death < 2 && watched; ++death) {
+    victim->SetInvincible(0.0f);
+    victim->TakeDamages(victim->maxHealth() * 10);
+    RunSeconds(config.game.gameOverDelay);
+    if (!watched) break;
+    ASSERT_EQ(death, 0) << "a bot that came back once is always destroyed";
+    EXPECT_TRUE(Listed(victim)) << "a bot waiting to come back keeps its place";
+    EXPECT_TRUE(victim->isDead());
+    RunSeconds(35.0f);
+    EXPECT_TRUE(victim->isAlive());
+    EXPECT_TRUE(victim->hasResurrect());
+  }
+  EXPECT_FALSE(watched) << "the bot's object was destroyed";
+  EXPECT_LE(Normal().fighterCount(), Normal().botCap());
+}
+
+TEST(BotChancesTest, ADeadBotComesBackAbove90AndIsReplacedAbove50) {
+  const struct {
+    std::int32_t draw;
+    bool revives, replaces;
+  } cases[] = {{0, false, false}, {50, false, false}, {51, false, true},
+               {90, false, true}, {91, true, true},   {99, true, true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(NormalModeSceneManager::RevivesDeadBot(c.draw), c.revives) << c.draw;
+    EXPECT_EQ(NormalModeSceneManager::ReplacesDeadBot(c.draw), c.replaces) << c.draw;
+  }
 }
 
 }  // namespace

@@ -100,23 +100,6 @@ TEST_F(NormalMatchSceneTest, TheStoredArenaChoiceIsTheArenaTheMatchPlaysIn) {
   }
 }
 
-TEST_F(NormalMatchSceneTest, ADeadBotIsReplacedAfterTheGameOverDelayAndTheMarker) {
-  Start();
-  Player* victim = nullptr;
-  for (Player* player : match_->players())
-    if (player->isBot()) victim = player;
-  ASSERT_NE(victim, nullptr);
-  victim->TakeDamages(victim->maxHealth() * 10);
-  const auto& config = Game::GameManager::config();
-  RunSeconds(config.game.gameOverDelay);
-  EXPECT_EQ(Bots(), 9u);
-  RunSeconds(config.bots.spawnTime);
-  EXPECT_EQ(Bots(), 10u);
-  for (const Player* bot : match_->players())
-    if (bot->isBot() && bot->isInvincible()) return;  // the replacement has its spawn invincibility
-  ADD_FAILURE() << "no replacement bot with spawn invincibility";
-}
-
 TEST_F(NormalMatchSceneTest, TheLocalDeathEndsTheMatchOnceCreditsTheBankedCoinsAndRetryResets) {
   StartWithSaveFile();
   Player* local = match_->localPlayer();
