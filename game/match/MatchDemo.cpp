@@ -57,6 +57,7 @@ void MatchDemo::Awake() {
     setEnabled(false);
     return;
   }
+  figures_.emplace();
   subscriptions_.push_back(Player::onPlayerAdded.Subscribe([this](Player*) { ++spawned_; }));
   subscriptions_.push_back(Player::onPlayerKilled.Subscribe([this](Player* victim, Player*) {
     if (victim && victim->isLocal()) ++deaths_;
@@ -68,6 +69,7 @@ void MatchDemo::Awake() {
 
 void MatchDemo::OnDestroy() {
   subscriptions_.clear();
+  figures_.reset();
 }
 
 void MatchDemo::Update() {
@@ -105,6 +107,7 @@ void MatchDemo::Update() {
     match->GiveUp();
     return;
   }
+  if (figures_) figures_->Sample(*match);
   Pilot();
 }
 
@@ -250,8 +253,9 @@ void MatchDemo::PrintSummary() {
       Helpers::MathHelper::SaturatingAdd(coinsBanked_, midMatch ? player->savedCoins() : 0);
   std::cout << "demo: frames " << frames_ << ", matches " << matchesPlayed_ << ", fighters spawned "
             << spawned_ << ", kills " << kills << ", bugs killed " << bugsKilled << ", deaths " << deaths_
-            << ", coins banked " << banked << ", bot coins lost at chests " << botCoinsLostAtChests_
-            << ", state hash " << MatchStateHash::Format(MatchStateHash::Compute())
+            << ", coins banked " << banked << ", bot coins lost at chests " << botCoinsLostAtChests_ << ", ";
+  if (figures_) figures_->Print(std::cout);
+  std::cout << ", state hash " << MatchStateHash::Format(MatchStateHash::Compute())
             << " | game thread cpu per frame median " << Percentile(frameCosts_, 0.5) * 1000.0 << " ms, p99 "
             << Percentile(frameCosts_, 0.99) * 1000.0 << " ms, process cpu per frame "
             << ProcessCpuPerFrame() * 1000.0 << " ms" << std::endl;

@@ -6,7 +6,8 @@
 // the nearest chest, else to a pickup lying near, else to the nearest rival in range, else it roams to a
 // neighbouring waypoint, always along the waypoints from the one nearest to it; it fires at the nearest rival
 // in range. It counts fighters spawned, kills, bugs killed, deaths, the coins it banked and the coins bots
-// lost at chests, presses retry on the result screen until m_matches matches were played (with
+// lost at chests, measures the bots (DemoFigures), presses retry on the result screen until m_matches matches
+// were played (with
 // --demo-match-seconds it gives up each match after that long and plays on until the run ends), then ends
 // the run and prints one summary line: the deterministic counts and the match's state hash (MatchStateHash)
 // first, then the measured CPU time per frame, which varies: the game thread's (median and 99th percentile)
@@ -22,6 +23,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/match/DemoFigures.h"
 #include "game/pathfinding/Path.h"
 
 namespace Game::Entities {
@@ -76,6 +78,7 @@ class MatchDemo : public Engine::Behaviour {
   std::int64_t frames_ = 0;
   std::int32_t spawned_ = 0, kills_ = 0, bugsKilled_ = 0, deaths_ = 0, coinsBanked_ = 0, matchesPlayed_ = 0;
   std::int32_t botCoinsLostAtChests_ = 0;
+  std::optional<DemoFigures> figures_;
   bool printed_ = false;
   bool retryAsked_ = false;
 };

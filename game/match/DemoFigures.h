@@ -1,0 +1,38 @@
+#pragma once
+// Game::DemoFigures: what the demo measures of the bots, to tell whether they are fun to play against.
+// Per bot level: shots fired and shots that hit a fighter. Kills by bots, of each other and of the local
+// fighter. The longest time an active, living bot stood still, and the share of frames in which two or
+// more active, living bots stood within one unit of each other (clumping). Everything counted is
+// simulation state, so a seeded demo measures the same figures on any machine.
+#include <array>
+#include <cstdint>
+#include <iosfwd>
+#include <vector>
+
+#include "engine/core/Event.h"
+
+namespace Game {
+
+class AGameSceneManager;
+
+class DemoFigures {
+ public:
+  static constexpr std::size_t kLevels = 5;
+  static constexpr float kClumpDistance = 1.0f;
+
+  DemoFigures();
+
+  // Once per frame of a running match.
+  void Sample(const AGameSceneManager& match);
+  // One line of figures, after "demo stats: ".
+  void Print(std::ostream& out) const;
+
+ private:
+  std::vector<Engine::Subscription> subscriptions_;
+  std::array<std::int64_t, kLevels> shots_{}, hits_{};
+  std::int32_t botKillsOfBots_ = 0, botKillsOfLocal_ = 0;
+  float longestStill_ = 0.0f;
+  std::int64_t frames_ = 0, clumpedFrames_ = 0;
+};
+
+}  // namespace Game
