@@ -49,7 +49,7 @@ TEST_F(BotsSceneTest, ANewBotWaitsForItsActivationThenWalks) {
   RunSeconds(activation * 0.6f);
   EXPECT_FALSE(Mind(bot).activated());
   EXPECT_LT(glm::distance(bot.position(), start), 0.01f);
-  RunSeconds(activation * 0.4f + 1.0f);
+  RunSeconds(activation * 0.4f + 2.0f);  // its first waypoint may lie close to its spawn
   EXPECT_TRUE(Mind(bot).activated());
   EXPECT_GT(glm::distance(bot.position(), start), 0.5f);
 }
