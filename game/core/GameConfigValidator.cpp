@@ -94,6 +94,8 @@ void CheckItemLevels(Rules& rules, const GameConfig& config, const GameAssets& a
   const auto fighterLevels = static_cast<std::size_t>(std::max(config.game.playerMaxLevel, 0)) + 1;
   for (std::size_t i = 0; i < assets.weapons.size(); ++i)
     rules.CoversLevels(assets.weapons[i].levels, fighterLevels, "weapons[" + std::to_string(i) + "].levels");
+  // The HUD, the overhead displays and the result screen show the rank icon of the fighter's level.
+  rules.CoversLevels(assets.ranksIcons, fighterLevels, "ranksIcons");
 }
 
 void CheckLootTable(Rules& rules, const GameConfig::LootTable& table, const std::string& field) {

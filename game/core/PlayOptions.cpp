@@ -39,6 +39,7 @@ PlayOptions PlayOptions::Load(const Engine::Preferences& preferences) {
   options.frameRateCap = CapOr(preferences, defaults.frameRateCap);
   options.screenShake = FlagOr(preferences, kScreenShakeKey, defaults.screenShake);
   options.hitFlash = FlagOr(preferences, kHitFlashKey, defaults.hitFlash);
+  options.hitMarker = FlagOr(preferences, kHitMarkerKey, defaults.hitMarker);
   options.reducedMotion = FlagOr(preferences, kReducedMotionKey, defaults.reducedMotion);
   options.highContrastHud = FlagOr(preferences, kHighContrastHudKey, defaults.highContrastHud);
   options.rumble = FlagOr(preferences, kRumbleKey, defaults.rumble);
@@ -54,6 +55,7 @@ void PlayOptions::Store(Engine::Preferences& preferences) const {
   preferences.SetInt(kFrameRateCapKey, static_cast<std::int32_t>(frameRateCap));
   preferences.SetInt(kScreenShakeKey, screenShake ? 1 : 0);
   preferences.SetInt(kHitFlashKey, hitFlash ? 1 : 0);
+  preferences.SetInt(kHitMarkerKey, hitMarker ? 1 : 0);
   preferences.SetInt(kReducedMotionKey, reducedMotion ? 1 : 0);
   preferences.SetInt(kHighContrastHudKey, highContrastHud ? 1 : 0);
   preferences.SetInt(kRumbleKey, rumble ? 1 : 0);

@@ -6,7 +6,7 @@
 //  "AimAssistTouch"      int, 0 off, 1 low, 2 medium; default 1 (a finger on the stick is imprecise)
 //  "AimAssistController" int, same values; default 0 (a pad's stick is precise; the mouse is never assisted)
 //  "FrameRateCap"        int, 30, 60 or 0 (uncapped: vsync alone); default 60
-//  "ScreenShake", "HitFlash", "Rumble"       int 1/0; default 1
+//  "ScreenShake", "HitFlash", "HitMarker", "Rumble"   int 1/0; default 1
 //  "ReducedMotion", "HighContrastHud"         int 1/0; default 0
 //  "UiScale"             float within 0.5 .. 2; default 1
 //
@@ -31,6 +31,7 @@ class PlayOptions {
   static constexpr std::string_view kFrameRateCapKey = "FrameRateCap";
   static constexpr std::string_view kScreenShakeKey = "ScreenShake";
   static constexpr std::string_view kHitFlashKey = "HitFlash";
+  static constexpr std::string_view kHitMarkerKey = "HitMarker";
   static constexpr std::string_view kReducedMotionKey = "ReducedMotion";
   static constexpr std::string_view kUiScaleKey = "UiScale";
   static constexpr std::string_view kHighContrastHudKey = "HighContrastHud";
@@ -43,6 +44,7 @@ class PlayOptions {
   FrameRateCap frameRateCap = FrameRateCap::Sixty;
   bool screenShake = true;
   bool hitFlash = true;
+  bool hitMarker = true;
   bool reducedMotion = false;
   float uiScale = 1.0f;
   bool highContrastHud = false;

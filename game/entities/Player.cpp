@@ -111,14 +111,14 @@ void Player::Spawn(Character::Id characterID, const std::string& nickname,
                    const Engine::AssetRef<Engine::Template>& weapon, std::int32_t maxHealth, bool isSetup) {
   controller_ = GetComponent<Components::Controllers::APlayerController>();
   isBot_ = controller_ && controller_->drivesBot();
-  if (UI) UI->isLocalPlayer = !isBot_;
+  if (UI) UI->setIsLocalPlayer(!isBot_);
   if (!isBot_) localPlayer_ = this;
   if (m_localRing) m_localRing->SetActive(!isBot_);
   if (m_botRing) m_botRing->SetActive(isBot_);
   ShowCharacter(characterID);
   m_nickname = nickname;
   gameObject().setName(nickname);
-  if (UI) UI->nickanme = nickname;
+  if (UI) UI->setNickanme(nickname);
   m_characterId = static_cast<std::int32_t>(characterID);
   setMaxHealth(maxHealth);
   ResetCommonProperties();
@@ -552,12 +552,13 @@ void Player::ComputeEndGameSavedCoins() {
 
 void Player::setHealth(std::int32_t value) {
   m_health = std::clamp(value, 0, std::max(m_maxHealth, 0));
-  if (UI) UI->health = m_health;
+  if (UI) UI->setHealth(m_health);
+  onHealthValueChanged.Raise();
 }
 
 void Player::setMaxHealth(std::int32_t value) {
   m_maxHealth = value;
-  if (UI) UI->maxHealth = value;
+  if (UI) UI->setMaxHealth(value);
 }
 
 void Player::setBonusPowerUpSpeed(float value) {
@@ -579,7 +580,7 @@ void Player::UpdateEffectiveSpeed() {
 void Player::setCoins(std::int32_t value) {
   m_coins = value;
   onCoinsValueChanged.Raise();
-  if (UI) UI->coins = value;
+  if (UI) UI->setCoins(value);
 }
 
 void Player::setSavedCoins(std::int32_t value) {
@@ -598,7 +599,7 @@ void Player::setLevel(std::int32_t value) {
   m_level = value;
   scoreToReachForNextLevel_ =
       Helpers::ScoringHelper::ScoreForLevel(value + 1, config.game.levelScoreValueBase);
-  if (UI) UI->rank = value;
+  if (UI) UI->setRank(value);
   if (value > 0) Audio::SoundsManager::PlayLevelUpSound();
   if (isBot_) damageMultiplier_ = config.bots.damageMultipliers.at(static_cast<std::size_t>(value));
   onLevelValueChanged.Raise();
@@ -611,7 +612,7 @@ void Player::setIsInvincible(bool value) {
 
 void Player::setDamagesReduction(float value) {
   m_damageReduction = value;
-  if (UI) UI->shielded = value != 0.0f;
+  if (UI) UI->setShielded(value != 0.0f);
 }
 
 // --- Derived state -------------------------------------------------------------------------------------

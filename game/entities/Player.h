@@ -81,7 +81,10 @@ class Player : public ADamageable {
   static inline Engine::Event<Player*, const Player*> onKillCredited;
 
   Engine::Event<> onInterestRationValueChanged, onCoinsValueChanged, onSavedCoinsValueChanged,
-      onWeaponChanged, onScoreValueChanged, onLevelValueChanged, onAmmoCountChanged, onDeath;
+      onWeaponChanged, onScoreValueChanged, onLevelValueChanged, onAmmoCountChanged, onDeath,
+      onHealthValueChanged;
+  // Raised when a projectile this fighter fired hits something that takes the damage.
+  Engine::Event<> onShotLanded;
   Engine::Event<glm::vec2> onAimAxisChanged;
   // Raised after every pickup this fighter takes.
   Engine::Event<Collectibles::ACollectible*> onCollect;

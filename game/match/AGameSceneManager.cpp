@@ -1,7 +1,5 @@
 #include "game/match/AGameSceneManager.h"
 
-#include "game/entities/components/CharacterSheet.h"
-
 #include <spdlog/spdlog.h>
 #include <glm/geometric.hpp>
 
@@ -20,6 +18,7 @@
 #include "game/entities/components/controllers/BotPlayerController.h"
 #include "game/entities/components/controllers/LocalPlayerController.h"
 #include "game/entities/props/Chest.h"
+#include "game/entities/weapons/AWeapon.h"
 #include "game/input/InputManager.h"
 #include "game/match/AMap.h"
 #include "game/match/GameCamera.h"
@@ -28,6 +27,12 @@
 #include "game/pathfinding/Nav.h"
 #include "game/pathfinding/NavNode.h"
 #include "game/types/MathHelper.h"
+#include "game/ui/UISoftCurrencyUpdater.h"
+#include "game/ui/match/AGameUIManager.h"
+#include "game/ui/match/AHUDPanel.h"
+#include "game/ui/match/AResultScreenPanel.h"
+#include "game/ui/match/GameOverPanel.h"
+#include "game/ui/match/PausePanel.h"
 #include "game/ui/menu/MainMenuSceneManager.h"
 
 namespace Game {
@@ -37,7 +42,10 @@ ENGINE_REGISTER_TYPE(AGameSceneManager, ASceneManager);
 using Entities::Player;
 using Entities::Props::Chest;
 using Input::InputManager;
-using Panel = AMatchScreens::Panel;
+using UI::AHUDPanel;
+using UI::AResultScreenPanel;
+using UI::GameOverPanel;
+using UI::PausePanel;
 
 namespace {
 Engine::Transform* PlayersContainer() {
@@ -73,13 +81,14 @@ void AGameSceneManager::Awake() {
 }
 
 void AGameSceneManager::Start() {
+  HookGameOverPanel();
   if (!GameManager::isInitialized()) return;  // the start scene is on its way instead
   const GameDatas& datas = GameManager::datas();
   currentMap_ = GameManager::launch().map.value_or(static_cast<Types::MapId>(datas.map()));
   currentMode_ = static_cast<Mode>(datas.mode());
   Engine::SceneManager::LoadSceneAsync(Engine::EnumToString(currentMap_), Engine::LoadSceneMode::Additive);
   // Nothing of the match shows before its arena: no HUD or sticks over an empty screen.
-  if (UI()) UI()->Show(Panel::None);
+  if (UI()) UI()->HideAllPanel();
   InputManager::setIsActive(false);
 }
 
@@ -168,6 +177,14 @@ void AGameSceneManager::HookEvents() {
     subscriptions_.push_back(UI()->onLeaveRootPanel.Subscribe([this] { OnBackActionFromRootPanel(); }));
 }
 
+// Once the UI manager has registered its panels (its Awake may come after this controller's).
+void AGameSceneManager::HookGameOverPanel() {
+  GameOverPanel* gameOver = UI() ? UI()->GetPanel<GameOverPanel>() : nullptr;
+  if (!gameOver) return;
+  subscriptions_.push_back(gameOver->onClickNoButton.Subscribe([this] { EndGame(); }));
+  subscriptions_.push_back(gameOver->onTimeOut.Subscribe([this] { EndGame(); }));
+}
+
 void AGameSceneManager::UnHookEvents() {
   subscriptions_.clear();
 }
@@ -182,7 +199,7 @@ void AGameSceneManager::OnMapLoadedInternal(AMap& arena) {
   Pathfinding::Nav::Load();
   SetupGame();
   SetSceneReady();
-  if (UI()) UI()->Show(Panel::HUD);
+  if (UI()) UI()->OpenHUD();
   InputManager::setIsActive(true);
   SpawnPlayer();
 }
@@ -256,13 +273,36 @@ void AGameSceneManager::BeginLife() {
 
 void AGameSceneManager::HookLocalPlayer(Player& player) {
   localPlayerRelays_.clear();
-  const auto relay = [this, &player] {
-    if (UI()) UI()->ShowFighter(player);
+  // The HUD is looked up at each change: a relay never outlives the scene's UI, but the HUD may be absent.
+  const auto hud = [this]() -> AHUDPanel* { return UI() ? UI()->HUD() : nullptr; };
+  const auto relay = [&](Engine::Event<>& event, auto update) {
+    localPlayerRelays_.push_back(event.Subscribe([hud, update, &player] {
+      if (AHUDPanel* panel = hud()) update(*panel, player);
+    }));
   };
-  for (Engine::Event<>* event :
-       {&player.onInterestRationValueChanged, &player.onSavedCoinsValueChanged, &player.onWeaponChanged,
-        &player.onAmmoCountChanged, &player.onScoreValueChanged, &player.onLevelValueChanged})
-    localPlayerRelays_.push_back(event->Subscribe(relay));
+  relay(player.onInterestRationValueChanged,
+        [](AHUDPanel& panel, const Player& p) { panel.setPlayerInterestRatio(p.interestRatio()); });
+  relay(player.onSavedCoinsValueChanged,
+        [](AHUDPanel& panel, const Player& p) { panel.setPlayerSavedCoins(p.savedCoins()); });
+  relay(player.onWeaponChanged, [](AHUDPanel& panel, const Player& p) { panel.setPlayerWeapon(p.weapon()); });
+  relay(player.onAmmoCountChanged, [](AHUDPanel& panel, const Player& p) {
+    if (p.weapon()) panel.setPlayerAmmo(p.weapon()->ammo());
+  });
+  relay(player.onScoreValueChanged,
+        [](AHUDPanel& panel, const Player& p) { panel.setPlayerScore(p.score()); });
+  relay(player.onLevelValueChanged,
+        [](AHUDPanel& panel, const Player& p) { panel.setPlayerLevel(p.level()); });
+  relay(player.onHealthValueChanged, [](AHUDPanel& panel, const Player& p) {
+    panel.setPlayerMaxHealth(p.maxHealth());
+    panel.setPlayerHealth(p.health());
+  });
+  relay(player.onShotLanded, [](AHUDPanel& panel, const Player&) { panel.ShowHitMarker(); });
+  localPlayerRelays_.push_back(player.onAimAxisChanged.Subscribe([hud](glm::vec2 axis) {
+    if (AHUDPanel* panel = hud()) panel->setAimAxis(axis);
+  }));
+  localPlayerRelays_.push_back(player.onPowerUpAdded.Subscribe([hud](PowerUps::APowerUp* powerUp) {
+    if (AHUDPanel* panel = hud(); panel && powerUp) panel->AddPowerUP(*powerUp);
+  }));
 }
 
 Engine::Routine AGameSceneManager::SpawnBot(bool isSetup) {
@@ -299,7 +339,7 @@ void AGameSceneManager::OnPlayerKilled(Player& player) {
     StartRoutine(OnBotGameOver(player));
     return;
   }
-  if (UI() && UI()->current() == Panel::Result) return;
+  if (UI() && UI()->isCurrent<AResultScreenPanel>()) return;
   InputManager::setIsActive(false);
   StartRoutine(OnGameOver(life_));
 }
@@ -336,20 +376,24 @@ void AGameSceneManager::EndGame() {
 
 void AGameSceneManager::OnPlayerRevive(Player& player) {
   if (&player != localPlayer_.get()) return;
-  if (UI()) UI()->Show(Panel::HUD);
+  if (UI()) UI()->OpenHUD();
   InputManager::setIsActive(true);
 }
 
 // --- Player actions -------------------------------------------------------------------------------------
 
 void AGameSceneManager::PauseGame() {
-  if (UI() && UI()->current() == Panel::Pause) return;
-  if (UI()) UI()->Show(Panel::Pause);
+  if (UI() && UI()->isCurrent<PausePanel>()) return;
+  if (UI()) UI()->OpenPanel<PausePanel>();
   InputManager::setIsActive(false);
 }
 
+// Only a living fighter on a match still running gets its input back: the pause panel resumes on every
+// way out of it, a give-up or an end of the match among them.
 void AGameSceneManager::ResumeGame() {
-  if (UI() && UI()->current() == Panel::Pause) UI()->Show(Panel::HUD);
+  const Player* player = localPlayer_.get();
+  if (!player || !player->isAlive()) return;
+  if (UI() && (UI()->isCurrent<AResultScreenPanel>() || UI()->isCurrent<GameOverPanel>())) return;
   InputManager::setIsActive(true);
 }
 
@@ -398,8 +442,24 @@ void AGameSceneManager::ResetGame() {
   gameStartTime_ = Engine::Time::time();
 }
 
+void AGameSceneManager::DisplayGameOver() {
+  GameOverPanel* panel = UI() ? UI()->OpenRootPanel<GameOverPanel>() : nullptr;
+  const Player* player = localPlayer_.get();
+  if (!panel || !player) return;
+  const GameConfig& config = GameManager::config();
+  const auto level = static_cast<std::size_t>(GameManager::datas().coinSaverBonusLevel());
+  const auto& shares = config.game.coinsSaverBonusPercentagePerLevel;
+  const float saved = level < shares.size() ? static_cast<float>(shares[level]) / 100.0f : 0.0f;
+  panel->setCoinsNotSaved(
+      static_cast<std::int32_t>(std::lround((1.0f - saved) * static_cast<float>(player->coins()))));
+}
+
+void AGameSceneManager::OnDoubleCoinsRewardPopupClosed() {
+  UI::UISoftCurrencyUpdater::TriggerUpdate();
+}
+
 void AGameSceneManager::OnBackActionFromRootPanel() {
-  if (UI() && UI()->current() == Panel::HUD) {
+  if (UI() && UI()->isCurrent<AHUDPanel>()) {
     PauseGame();
     return;
   }
@@ -447,8 +507,8 @@ void AGameSceneManager::OnchestFull(Chest& chest) {
 
 // --- Queries --------------------------------------------------------------------------------------------
 
-AMatchScreens* AGameSceneManager::UI() const {
-  return dynamic_cast<AMatchScreens*>(m_UIManager.get());
+UI::AGameUIManager* AGameSceneManager::UI() const {
+  return dynamic_cast<UI::AGameUIManager*>(m_UIManager.get());
 }
 
 GameCamera* AGameSceneManager::camera() const {

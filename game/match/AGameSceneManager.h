@@ -28,8 +28,8 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/Wait.h"
 #include "game/core/ASceneManager.h"
-#include "game/match/AMatchScreens.h"
 #include "game/types/Identifiers.h"
+#include "game/ui/match/AGameUIManager.h"
 
 namespace Game::Entities {
 class Player;
@@ -66,7 +66,7 @@ class AGameSceneManager : public ASceneManager {
   void OnApplicationQuit() override;
 
   [[nodiscard]] GameCamera* camera() const;
-  [[nodiscard]] AMatchScreens* UI() const override;
+  [[nodiscard]] UI::AGameUIManager* UI() const override;
   [[nodiscard]] AMap* map() const;
   [[nodiscard]] Entities::Player* localPlayer() const { return localPlayer_.get(); }
   [[nodiscard]] std::vector<Entities::Player*> players() const;
@@ -87,6 +87,9 @@ class AGameSceneManager : public ASceneManager {
   void Respawn();
   void Resurect();
   void EndGame();
+  // A revive offer's screen: the game-over panel as the root, with the carried coins that would be lost.
+  void DisplayGameOver();
+  void OnDoubleCoinsRewardPopupClosed();
   [[nodiscard]] Entities::Props::Chest* GetNearestChest(glm::vec2 position) const;
   void ResetChests(const Entities::Props::Chest* lastFullChest);
   void SetSoundActive(bool isActive);
@@ -107,6 +110,7 @@ class AGameSceneManager : public ASceneManager {
 
  private:
   void HookEvents();
+  void HookGameOverPanel();
   void LeaveWithBankedCoins();
   void UnHookEvents();
   void OnMapLoadedInternal(AMap& map);

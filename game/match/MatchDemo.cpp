@@ -20,6 +20,9 @@
 #include "game/pathfinding/Nav.h"
 #include "game/pathfinding/NavNode.h"
 #include "game/types/MathHelper.h"
+#include "game/ui/match/AGameUIManager.h"
+#include "game/ui/match/AHUDPanel.h"
+#include "game/ui/match/AResultScreenPanel.h"
 
 namespace Game {
 
@@ -82,8 +85,11 @@ void MatchDemo::Update() {
   ++frames_;
   AGameSceneManager* match = m_sceneManager.get();
   if (!match || !match->UI()) return;
-  if (match->UI()->current() == AMatchScreens::Panel::Result) {
-    if (retryAsked_) return;
+  if (match->UI()->isCurrent<UI::AResultScreenPanel>()) {
+    // A crate from the bonus gauge is put aside; the retry button comes once the gauge is done.
+    if (match->UI()->activePopup()) match->UI()->CloseActivePopup(true);
+    auto* result = match->UI()->GetPanel<UI::AResultScreenPanel>();
+    if (retryAsked_ || !result || !result->allTasksComplete()) return;
     retryAsked_ = true;
     const Player* player = match->localPlayer();
     if (player) {
@@ -96,13 +102,13 @@ void MatchDemo::Update() {
       Finish();
       return;
     }
-    match->Respawn();
+    result->OnRetryButtonPressed();
     matchStart_ = Engine::Time::time();
     return;
   }
   retryAsked_ = false;
   const float matchSeconds = GameManager::launch().demoMatchSeconds;
-  if (matchSeconds > 0.0f && match->UI()->current() == AMatchScreens::Panel::HUD &&
+  if (matchSeconds > 0.0f && match->UI()->isCurrent<UI::AHUDPanel>() &&
       Engine::Time::time() - matchStart_ >= matchSeconds) {
     match->GiveUp();
     return;

@@ -10,6 +10,8 @@
 #include "game/entities/Player.h"
 #include "game/match/AMap.h"
 #include "game/match/GameCamera.h"
+#include "game/ui/match/AResultScreenPanel.h"
+#include "game/ui/match/NormalModeUIManager.h"
 
 namespace Game {
 
@@ -83,10 +85,8 @@ void NormalModeSceneManager::DisplayResultScreen() {
   // The match end has already credited the banked coins; the share moved now is credited on its own.
   player->ComputeEndGameSavedCoins();
   CreditBankedCoins();
-  if (UI()) {
-    UI()->ShowResult(*player);
-    UI()->Show(AMatchScreens::Panel::Result);
-  }
+  if (UI())
+    if (auto* result = UI()->OpenRootPanel<UI::AResultScreenPanel>()) result->Configure(*player);
   AnalyticsManager::NewDesignEvent("Game:Normal:End:GameTime",
                                    static_cast<float>(Engine::Time::time() - gameStartTime()));
   AnalyticsManager::NewDesignEvent("Game:Normal:End:Score", static_cast<float>(player->score()));
@@ -94,6 +94,10 @@ void NormalModeSceneManager::DisplayResultScreen() {
   AnalyticsManager::NewDesignEvent("Game:Normal:End:LostCoins", static_cast<float>(player->coins()));
   AnalyticsManager::NewDesignEvent("Game:Normal:End:Kills", static_cast<float>(player->killCount()));
   AnalyticsManager::NewDesignEvent("Game:Normal:End:MobKills", static_cast<float>(player->mobKillCount()));
+}
+
+UI::NormalModeUIManager* NormalModeSceneManager::UI() const {
+  return dynamic_cast<UI::NormalModeUIManager*>(m_UIManager.get());
 }
 
 }  // namespace Game

@@ -11,6 +11,7 @@
 // banked coins (ComputeEndGameSavedCoins); the controller credits that share to the soft currency as well
 // (so the bought upgrade pays), shows the result and reports the end-of-match figures.
 #include "game/match/AGameSceneManager.h"
+#include "game/ui/match/NormalModeUIManager.h"
 
 namespace Game {
 
@@ -26,6 +27,8 @@ class NormalModeSceneManager : public AGameSceneManager {
   // replaced at once when below the cap (49 %).
   [[nodiscard]] static bool RevivesDeadBot(std::int32_t draw) { return draw > 90; }
   [[nodiscard]] static bool ReplacesDeadBot(std::int32_t draw) { return draw > 50; }
+
+  [[nodiscard]] UI::NormalModeUIManager* UI() const override;
 
  protected:
   void SetupGame() override;

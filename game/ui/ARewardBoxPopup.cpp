@@ -29,15 +29,12 @@ namespace {
 
 using Types::UnlockableKind;
 
+using Widgets::Fire;
 using Widgets::LoadSprite;
 using Widgets::SetSprite;
 using Widgets::SetText;
 using Widgets::Show;
 using Widgets::Translate;
-
-void Fire(const Engine::Ref<Engine::Animator>& ref, std::string_view trigger) {
-  if (Engine::Animator* animator = ref.get()) animator->SetTrigger(trigger);
-}
 
 void SetLoop(const Engine::Ref<Engine::Animator>& ref, bool loop) {
   if (Engine::Animator* animator = ref.get()) animator->SetBool("loop", loop);

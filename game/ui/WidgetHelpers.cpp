@@ -1,10 +1,14 @@
 #include "game/ui/WidgetHelpers.h"
 
+#include <vector>
+
+#include "engine/animation/Animator.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameAssets.h"
 #include "game/core/GameManager.h"
 
 namespace Game::UI::Widgets {
@@ -25,6 +29,17 @@ void SetText(const Engine::Ref<Engine::UI::Text>& ref, const std::string& text) 
 
 void SetSprite(const Engine::Ref<Engine::UI::Image>& ref, const std::string& path) {
   if (Engine::UI::Image* image = ref.get()) image->setSprite(LoadSprite(path));
+}
+
+void SetRankIcon(const Engine::Ref<Engine::UI::Image>& ref, std::int32_t level) {
+  if (!GameManager::isInitialized()) return;
+  const std::vector<std::string>& icons = GameManager::assets().ranksIcons;
+  if (level >= 0 && static_cast<std::size_t>(level) < icons.size())
+    SetSprite(ref, icons[static_cast<std::size_t>(level)]);
+}
+
+void Fire(const Engine::Ref<Engine::Animator>& ref, std::string_view trigger) {
+  if (Engine::Animator* animator = ref.get()) animator->SetTrigger(trigger);
 }
 
 }  // namespace Game::UI::Widgets

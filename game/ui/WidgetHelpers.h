@@ -2,15 +2,18 @@
 // Game::UI::Widgets: the small null-safe steps every screen repeats on its optional scene references
 // (show or hide, put a text, put a sprite by asset path, translate a term). A missing reference is
 // skipped: layouts may leave pieces out.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 namespace Engine {
+class Animator;
 class Sprite;
-}
+}  // namespace Engine
 namespace Engine::UI {
 class Image;
 class Text;
@@ -24,6 +27,9 @@ namespace Game::UI::Widgets {
 [[nodiscard]] std::shared_ptr<const Engine::Sprite> LoadSprite(const std::string& path);
 void SetText(const Engine::Ref<Engine::UI::Text>& ref, const std::string& text);
 void SetSprite(const Engine::Ref<Engine::UI::Image>& ref, const std::string& path);
+// The catalogue's rank icon of a level; a level without one leaves the picture as it is.
+void SetRankIcon(const Engine::Ref<Engine::UI::Image>& ref, std::int32_t level);
+void Fire(const Engine::Ref<Engine::Animator>& ref, std::string_view trigger);
 
 template <typename T>
 void Show(const Engine::Ref<T>& ref, bool shown) {

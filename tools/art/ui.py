@@ -104,6 +104,12 @@ def hud(w):
                                              poly(star_points(332, 48, 20, 9, 5), "#ffffff", OUTLINE, 2)])
     save("weapon_slot", 160, 96, lambda s: [rect(4, 4, 152, 88, s.linear("#3b3352", "#241f33"), OUTLINE, 3, rx=20)])
     save("powerup_entry", 192, 48, lambda s: [rect(2, 2, 188, 44, s.linear("#3b3352", "#241f33"), OUTLINE, 3, rx=22)])
+    # A landed shot: four ticks around the crosshair's centre.
+    save("hit_marker", 48, 48, lambda s: [path("M8 8 L18 18 M40 8 L30 18 M8 40 L18 30 M40 40 L30 30", None, OUTLINE, 8),
+                                          path("M8 8 L18 18 M40 8 L30 18 M8 40 L18 30 M40 40 L30 30", None, "#ffffff", 4)])
+    # A hit taken: a red edge around the screen (drawn nine-sliced, so the middle stays clear).
+    save("hurt_flash", 128, 128, lambda s: [rect(10, 10, 108, 108, None, "#f0445a", 20, rx=10, opacity=0.6),
+                                            rect(26, 26, 76, 76, None, "#d55e00", 8, rx=8, opacity=0.3)])
 
 
 def sticks(w):

@@ -1,24 +1,64 @@
 #pragma once
-// Game::Entities::Components::PlayerUI: what a fighter shows above its head (name, life bar, rank, coins,
-// shield). Stand-in until the in-match HUD draws it: it keeps the values the fighter hands it, so the HUD
-// step only adds the drawing.
+// Game::Entities::Components::PlayerUI: the small display floating over a fighter (its canvas lives in the
+// fighter template's "UI" object and follows the fighter): the life bar always, the nickname in upper case
+// for a bot, the carried coins for the local fighter, the rank icon of the fighter's level. The fighter
+// drives it through the setters; each keeps its value for the queries. "LevelUp" (a level above 0) and
+// "CoinUp" fire on m_animator.
 #include <cstdint>
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/TypeBuilder.h"
+
+namespace Engine {
+class Animator;
+}
+namespace Engine::UI {
+class Image;
+class Text;
+}  // namespace Engine::UI
+namespace Game::UI {
+class UIPlayerCoins;
+class UIPlayerLifeBar;
+}  // namespace Game::UI
 
 namespace Game::Entities::Components {
 
 class PlayerUI : public Engine::Behaviour {
  public:
-  bool isLocalPlayer = false;
-  std::string nickanme;
-  std::int32_t health = 0;
-  std::int32_t maxHealth = 0;
-  std::int32_t coins = 0;
-  std::int32_t rank = 0;
-  bool shielded = false;
+  Engine::Ref<Engine::UI::Text> m_nickname;
+  Engine::Ref<Game::UI::UIPlayerLifeBar> m_lifeBar;
+  Engine::Ref<Engine::UI::Image> m_rank;
+  Engine::Ref<Game::UI::UIPlayerCoins> m_coins;
+  Engine::Ref<Engine::Animator> m_animator;
+
+  static void Describe(Engine::TypeBuilder<PlayerUI>& type);
+
+  void setIsLocalPlayer(bool value);
+  void setNickanme(const std::string& value);
+  void setMaxHealth(std::int32_t value);
+  void setHealth(std::int32_t value);
+  void setRank(std::int32_t level);
+  void setCoins(std::int32_t value);
+  void setShielded(bool value);
+
+  [[nodiscard]] bool isLocalPlayer() const { return isLocalPlayer_; }
+  [[nodiscard]] const std::string& nickanme() const { return nickanme_; }
+  [[nodiscard]] std::int32_t maxHealth() const { return maxHealth_; }
+  [[nodiscard]] std::int32_t health() const { return health_; }
+  [[nodiscard]] std::int32_t rank() const { return rank_; }
+  [[nodiscard]] std::int32_t coins() const { return coins_; }
+  [[nodiscard]] bool shielded() const { return shielded_; }
+
+ private:
+  bool isLocalPlayer_ = false;
+  std::string nickanme_;
+  std::int32_t maxHealth_ = 0;
+  std::int32_t health_ = 0;
+  std::int32_t rank_ = 0;
+  std::int32_t coins_ = 0;
+  bool shielded_ = false;
 };
 
 }  // namespace Game::Entities::Components

@@ -124,6 +124,13 @@ TEST_F(Config, EveryWeaponHasALevelForEveryFighterLevel) {
       << GameConfigValidator::Check(config, assets);
 }
 
+// The screens show the rank icon of every level a fighter reaches.
+TEST_F(Config, EveryFighterLevelHasARankIcon) {
+  assets.ranksIcons.resize(static_cast<std::size_t>(config.game.playerMaxLevel));
+  EXPECT_TRUE(GameConfigValidator::Check(config, assets).starts_with("ranksIcons:"))
+      << GameConfigValidator::Check(config, assets);
+}
+
 // Tables no drop uses are still read, so a remote record naming them is not refused.
 TEST_F(Config, RemoteLootRecordMayNameTheTutorialAndPlayerTables) {
   std::string error;

@@ -47,7 +47,7 @@ TEST_F(PlayerTest, IntegerHitsSubtractTheTruncatedDifferenceWhateverItsSign) {
     player.setDamagesReduction(c.reduction);
     EXPECT_EQ(player.TakeDamages(c.hit), c.expectedHealth == 0) << c.hit << " - " << c.reduction;
     EXPECT_EQ(player.health(), c.expectedHealth) << c.hit << " - " << c.reduction;
-    EXPECT_EQ(ui_->health, c.expectedHealth);
+    EXPECT_EQ(ui_->health(), c.expectedHealth);
   }
 }
 
@@ -178,7 +178,7 @@ TEST_F(PlayerTest, AScoreChangeGainsAtMostOneLevelAndNeverPassesTheMaximum) {
   EXPECT_EQ(player.scoreToReachForNextLevel(), 300);
   player.setScore(351);
   EXPECT_EQ(player.level(), 2);
-  EXPECT_EQ(ui_->rank, 2);
+  EXPECT_EQ(ui_->rank(), 2);
   for (int i = 0; i < 10; ++i) player.setScore(player.score() + 10000);
   EXPECT_EQ(player.level(), config().game.playerMaxLevel);
   EXPECT_EQ(levelEvents, config().game.playerMaxLevel);

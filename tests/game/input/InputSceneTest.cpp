@@ -13,13 +13,15 @@
 #include "game/input/MoveJoystick.h"
 #include "game/input/ShootJoystick.h"
 #include "game/input/TouchInputController.h"
-#include "game/match/AMatchScreens.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
+#include "tests/game/match/CurrentScreen.h"
 #include "tests/game/match/NormalSceneFixture.h"
 
 namespace {
 
 using Game::Input::InputManager;
+using MatchTest::CurrentScreen;
+using MatchTest::Screen;
 
 class InputSceneTest : public MatchTest::NormalSceneFixture {
  protected:
@@ -190,7 +192,7 @@ TEST_F(InputSceneTest, AClickOnThePauseButtonPausesWithoutFiring) {
   RunTo(33);
   EXPECT_EQ(InputManager::shootAxis(), glm::vec2(0.0f)) << "the press is the button's";
   RunTo(35);
-  EXPECT_EQ(match_->UI()->current(), Game::AMatchScreens::Panel::Pause);
+  EXPECT_EQ(CurrentScreen(*match_), Screen::Pause);
   match_->ResumeGame();
   RunTo(42);
   EXPECT_NE(InputManager::shootAxis(), glm::vec2(0.0f)) << "a click elsewhere still fires";
@@ -203,14 +205,14 @@ TEST_F(InputSceneTest, ReturnPressesTheFirstControlOfAPanelThatOpens) {
                        {"frame": 50, "key": "Return", "down": true}]})");
   match_->PauseGame();
   RunTo(32);
-  EXPECT_EQ(match_->UI()->current(), Game::AMatchScreens::Panel::HUD) << "Resume was selected and pressed";
+  EXPECT_EQ(CurrentScreen(*match_), Screen::HUD) << "Resume was selected and pressed";
   EXPECT_TRUE(InputManager::isActive());
   match_->GiveUp();
-  ASSERT_EQ(match_->UI()->current(), Game::AMatchScreens::Panel::Result);
+  ASSERT_EQ(CurrentScreen(*match_), Screen::Result);
   EXPECT_FALSE(match_->localPlayer()->isAlive());
   RunTo(52);
   EXPECT_TRUE(match_->localPlayer()->isAlive()) << "Retry was selected and pressed";
-  EXPECT_EQ(match_->UI()->current(), Game::AMatchScreens::Panel::HUD);
+  EXPECT_EQ(CurrentScreen(*match_), Screen::HUD);
 }
 
 }  // namespace

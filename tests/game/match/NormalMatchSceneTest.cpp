@@ -25,16 +25,17 @@
 #include "game/match/AMap.h"
 #include "game/match/ArenaB.h"
 #include "game/match/PlayerHelper.h"
-#include "game/ui/match/MatchScreensStandIn.h"
+#include "tests/game/match/CurrentScreen.h"
 #include "tests/game/match/NormalSceneFixture.h"
 
 namespace {
 
 using Game::AGameSceneManager;
-using Game::AMatchScreens;
 using Game::Entities::Player;
 using Game::Entities::Props::Chest;
 using Game::Input::InputManager;
+using MatchTest::CurrentScreen;
+using MatchTest::Screen;
 
 class NormalMatchSceneTest : public MatchTest::NormalSceneFixture {
  protected:
@@ -69,7 +70,7 @@ TEST_F(NormalMatchSceneTest, SetUpSpawnsTheBotsAtOnceAndTheFighterWithItsWeaponB
     EXPECT_NE(bot->weapon(), nullptr);
     EXPECT_FALSE(bot->nickname().empty());
   }
-  EXPECT_EQ(match_->UI()->current(), AMatchScreens::Panel::HUD);
+  EXPECT_EQ(CurrentScreen(*match_), Screen::HUD);
   EXPECT_TRUE(InputManager::isActive());
   EXPECT_FALSE(match_->chests().empty());
   // The match has its music, looping on the music group that the settings' music volume drives.
@@ -111,10 +112,10 @@ TEST_F(NormalMatchSceneTest, TheLocalDeathEndsTheMatchOnceCreditsTheBankedCoinsA
   local->TakeDamages(local->maxHealth() * 10);
   RunTo(Engine::Time::frameCount() + 2);
   EXPECT_FALSE(InputManager::isActive()) << "input goes off at game over";
-  EXPECT_EQ(match_->UI()->current(), AMatchScreens::Panel::HUD);
+  EXPECT_EQ(CurrentScreen(*match_), Screen::HUD);
   // A give-up during the delay ends the match now; the delay then credits nothing again.
   match_->GiveUp();
-  EXPECT_EQ(match_->UI()->current(), AMatchScreens::Panel::Result);
+  EXPECT_EQ(CurrentScreen(*match_), Screen::Result);
   EXPECT_EQ(datas.softCurrency(), before + 37);
   RunSeconds(Game::GameManager::config().game.gameOverDelay + 0.5f);
   EXPECT_EQ(datas.softCurrency(), before + 37);
@@ -125,7 +126,7 @@ TEST_F(NormalMatchSceneTest, TheLocalDeathEndsTheMatchOnceCreditsTheBankedCoinsA
   RunTo(Engine::Time::frameCount() + 2);
   EXPECT_TRUE(local->isAlive());
   EXPECT_EQ(local->savedCoins(), 0);
-  EXPECT_EQ(match_->UI()->current(), AMatchScreens::Panel::HUD);
+  EXPECT_EQ(CurrentScreen(*match_), Screen::HUD);
   EXPECT_TRUE(InputManager::isActive());
   EXPECT_EQ(Bots(), bots);
 
@@ -135,7 +136,7 @@ TEST_F(NormalMatchSceneTest, TheLocalDeathEndsTheMatchOnceCreditsTheBankedCoinsA
   local->SetInvincible(0.0f);
   local->TakeDamages(local->maxHealth() * 10);
   RunSeconds(Game::GameManager::config().game.gameOverDelay + 0.5f);
-  ASSERT_EQ(match_->UI()->current(), AMatchScreens::Panel::Result);
+  ASSERT_EQ(CurrentScreen(*match_), Screen::Result);
   EXPECT_EQ(datas.softCurrency(), std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(StoredSoftCurrency(), std::numeric_limits<std::int32_t>::max());
 }
@@ -149,17 +150,17 @@ TEST_F(NormalMatchSceneTest, ARevivalDuringTheGameOverDelayKeepsTheMatchGoing) {
   match_->Resurect();
   EXPECT_TRUE(local->isAlive());
   RunSeconds(Game::GameManager::config().game.gameOverDelay + 0.5f);
-  EXPECT_EQ(match_->UI()->current(), AMatchScreens::Panel::HUD);
+  EXPECT_EQ(CurrentScreen(*match_), Screen::HUD);
   EXPECT_TRUE(InputManager::isActive());
 }
 
 TEST_F(NormalMatchSceneTest, FocusLossFreezesAndMutesUntilThePlayerActsAfterTheFocusIsBack) {
   Start(
       R"({"events": [{"frame": 30, "key": "Space", "down": true}, {"frame": 40, "key": "A", "down": true}]})");
-  auto& screens = dynamic_cast<Game::UI::MatchScreensStandIn&>(*match_->UI());
+  auto& screens = *match_->UI();
   const auto volume = [] { return Game::GameManager::mixer().GetFloat("Volume").value_or(0.0f); };
   match_->PauseGame();
-  EXPECT_EQ(match_->UI()->current(), AMatchScreens::Panel::Pause);
+  EXPECT_EQ(CurrentScreen(*match_), Screen::Pause);
   EXPECT_FALSE(InputManager::isActive());
   EXPECT_EQ(Engine::Time::timeScale(), 1.0f) << "the pause panel keeps the world running";
   match_->OnApplicationFocus(false);
@@ -177,7 +178,7 @@ TEST_F(NormalMatchSceneTest, FocusLossFreezesAndMutesUntilThePlayerActsAfterTheF
   EXPECT_EQ(volume(), 0.0f);
   EXPECT_FALSE(screens.resumePromptShown());
   EXPECT_FALSE(InputManager::isActive()) << "an open pause panel keeps the input off";
-  EXPECT_EQ(match_->UI()->current(), AMatchScreens::Panel::Pause);
+  EXPECT_EQ(CurrentScreen(*match_), Screen::Pause);
   match_->ResumeGame();
   EXPECT_TRUE(InputManager::isActive());
 }
@@ -258,11 +259,11 @@ TEST(MatchStartTest, TheHudAndTheSticksWaitForTheArena) {
     if (!match->map()) {
       sawTheWait = true;
       EXPECT_FALSE(InputManager::isActive()) << "frame " << Engine::Time::frameCount();
-      EXPECT_EQ(match->UI()->current(), AMatchScreens::Panel::None);
+      EXPECT_EQ(CurrentScreen(*match), Screen::None);
       continue;
     }
     EXPECT_TRUE(InputManager::isActive());
-    EXPECT_EQ(match->UI()->current(), AMatchScreens::Panel::HUD);
+    EXPECT_EQ(CurrentScreen(*match), Screen::HUD);
   }
   EXPECT_TRUE(sawTheWait) << "the arena loads on a later frame than the match";
 }

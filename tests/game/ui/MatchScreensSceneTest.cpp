@@ -3,19 +3,18 @@
 // reach of keys, and the result panel after giving up.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/input/InputManager.h"
 #include "game/ui/PushButton.h"
 #include "game/ui/match/GiveUpPopup.h"
-#include "game/ui/match/MatchScreensStandIn.h"
-#include "game/ui/match/PausePanelStandIn.h"
-#include "game/ui/match/ResultPanelStandIn.h"
+#include "game/ui/match/NormalModeResultScreenPanel.h"
+#include "tests/game/match/CurrentScreen.h"
 #include "tests/game/match/NormalSceneFixture.h"
 
 namespace MatchTest {
 namespace {
 
-using Game::AMatchScreens;
 using Game::Input::InputManager;
 
 std::string Press(int frame, const char* key) {
@@ -33,22 +32,22 @@ TEST_F(MatchScreensSceneTest, PauseGiveUpAndResultThroughKeysAndPad) {
                                                  {110, "RightArrow"},   {112, "Return"}};
   for (const auto& [frame, key] : presses) events += (events.empty() ? "" : ", ") + Press(frame, key);
   Start(R"({"events": [)" + events + "]}");
-  auto* screens = dynamic_cast<Game::UI::MatchScreensStandIn*>(match_->UI());
+  auto* screens = match_->UI();
   ASSERT_NE(screens, nullptr);
-  const auto current = [&] { return match_->UI()->current(); };
+  const auto current = [&] { return CurrentScreen(*match_); };
 
   RunTo(25);
-  EXPECT_EQ(current(), AMatchScreens::Panel::HUD) << "Return on the HUD presses nothing";
+  EXPECT_EQ(current(), Screen::HUD) << "Return on the HUD presses nothing";
   EXPECT_EQ(Engine::UI::UiSystem::Get().eventSystem().selected(), nullptr);
   RunTo(33);
-  EXPECT_EQ(current(), AMatchScreens::Panel::Pause) << "one Escape pauses, and only pauses";
+  EXPECT_EQ(current(), Screen::Pause) << "one Escape pauses, and only pauses";
   EXPECT_FALSE(InputManager::isActive());
   EXPECT_EQ(screens->previousPanels().size(), 1u);
   RunTo(43);
-  EXPECT_EQ(current(), AMatchScreens::Panel::HUD) << "back from the pause panel returns to the HUD";
+  EXPECT_EQ(current(), Screen::HUD) << "back from the pause panel returns to the HUD";
   EXPECT_TRUE(InputManager::isActive());
   RunTo(53);
-  EXPECT_EQ(current(), AMatchScreens::Panel::Pause) << "a pad's Start pauses";
+  EXPECT_EQ(current(), Screen::Pause) << "a pad's Start pauses";
 
   RunTo(70);
   auto* popup = screens->GetPopup<Game::UI::GiveUpPopup>();
@@ -58,17 +57,18 @@ TEST_F(MatchScreensSceneTest, PauseGiveUpAndResultThroughKeysAndPad) {
       << "the question opens on its harmless answer";
   RunTo(85);
   EXPECT_EQ(screens->activePopup(), nullptr) << "back closes the question";
-  EXPECT_EQ(current(), AMatchScreens::Panel::Pause) << "and does nothing more";
+  EXPECT_EQ(current(), Screen::Pause) << "and does nothing more";
   RunTo(97);
   EXPECT_FALSE(popup->gameObject().activeSelf()) << "the hide animation ended";
   RunTo(105);
   EXPECT_EQ(screens->activePopup(), popup);
   RunTo(116);
-  EXPECT_EQ(current(), AMatchScreens::Panel::Result) << "yes gives the match up";
-  auto* result = screens->GetPanel<Game::UI::ResultPanelStandIn>();
+  EXPECT_EQ(current(), Screen::Result) << "yes gives the match up";
+  auto* result =
+      dynamic_cast<Game::UI::NormalModeResultScreenPanel*>(screens->GetPanel<Game::UI::AResultScreenPanel>());
   ASSERT_NE(result, nullptr);
   EXPECT_TRUE(result->gameObject().activeSelf());
-  EXPECT_NE(result->text().find("Match over"), std::string::npos) << result->text();
+  EXPECT_EQ(result->m_scoreValueText->text(), std::to_string(match_->localPlayer()->score()));
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ void Bullet::OnContact(const HitTarget& target) {
 
 void Bullet::OnTriggerEnterTarget(ADamageable& target, std::int32_t damages) {
   const float dealt = owner_.DamageAgainst(target, static_cast<float>(damages));
+  if (target.canTakeDamages()) owner_.ReportHit();
   if (!target.TakeDamages(static_cast<std::int32_t>(std::trunc(dealt)))) return;
   if (target.yieldsStolenHealth()) OnDamage(dealt);
   owner_.CreditKill(target);

@@ -42,6 +42,10 @@ void ShotOwner::StealHealth(float damages) const {
   if (owner && owner->vampirismeRatio() > 0.0f) owner->AddStoleHealth(damages);
 }
 
+void ShotOwner::ReportHit() const {
+  if (Player* owner = player_.get()) owner->onShotLanded.Raise();
+}
+
 void ShotOwner::CreditKill(const ADamageable& victim) const {
   if (Player* owner = player_.get()) victim.CreditKillTo(*owner);
 }

@@ -37,6 +37,8 @@ class ShotOwner {
 
   // Health returned to a vampiric owner for `damages` dealt.
   void StealHealth(float damages) const;
+  // Tells the owner its shot landed (its HUD shows a hit marker).
+  void ReportHit() const;
   // The owner's reward for killing or breaking `victim`.
   void CreditKill(const ADamageable& victim) const;
 

@@ -23,10 +23,13 @@ class BulletTest : public WeaponFixture {};
 TEST_F(BulletTest, AShotPassesThroughItsOwnerAndHitsTheNextFighterAlike) {
   Player& shooter = Fighter({0.0f, 0.0f});
   Player& target = Fighter({3.0f, 0.0f});
+  int landed = 0;
+  auto token = shooter.onShotLanded.Subscribe([&] { ++landed; });
   Fire("Bullet", shooter, {-1.0f, 0.0f}, {1.0f, 0.0f}, 10.0f, 15, 10.0f);
   Run(0.6f);
   EXPECT_EQ(shooter.health(), shooter.maxHealth());
   EXPECT_EQ(target.health(), target.maxHealth() - 15);
+  EXPECT_EQ(landed, 1) << "the shooter hears of its hit once";
   EXPECT_TRUE(Bullets().empty());
 }
 
