@@ -1,6 +1,7 @@
 #include "game/match/NormalModeSceneManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -11,6 +12,7 @@
 #include "game/match/AMap.h"
 #include "game/match/GameCamera.h"
 #include "game/ui/match/AResultScreenPanel.h"
+#include "game/ui/match/NormalModeHUDPanel.h"
 #include "game/ui/match/NormalModeUIManager.h"
 
 namespace Game {
@@ -52,9 +54,9 @@ void NormalModeSceneManager::OnLocalPlayerSetup(Entities::Player& /*player*/) {
 Engine::Routine NormalModeSceneManager::CheckNearestChest() {
   const Engine::Wait::Seconds period(kChestCheckPeriod);
   while (true) {
-    if (UI()) {
+    if (UI::NormalModeHUDPanel* hud = UI() ? UI()->HUD() : nullptr) {
       const Entities::Player* player = localPlayer();
-      UI()->SetChestLocalizatorTarget(player ? GetNearestChest(player->position()) : nullptr);
+      hud->SetChestLocalizatorTarget(player ? GetNearestChest(player->position()) : nullptr);
     }
     co_await period;
   }
@@ -87,13 +89,18 @@ void NormalModeSceneManager::DisplayResultScreen() {
   CreditBankedCoins();
   if (UI())
     if (auto* result = UI()->OpenRootPanel<UI::AResultScreenPanel>()) result->Configure(*player);
-  AnalyticsManager::NewDesignEvent("Game:Normal:End:GameTime",
+  AnalyticsManager::NewDesignEvent(std::string(endEventPrefix()) + "GameTime",
                                    static_cast<float>(Engine::Time::time() - gameStartTime()));
-  AnalyticsManager::NewDesignEvent("Game:Normal:End:Score", static_cast<float>(player->score()));
-  AnalyticsManager::NewDesignEvent("Game:Normal:End:SavedCoins", static_cast<float>(player->savedCoins()));
-  AnalyticsManager::NewDesignEvent("Game:Normal:End:LostCoins", static_cast<float>(player->coins()));
-  AnalyticsManager::NewDesignEvent("Game:Normal:End:Kills", static_cast<float>(player->killCount()));
-  AnalyticsManager::NewDesignEvent("Game:Normal:End:MobKills", static_cast<float>(player->mobKillCount()));
+  AnalyticsManager::NewDesignEvent(std::string(endEventPrefix()) + "Score",
+                                   static_cast<float>(player->score()));
+  AnalyticsManager::NewDesignEvent(std::string(endEventPrefix()) + "SavedCoins",
+                                   static_cast<float>(player->savedCoins()));
+  AnalyticsManager::NewDesignEvent(std::string(endEventPrefix()) + "LostCoins",
+                                   static_cast<float>(player->coins()));
+  AnalyticsManager::NewDesignEvent(std::string(endEventPrefix()) + "Kills",
+                                   static_cast<float>(player->killCount()));
+  AnalyticsManager::NewDesignEvent(std::string(endEventPrefix()) + "MobKills",
+                                   static_cast<float>(player->mobKillCount()));
 }
 
 UI::NormalModeUIManager* NormalModeSceneManager::UI() const {

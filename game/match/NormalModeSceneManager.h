@@ -36,6 +36,8 @@ class NormalModeSceneManager : public AGameSceneManager {
   void OnBotPlayerSetup(Entities::Player& /*player*/) override {}
   void OnBotEnd(Entities::Player& player) override;
   void DisplayResultScreen() override;
+  // The end-of-match figures are reported under this name ("Game:Normal:End:GameTime", ...).
+  [[nodiscard]] virtual const char* endEventPrefix() const { return "Game:Normal:End:"; }
   // Routines a derived match may start from its own set-up.
   Engine::Routine CheckBots();
   Engine::Routine CheckNearestChest();

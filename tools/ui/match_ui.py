@@ -16,6 +16,7 @@ import pathlib
 ROOT = pathlib.Path(__file__).resolve().parents[2] / "assets"
 NORMAL = ROOT / "scenes" / "Normal.json"
 CRATE_POPUP = ROOT / "templates" / "ui" / "CrateRewardPopup.json"
+TUTORIAL = ROOT / "scenes" / "NormalTutorial.json"
 FIGHTER = ROOT / "templates" / "fighters" / "Player.json"
 MATCH_UI = 20
 SCENE_MANAGER = 8
@@ -450,8 +451,79 @@ def normal_scene(scene):
     return scene
 
 
+# --- The tutorial scene ---------------------------------------------------------------------------------------
+
+MATCH_DEMO = 21
+COLLECTIBLES = 4
+PAUSE_PANEL = 300
+# Beside the arena's tutorial spawn (world units; waypoints of ArenaA, so the floor there is open).
+TUTORIAL_WEAPONS = [(4.0, -1.25), (-4.0, 0.75), (0.0, 4.75)]
+
+
+def tutorial_overlay(tree):
+    """The message line, the tap-to-continue area and the three hints, over the HUD and under the pause screen."""
+    panel = 700
+    tree.add(panel, "NormalModeTutorialPanel", MATCH_UI, stretch(),
+             component("NormalModeTutorialPanel", m_nextHitbox=ref(710), m_message=ref(702), m_moveTuto=ref(720),
+                       m_shootTuto=ref(730), m_bankTuto=ref(740), m_moveTutoWebgl=ref(723)))
+    tree.add(701, "MessageBox", panel, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -150), (940, 100)),
+             image("sprites/ui/panels/panel_dark.svg", sliced=True))
+    tree.add(702, "Message", 701, stretch(24, 10, 24, 10), text(30, color="#FFFFFF"))
+    # The whole screen below the HUD's top row continues, so a tap anywhere does; the pause button stays free.
+    tree.add(710, "NextHitbox", panel, stretch(0, 0, 0, 110), image(color="#00000001", taps=True),
+             component("PushButton", m_colors=BUTTON_COLORS, m_transition="None"))
+    tree.add(711, "Tap", 710, rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 150), (96, 96)),
+             image("sprites/ui/tutorial/hint_tap.svg"))
+    tree.add(712, "Prompt", 710, rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 90), (760, 48)), text(26, color=GOLD),
+             localized("TUTO_TAP_TO_CONTINUE"))
+    # The hints point down at the half of the screen whose stick they name.
+    tree.add(720, "MoveTuto", panel, rect((0.25, 0), (0.25, 0), (0.5, 0), (0, 170), (240, 240)), active=False)
+    tree.add(721, "Stick", 720, rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 0), (150, 150)),
+             image("sprites/ui/sticks/move_base.svg"))
+    tree.add(722, "Arrow", 720, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, 0), (64, 86)),
+             image("sprites/ui/tutorial/hint_arrow.svg"))
+    tree.add(723, "Keys", 720, rect((0.5, 0), (0.5, 0), (0.5, 1), (0, -6), (320, 40)),
+             text(24, color="#FFFFFF", content="W A S D  \u2190 \u2191 \u2192 \u2193"))
+    tree.add(730, "ShootTuto", panel, rect((0.75, 0), (0.75, 0), (0.5, 0), (0, 170), (240, 240)), active=False)
+    tree.add(731, "Stick", 730, rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 0), (150, 150)),
+             image("sprites/ui/sticks/aim_base.svg"))
+    tree.add(732, "Arrow", 730, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, 0), (64, 86)),
+             image("sprites/ui/tutorial/hint_arrow.svg"))
+    tree.add(733, "Keys", 730, rect((0.5, 0), (0.5, 0), (0.5, 1), (0, -6), (320, 40)),
+             text(24, color="#FFFFFF", content="I J K L"))
+    tree.add(740, "BankTuto", panel, rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, -40), (420, 180)), active=False)
+    tree.add(741, "Coin", 740, rect((0, 0.5), (0, 0.5), (0, 0.5), (20, 0), (84, 84)),
+             image("sprites/ui/currency/coin.svg"))
+    tree.add(742, "Arrow", 740, rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (-20, 0), (96, 72)),
+             image("sprites/ui/icons/play.svg"))
+    tree.add(743, "Chest", 740, rect((1, 0.5), (1, 0.5), (1, 0.5), (-10, 0), (160, 160)),
+             image("sprites/arena/chest/closed.svg"))
+
+
+def tutorial_scene(normal):
+    scene = json.loads(json.dumps(normal))
+    objects = [o for o in scene["objects"] if o["id"] != MATCH_DEMO]
+    for entry in objects:
+        for part in entry.get("components", []):
+            if part["type"] == "NormalModeSceneManager":
+                part["type"] = "NormalModeTutorialSceneManager"
+                entry["name"] = "NormalModeTutorialSceneManager"
+            if part["type"] == "NormalModeUIManager":
+                part["type"] = "NormalModeTutorialUIManager"
+                part["fields"]["m_tutorialPanel"] = ref(700)
+    overlay = Tree()
+    tutorial_overlay(overlay)
+    at = next(i for i, o in enumerate(objects) if o["id"] == PAUSE_PANEL)
+    weapons = [{"id": 750 + i, "name": "TutorialWeapon", "parent": COLLECTIBLES, "position": list(place),
+                "template": "templates/collectibles/CollectibleWeapon.json"} for i, place in enumerate(TUTORIAL_WEAPONS)]
+    scene["objects"] = objects[:at] + overlay.objects + objects[at:] + weapons
+    return scene
+
+
 def main():
-    write(NORMAL, normal_scene(json.loads(NORMAL.read_text())))
+    normal = normal_scene(json.loads(NORMAL.read_text()))
+    write(NORMAL, normal)
+    write(TUTORIAL, tutorial_scene(normal))
     write(FIGHTER, overhead(json.loads(FIGHTER.read_text())), indent=2)
     power_up_entry()
 

@@ -92,23 +92,21 @@ class Startup : public ::testing::Test {
   std::unique_ptr<Engine::Application> application;
 };
 
-TEST_F(Startup, FirstLaunchGoesFromTheStartSceneThroughTheTutorialStraightIntoAMatch) {
-  Run(5);
-  const Strings expectedStart = {"SceneManager: loaded the scene \"Init\"",
-                                 "LoadingScreen: shown",
+TEST_F(Startup, FirstLaunchGoesFromTheStartSceneIntoTheTutorialMatch) {
+  Run(120);
+  const Strings expectedStart = {"SceneManager: loaded the scene \"Init\"", "LoadingScreen: shown",
                                  "GameManager: loading scene \"NormalTutorial\"",
-                                 "SceneManager: loaded the scene \"NormalTutorial\"",
-                                 "Scene \"NormalTutorial\": placeholder ready",
-                                 "GameManager: scene \"NormalTutorial\" ready",
-                                 "LoadingScreen: hidden",
-                                 "LoadingScreen: shown",
-                                 "GameManager: loading scene \"Normal\""};
+                                 "SceneManager: loaded the scene \"NormalTutorial\""};
   Strings steps = Steps();
   // The first launch's character is drawn at random.
   std::erase_if(steps, [](const std::string& step) { return step.starts_with("Analytics: Game:GameStart"); });
   ASSERT_GE(steps.size(), expectedStart.size());
   EXPECT_EQ(Strings(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(expectedStart.size())),
             expectedStart);
+  EXPECT_NE(std::find(steps.begin(), steps.end(), "GameManager: scene \"NormalTutorial\" ready"),
+            steps.end());
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene()->name(), "NormalTutorial")
+      << "the tutorial is the match itself";
   ASSERT_TRUE(GameManager::isInitialized());
   // The time check's launch time is saved on the way to the tutorial; the character check moved nothing: the
   // default character is owned.

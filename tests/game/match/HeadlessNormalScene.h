@@ -1,8 +1,9 @@
 #pragma once
-// The real "Normal" scene opened after the start scene in a headless application (offscreen drawing, dummy
-// audio, simulated clock at 1280×720, seed 11), with a private data folder that is removed at the end.
-// Shared by the match and input scene tests and the match frame benchmark. Files given (preferences, key
-// bindings, an input script named by `script`) are placed in the data folder before the game starts.
+// The real "Normal" scene (or another match scene) opened after the start scene in a headless application
+// (offscreen drawing, dummy audio, simulated clock at 1280×720, seed 11), with a private data folder that is
+// removed at the end. Shared by the match and input scene tests and the match frame benchmark. Files given
+// (preferences, key bindings, an input script named by `script`) are placed in the data folder before the
+// game starts.
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
@@ -30,14 +31,14 @@ namespace MatchTest {
 class HeadlessNormalScene {
  public:
   HeadlessNormalScene(const std::string& folderPrefix, const std::map<std::string, std::string>& files,
-                      const std::string& script = {}) {
+                      const std::string& script = {}, const std::string& scene = "Normal") {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     data_ = std::filesystem::temp_directory_path() / (folderPrefix + std::to_string(::getpid()));
     std::filesystem::create_directories(data_);
     for (const auto& [name, contents] : files) std::ofstream(data_ / name, std::ios::binary) << contents;
     Game::GameManager::LaunchOptions launch;
-    launch.sceneAfterStart = "Normal";
+    launch.sceneAfterStart = scene;
     Game::GameManager::SetLaunchOptions(launch);
     Engine::AppOptions options;
     options.headless = true;

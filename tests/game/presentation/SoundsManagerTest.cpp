@@ -138,7 +138,9 @@ class StartSceneSounds : public ::testing::Test {
 TEST_F(StartSceneSounds, TheStartSceneKeepsOneManagerWhoseEveryClipPlays) {
   ASSERT_TRUE(SoundsManager::isInitialized());
   SoundsManager* manager = SoundsManager::singleton();
-  EXPECT_NE(Engine::SceneManager::GetActiveScene()->name(), "Init");  // the flow moved on; the manager stayed
+  // One manager for the whole run (the first launch's tutorial match loads only with every module running).
+  for (int i = 0; i < 30; ++i) application_->Step();
+  EXPECT_EQ(SoundsManager::singleton(), manager);
   ASSERT_NE(manager->audioSource(), nullptr);
   EXPECT_EQ(manager->audioSource()->outputAudioMixerGroup(), Engine::AudioMixerGroup::SFX);
   EXPECT_FALSE(manager->audioSource()->m_playOnAwake);

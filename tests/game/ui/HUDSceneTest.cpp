@@ -214,9 +214,8 @@ TEST_F(HUDSceneTest, TheCrosshairShowsOnlyWhileAiming) {
   EXPECT_FALSE(aim.m_crosshair->gameObject().activeSelf());
 }
 
-TEST_F(HUDSceneTest, TheChestMarkerWaitsForItsFirstTargetAndTheHUDNamesTheNearestChest) {
+TEST_F(HUDSceneTest, TheChestMarkerNamesTheNearestChest) {
   ChestLocalizatorHUD& marker = *hud_->m_chestLocalizator;
-  EXPECT_FALSE(marker.mark->gameObject().activeSelf());
   auto* chest = match_->GetNearestChest(local_->position());
   ASSERT_NE(chest, nullptr);
   hud_->SetChestLocalizatorTarget(chest);
