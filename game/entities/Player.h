@@ -254,6 +254,8 @@ class Player : public ADamageable {
   void setWeapon(Weapons::AWeapon* value);
   // Holds a new instance of a weapon template; a template without a weapon holds nothing new.
   void HoldNewWeapon(const Engine::AssetRef<Engine::Template>& weaponTemplate);
+  // Holds a new instance of the configured default weapon at level 0.
+  void HoldDefaultWeapon();
 
  protected:
   bool ApplyHit(std::int32_t value) override;
@@ -267,7 +269,6 @@ class Player : public ADamageable {
   void ResetCommonProperties();
   void OnDeath();
   void PlayHitSound();
-  void HoldDefaultWeapon();
   void OrientWeaponHandler(glm::vec2 inputAxis);
   void ShowHeldWeapon(Direction facing);
   void UpdateEffectiveSpeed();

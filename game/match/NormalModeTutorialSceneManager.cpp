@@ -3,7 +3,6 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
-#include "game/core/GameManager.h"
 #include "game/entities/Player.h"
 #include "game/entities/weapons/AWeapon.h"
 #include "game/input/InputManager.h"
@@ -56,7 +55,7 @@ void NormalModeTutorialSceneManager::OnLocalPlayerSetup(Player& player) {
 
 void NormalModeTutorialSceneManager::Update() {
   NormalModeSceneManager::Update();
-  if (StepDone()) GoTo(static_cast<State>(static_cast<std::int32_t>(m_tutorialState) + 1));
+  if (StepDone()) NextTutorialState();
 }
 
 // The steps that end by what the player did, checked every frame.
@@ -183,11 +182,7 @@ void NormalModeTutorialSceneManager::ComputeTutorialState() {
 void NormalModeTutorialSceneManager::GiveTutorialWeapon() {
   Player* player = localPlayer();
   if (!player) return;
-  const auto& levels = GameManager::assets()
-                           .weapons.at(static_cast<std::size_t>(GameManager::config().player.defaultWeapon))
-                           .levels;
-  if (levels.empty()) return;
-  player->HoldNewWeapon(levels.front());
+  player->HoldDefaultWeapon();  // a new instance, so its ammunition can be limited
   if (Entities::Weapons::AWeapon* weapon = player->weapon()) weapon->setMaxAmmo(kTutorialShots);
 }
 
