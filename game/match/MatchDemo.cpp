@@ -17,8 +17,8 @@
 #include "game/match/GameCamera.h"
 #include "game/match/GameEntities.h"
 #include "game/match/MatchStateHash.h"
-#include "game/pathfinding/Nav.h"
 #include "game/pathfinding/NavNode.h"
+#include "game/pathfinding/WaypointRoute.h"
 #include "game/types/MathHelper.h"
 #include "game/ui/match/AGameUIManager.h"
 #include "game/ui/match/AHUDPanel.h"
@@ -122,14 +122,14 @@ void MatchDemo::Pilot() {
   if (!player || player->isDead()) {
     Push("Horizontal", "Vertical", {0.0f, 0.0f});
     Push("Horizontal2Android", "Vertical2Android", {0.0f, 0.0f});
-    route_.reset();
+    route_.Reset();
     return;
   }
   const glm::vec2 here = player->position();
   const Player* rival = NearestRival(*player, m_aimRange);
   // Like a player: bank what is carried, pick up what lies near, go for a rival in sight, else roam.
-  if (frames_ % kReplanFrames == 0 || !route_) PlanRoute(*player, rival);
-  Push("Horizontal", "Vertical", Heading(here));
+  if (frames_ % kReplanFrames == 0 || !route_.planned()) PlanRoute(*player, rival);
+  Push("Horizontal", "Vertical", route_.Heading(here));
   std::optional<glm::vec2> aim =
       rival ? std::optional<glm::vec2>(rival->position()) : NearestBug(here, m_aimRange);
   Push("Horizontal2Android", "Vertical2Android",
@@ -157,28 +157,14 @@ void MatchDemo::PlanRoute(const Player& player, const Player* rival) {
       goal = chest->transform().position();
   if (!goal) goal = NearestPickup(here);
   if (!goal && rival) goal = rival->position();
-  const Pathfinding::NavNode* start = NearestNode(here);
+  const Pathfinding::NavNode* start = Pathfinding::WaypointRoute::NearestNode(here);
   if (!goal) {
     // Roam: on to a neighbour of the node the fighter is at.
     const Pathfinding::NavNode* next = start ? start->GetRandomNext() : nullptr;
     if (!next) return;
     goal = next->position();
   }
-  goal_ = *goal;
-  route_ = Pathfinding::Nav::FindPath(start, NearestNode(*goal));
-  SkipWaypointBehind(here);
-}
-
-// Half-way between two waypoints the nearest one may lie behind: turning back to it at every re-plan would
-// leave the fighter pacing between the two.
-void MatchDemo::SkipWaypointBehind(glm::vec2 here) {
-  if (!route_ || route_->nodes().size() < 2) return;
-  const auto& nodes = route_->nodes();
-  const Pathfinding::NavNode* first = nodes.back().get();
-  const Pathfinding::NavNode* second = nodes[nodes.size() - 2].get();
-  if (!first || !second) return;
-  if (glm::distance(here, second->position()) < glm::distance(first->position(), second->position()))
-    route_->GetNext();
+  route_.Plan(here, *goal);
 }
 
 std::optional<glm::vec2> MatchDemo::NearestPickup(glm::vec2 here) const {
@@ -208,33 +194,6 @@ std::optional<glm::vec2> MatchDemo::NearestBug(glm::vec2 here, float range) {
     nearest = bug->position();
   }
   return nearest;
-}
-
-const Pathfinding::NavNode* MatchDemo::NearestNode(glm::vec2 position) {
-  const Pathfinding::NavNode* nearest = nullptr;
-  float best = 0.0f;
-  for (const auto& entry : Pathfinding::Nav::nodes()) {
-    const Pathfinding::NavNode* node = entry.get();
-    if (!node) continue;
-    const float distance = glm::distance(position, node->position());
-    if (nearest && distance >= best) continue;
-    nearest = node;
-    best = distance;
-  }
-  return nearest;
-}
-
-// Along the route's waypoints, then straight to the goal from the last one.
-glm::vec2 MatchDemo::Heading(glm::vec2 here) {
-  while (route_ && !route_->isCompleted()) {
-    const Pathfinding::NavNode* next = route_->current();
-    if (next && glm::distance(here, next->position()) > next->radius() * 0.5f) {
-      return glm::normalize(next->position() - here);
-    }
-    route_->GetNext();
-  }
-  const glm::vec2 way = goal_ - here;
-  return glm::length(way) > 0.3f ? glm::normalize(way) : glm::vec2(0.0f);
 }
 
 void MatchDemo::Finish() {

@@ -24,13 +24,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeBuilder.h"
 #include "game/match/DemoFigures.h"
-#include "game/pathfinding/Path.h"
+#include "game/pathfinding/WaypointRoute.h"
 
 namespace Game::Entities {
 class Player;
-}
-namespace Game::Pathfinding {
-class NavNode;
 }
 
 namespace Game {
@@ -58,19 +55,15 @@ class MatchDemo : public Engine::Behaviour {
   void Pilot();
   [[nodiscard]] const Entities::Player* NearestRival(const Entities::Player& player, float range) const;
   void PlanRoute(const Entities::Player& player, const Entities::Player* rival);
-  void SkipWaypointBehind(glm::vec2 here);
   [[nodiscard]] std::optional<glm::vec2> NearestPickup(glm::vec2 here) const;
   // The nearest bug within `range`, as a player shoots what bites it.
   [[nodiscard]] static std::optional<glm::vec2> NearestBug(glm::vec2 here, float range);
-  [[nodiscard]] static const Pathfinding::NavNode* NearestNode(glm::vec2 position);
-  glm::vec2 Heading(glm::vec2 here);
   void Finish();
   void PrintSummary();
   [[nodiscard]] double ProcessCpuPerFrame() const;
 
   std::vector<Engine::Subscription> subscriptions_;
-  std::optional<Pathfinding::Path> route_;
-  glm::vec2 goal_{0.0f, 0.0f};
+  Pathfinding::WaypointRoute route_;
   std::vector<double> frameCosts_;
   double lastCpu_ = -1.0;
   double firstProcessCpu_ = -1.0, lastProcessCpu_ = -1.0;
