@@ -261,6 +261,7 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
   CreateFixtures(slot);
   bodies_[static_cast<std::size_t>(body)].colliders.push_back(index);
   RefreshBodyMode(body);
+  if (!rigidbody) WakeBodiesUnder(slot.fixtures);
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
@@ -344,6 +345,23 @@ void PhysicsWorld::CreateFixtures(ColliderSlot& slot) {
       b2EdgeShape edge;
       edge.SetTwoSided(a, b);
       add(edge);
+    }
+  }
+}
+
+void PhysicsWorld::WakeBodiesUnder(const std::vector<b2Fixture*>& fixtures) {
+  struct Waker : b2QueryCallback {
+    bool ReportFixture(b2Fixture* fixture) override {
+      if (b2Body* other = fixture->GetBody(); other->GetType() == b2_dynamicBody) other->SetAwake(true);
+      return true;
+    }
+  } waker;
+  for (const b2Fixture* fixture : fixtures) {
+    const b2Shape& shape = *fixture->GetShape();
+    for (int32 child = 0; child < shape.GetChildCount(); ++child) {
+      b2AABB box;
+      shape.ComputeAABB(&box, fixture->GetBody()->GetTransform(), child);
+      b2world_.QueryAABB(&waker, box);
     }
   }
 }
@@ -572,6 +590,9 @@ void PhysicsWorld::SyncTransformsToBodies() {
     if (position == slot.lastPosition && rotation == slot.lastRotation) continue;
     slot.body->SetTransform(ToB2(position), glm::radians(rotation));
     if (slot.body->GetType() == b2_dynamicBody) slot.body->SetAwake(true);
+    if (!slot.rigidbody)
+      for (int collider : slot.colliders)
+        WakeBodiesUnder(colliders_[static_cast<std::size_t>(collider)].fixtures);
     slot.lastPosition = position;
     slot.lastRotation = rotation;
     if (slot.rigidbody) slot.rigidbody->previousPosition_ = slot.rigidbody->currentPosition_ = position;

@@ -142,6 +142,9 @@ class PhysicsWorld : private b2ContactListener, private b2ContactFilter {
   void ReleaseBodyIfUnused(int body);
   void CreateFixtures(ColliderSlot& slot);
   void DestroyFixtures(ColliderSlot& slot);
+  // Box2D updates no contact between a static body and a sleeping one, so a trigger laid on a resting
+  // body, or moved onto it, would never be met: wake the dynamic bodies under these fixtures.
+  void WakeBodiesUnder(const std::vector<b2Fixture*>& fixtures);
   void RefreshBodyMode(int body);
   void SetFastSensor(int body, bool fastSensor);
   void ApplyMass(BodySlot& slot);

@@ -29,8 +29,6 @@ void PickupMagnet::FixedUpdate() {
                                    Engine::QueryTriggers::Ignore))
       continue;
     const glm::vec2 pull = towards * m_attractionForce * step;
-    // A resting fighter's body sleeps, and a sleeping body meets no pickup brought to it.
-    if (Engine::Rigidbody2D* fighter = user->rigidbody()) fighter->WakeUp();
     if (Engine::Rigidbody2D* body = pickup->attachedRigidbody()) {
       body->AddForce(pull);
     } else {

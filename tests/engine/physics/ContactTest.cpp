@@ -119,6 +119,46 @@ TEST_F(ContactTest, RestingBodyHearsStayEveryStepWhileAsleep) {
   EXPECT_THAT(TakeLog(), ElementsAre("Chest:TriggerStay:Fighter", "Fighter:TriggerStay:Chest"));
 }
 
+// A pickup dropped at a resting fighter's feet: the fighter's body sleeps and the trigger has no body of
+// its own, yet they must meet, whichever way the trigger comes.
+TEST_F(ContactTest, ATriggerLaidEnabledOrMovedOntoASleepingBodyEntersAtTheNextStep) {
+  const std::vector<std::pair<const char*, std::function<GameObject*()>>> ways = {
+      {"laid",
+       [] {
+         return TriggerBox("Coin", {0, 0}, {1, 1});
+       }},
+      {"enabled",
+       [this] {
+         GameObject* coin = TriggerBox("Coin", {0, 0}, {1, 1});
+         coin->GetComponent<Engine::Collider2D>()->setEnabled(false);
+         Steps(1);
+         coin->GetComponent<Engine::Collider2D>()->setEnabled(true);
+         return coin;
+       }},
+      {"moved",
+       [this] {
+         GameObject* coin = TriggerBox("Coin", {5, 0}, {1, 1});
+         Steps(1);
+         coin->transform().setPosition({0, 0});
+         return coin;
+       }},
+  };
+  for (const auto& [way, bring] : ways) {
+    SCOPED_TRACE(way);
+    GameObject* fighter = Ball("Fighter", {0, 0});
+    Steps(100);
+    ASSERT_TRUE(fighter->GetComponent<Engine::Rigidbody2D>()->IsSleeping());
+    GameObject* coin = bring();
+    TakeLog();
+    Steps(1);
+    EXPECT_THAT(TakeLog(), UnorderedElementsAre("Coin:TriggerEnter:Fighter", "Fighter:TriggerEnter:Coin"));
+    Engine::Destroy(fighter);
+    Engine::Destroy(coin);
+    Steps(1);
+    TakeLog();
+  }
+}
+
 TEST_F(ContactTest, CallbacksReachTheBodyObjectOfAChildCollider) {
   GameObject* player = Make("Player", {10, 0});
   player->AddComponent<Engine::Rigidbody2D>();
