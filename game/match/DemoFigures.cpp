@@ -4,7 +4,9 @@
 #include <glm/geometric.hpp>
 #include <ostream>
 
+#include "engine/core/EnumNames.h"
 #include "game/entities/Player.h"
+#include "game/entities/collectibles/PowerUp.h"
 #include "game/entities/components/controllers/BotPlayerController.h"
 #include "game/entities/weapons/bullets/Bullet.h"
 #include "game/match/AGameSceneManager.h"
@@ -20,6 +22,9 @@ namespace {
 const Player* BotOwnerOf(const Entities::Bullets::Bullet* bullet) {
   const Player* owner = bullet ? bullet->owner().player() : nullptr;
   return owner && owner->isBot() ? owner : nullptr;
+}
+std::size_t KindSlot(const Entities::Collectibles::PowerUp* pickup) {
+  return static_cast<std::size_t>(pickup->id());
 }
 std::size_t LevelSlot(const Player& bot) {
   return static_cast<std::size_t>(std::clamp<std::int32_t>(bot.level(), 0, DemoFigures::kLevels - 1));
@@ -41,6 +46,16 @@ DemoFigures::DemoFigures() {
   subscriptions_.push_back(Player::onKillCredited.Subscribe([this](Player* killer, const Player* victim) {
     if (!killer || !killer->isBot() || !victim) return;
     std::int32_t& count = victim->isBot() ? botKillsOfBots_ : botKillsOfLocal_;
+    count = Helpers::MathHelper::SaturatingAdd(count, 1);
+  }));
+  using Entities::Collectibles::PowerUp;
+  subscriptions_.push_back(PowerUp::onPlaced.Subscribe([this](const PowerUp* pickup) {
+    std::int32_t& count = powerUpsPlaced_.at(KindSlot(pickup));
+    count = Helpers::MathHelper::SaturatingAdd(count, 1);
+  }));
+  subscriptions_.push_back(PowerUp::onTaken.Subscribe([this](const PowerUp* pickup, const Player* taker) {
+    auto& counts = taker->isBot() ? powerUpsTakenByBots_ : powerUpsTakenByLocal_;
+    std::int32_t& count = counts.at(KindSlot(pickup));
     count = Helpers::MathHelper::SaturatingAdd(count, 1);
   }));
 }
@@ -71,6 +86,11 @@ void DemoFigures::Print(std::ostream& out) const {
   }
   out << "; bot kills of bots " << botKillsOfBots_ << ", of the local fighter " << botKillsOfLocal_
       << "; longest still " << longestStill_ << " s; clumped frames " << clumpedFrames_ << "/" << frames_;
+  out << "; power-ups placed/taken by you/by bots:";
+  for (std::size_t kind = 0; kind < kPowerUpKinds; ++kind) {
+    out << (kind == 0 ? " " : ", ") << Engine::EnumToString(static_cast<Types::PowerUpId>(kind)) << " "
+        << powerUpsPlaced_[kind] << "/" << powerUpsTakenByLocal_[kind] << "/" << powerUpsTakenByBots_[kind];
+  }
 }
 
 }  // namespace Game

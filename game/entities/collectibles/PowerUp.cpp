@@ -30,6 +30,7 @@ void PowerUp::OnFirstFrame() {
     isConfigured_ = true;
   }
   ShowSprite();
+  onPlaced.Raise(this);
 }
 
 void PowerUp::Configure(Types::PowerUpId id) {
@@ -71,6 +72,7 @@ bool PowerUp::GiveTo(Player& collector) {
   PowerUps::APowerUp* fresh = getPowerUp();
   if (!fresh) return false;
   fresh->Consume(collector, LevelFor(collector));
+  onTaken.Raise(this, &collector);
   return true;
 }
 

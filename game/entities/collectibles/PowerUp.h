@@ -5,6 +5,7 @@
 // of the player's owned power-ups on its first frame. Its object carries the tag "PowerUp".
 #include <cstdint>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/entities/collectibles/ACollectible.h"
 #include "game/types/Identifiers.h"
@@ -22,6 +23,10 @@ class PowerUp : public ACollectible {
  public:
   Engine::Ref<Engine::SpriteRenderer> m_renderer;
   Types::PowerUpId m_id = Types::PowerUpId::SpeedUp;
+
+  // Every power-up pickup once it lies in the arena with its kind drawn, and once a fighter takes it.
+  static inline Engine::Event<const PowerUp*> onPlaced;
+  static inline Engine::Event<const PowerUp*, const Player*> onTaken;
 
   static void Describe(Engine::TypeBuilder<PowerUp>& type);
 
