@@ -252,8 +252,9 @@ def effects(w):
         marks = {"SpeedUp": 3, "FireRateUp": 6, "PickupMagnet": 4, "Shield": 8, "PickupMultiplier": 2,
                  "InfiniteAmmo": 5, "Vampirisme": 7}[name]
         save(f"aura_{name}", 128, 64, lambda s, colour=colour, marks=marks: [
-            ellipse(64, 32, 58, 26, colour, None, opacity=0.25), ellipse(64, 32, 58, 26, None, colour, 5),
-            ellipse(64, 32, 58, 26, None, OUTLINE, 1.2)] +
+            ellipse(64, 32, 58, 26, s.radial(lighter(colour, 0.5), colour, "50%", "50%", "50%"), None,
+                    opacity=0.45), ellipse(64, 32, 58, 26, None, colour, 7),
+            ellipse(64, 32, 58, 26, None, OUTLINE, 1.5), ellipse(64, 32, 51, 22, None, "#ffffff", 1.5, opacity=0.8)] +
             [circle(64 + 58 * math.cos(6.283 * k / marks), 32 + 26 * math.sin(6.283 * k / marks),
                     4.5, "#ffffff", OUTLINE, 1.5) for k in range(marks)])
     save("spawn_glow", 128, 192, lambda s: [ellipse(64, 160, 54, 24, s.radial("#ffffff", "#ffd60a", "50%", "50%", "50%"),

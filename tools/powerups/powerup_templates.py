@@ -17,6 +17,8 @@ sys.path.insert(0, str(ROOT.parent / "tools" / "props"))
 from prop_templates import ART_SCALE, pickup, sprite, write  # noqa: E402
 
 LEVELS = 4
+# The aura reaches well past the fighter's own ring (drawn over it), so its colour shows around the ring.
+AURA_SCALE = ART_SCALE * 1.2
 
 # Catalogue order (the power-up id); the behaviour, the aura colour (the HUD keys its entries by it) and the
 # effect values per level.
@@ -35,7 +37,7 @@ KINDS = [
 def level_template(kind, behaviour, values):
     root = {"id": 1, "name": f"{kind}PowerUp", "components": [{"type": behaviour, "fields": values}]}
     aura = sprite(2, "Aura", 1, f"sprites/effects/aura_{kind}.svg", [0, 0], 5, layer="Background")
-    aura["scale"] = [ART_SCALE * 0.8, ART_SCALE * 0.8]
+    aura["scale"] = [AURA_SCALE, AURA_SCALE]
     return {"objects": [root, aura]}
 
 
