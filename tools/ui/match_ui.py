@@ -263,12 +263,12 @@ def game_over(tree):
     tree.add(panel, "GameOverPanel", MATCH_UI, stretch(), image("sprites/ui/panels/dim.svg", sliced=True, taps=True),
              component("GameOverPanel", m_countdownSlider=ref(356), m_coinsNotSavedValueText=ref(361),
                        m_backButton=ref(364)))
-    window(tree, 351, panel, (600, 380), 352, "GAME_OVER")
-    tree.add(356, "Countdown", 351, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -100), (420, 26)),
+    window(tree, 351, panel, (600, 320), 352, "GAME_OVER")
+    tree.add(356, "Countdown", 351, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, -79), (420, 26)),
              image("sprites/ui/hud/xp_frame.svg"), gauge(358))
     tree.add(357, "FillArea", 356, stretch(6, 6, 6, 6))
     tree.add(358, "Fill", 357, stretch(), image("sprites/ui/hud/xp_fill.svg", color="#d55e00"))
-    tree.add(360, "CoinsNotSaved", 351, rect((0, 0.5), (1, 0.5), (0.5, 0.5), (0, 10), (-60, 50)))
+    tree.add(360, "CoinsNotSaved", 351, rect((0, 0.5), (1, 0.5), (0.5, 0.5), (0, -5), (-60, 50)))
     labelled(tree, 362, 360, rect((0, 0), (1, 1), (0, 0.5), (0, 0), (-130, 0)), "COINS_NOT_SAVED")
     tree.add(361, "Value", 360, rect((1, 0), (1, 1), (1, 0.5), (0, 0), (120, 0)), text(34, "MiddleRight", GOLD, "0"))
     labelled_button(tree, 364, "NoButton", 351, rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 30), (230, 64)), "NO")
