@@ -91,7 +91,7 @@ def main():
     spawners = [(name, kind, t, spawner_props(t, kind != "WaspSpawner")) for name, kind, t in [
         ("FlySpawnerNorth", "FlySpawner", (4.5, 4.5)), ("FlySpawnerSouth", "FlySpawner", (51.5, 51.5)),
         ("SpiderSpawnerEast", "SpiderSpawner", (51.5, 4.5)), ("SpiderSpawnerWest", "SpiderSpawner", (4.5, 51.5)),
-        ("WaspSpawnerCentre", "WaspSpawner", (28.0, 28.0))]]
+        ("WaspSpawnerSouth", "WaspSpawner", (28.0, 50.0))]]
 
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../assets/maps/ArenaA.json")
     kept_nodes, link_count = write_map(out, SIDE, floor, wall_data, TILE_IMAGES, [n["tile"] for n in nodes], links,

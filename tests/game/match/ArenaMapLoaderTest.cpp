@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
     Arenas, ShippedArenaTest,
     ::testing::Values(Shipped{"maps/ArenaA.json",
                               &BuildArena<Game::ArenaA>,
-                              {"Boxes/Box01", "Chests/Chest04", "Spawners/WaspSpawnerCentre"}},
+                              {"Boxes/Box01", "Chests/Chest04", "Spawners/WaspSpawnerSouth"}},
                       Shipped{"maps/ArenaB.json",
                               &BuildArena<Game::ArenaB>,
                               {"Boxes/Box04", "Chests/Chest04", "Spawners/SpiderSpawner02"}}),
