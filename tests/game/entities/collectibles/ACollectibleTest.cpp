@@ -52,6 +52,16 @@ TEST_F(ACollectibleTest, APickupCannotBeTakenInTheFrameItAppears) {
   EXPECT_FALSE(coin);
 }
 
+// A bug or a rival killed beside a fighter that stands still drops its loot onto a sleeping body.
+TEST_F(ACollectibleTest, APickupDroppedAtARestingFightersFeetIsTaken) {
+  Player& player = Fighter({0.0f, 0.0f});
+  Run(2.0f);
+  ASSERT_TRUE(player.rigidbody()->IsSleeping());
+  PlaceCoin(2, {0.0f, 0.0f});
+  Run(4 * kFrame);
+  EXPECT_EQ(player.coins(), 5);
+}
+
 TEST_F(ACollectibleTest, CoinsCountTheirValueTimesTheMultiplierAndRaiseTheEventsOnce) {
   Player& player = Fighter({0.0f, 0.0f});
   player.setPickupMultiplier(3);
