@@ -197,7 +197,9 @@ class Match {
     std::uniform_real_distribution<float> turn(0.0f, 6.2831853f);
     while (projectiles_.size() < static_cast<std::size_t>(target_.projectiles) && !players.empty()) {
       Player& owner = *players[projectiles_.size() % players.size()];
-      auto* object = Engine::Instantiate(*bullet_, nullptr, SomePlace());
+      Engine::GameObject* container = Game::GameEntities::bullets();  // where weapons put theirs
+      auto* object =
+          Engine::Instantiate(*bullet_, container ? &container->transform() : nullptr, SomePlace());
       auto* bullet = object->GetComponent<Game::Entities::Bullets::Bullet>();
       const float angle = turn(random_);
       bullet->Configure(owner, nullptr,

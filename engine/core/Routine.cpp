@@ -68,14 +68,17 @@ bool RoutineScheduler::StartChild(Routine::Handle parent, Routine child) {
 bool RoutineScheduler::Step(Entry& entryAtStart) {
   const std::uint64_t id = entryAtStart.id;
   Routine::Handle handle = entryAtStart.handle;
+  // Entries are only erased between passes, so the index holds while the routine runs, though the
+  // entry itself may move (others started).
+  const auto index = static_cast<std::size_t>(&entryAtStart - entries_.data());
   stack_.push_back(id);
   ++depth_;
   handle.resume();
   --depth_;
   stack_.pop_back();
-  // The entry may have moved while the routine ran (others started).
-  Entry* entry = Find(id);
-  if (!entry) return false;
+  if (index >= entries_.size()) return false;  // cleared while it ran
+  Entry* entry = &entries_[index];
+  if (!entry->handle || entry->id != id) return false;
   if (entry->stopped || handle.promise().finished) {
     const bool finished = handle.promise().finished && !entry->stopped;
     const Routine::Handle parent = handle.promise().parent;

@@ -485,7 +485,10 @@ PhysicsWorld::Pair* PhysicsWorld::FindPair(int a, int b) {
 
 PhysicsWorld::Pair& PhysicsWorld::AddPair(int a, int b, PairSource source) {
   if (a > b) std::swap(a, b);
-  pairIndex_[PairKey(a, b)] = pairs_.size();
+  const std::size_t index = pairs_.size();
+  pairIndex_[PairKey(a, b)] = index;
+  colliders_[static_cast<std::size_t>(a)].pairs.push_back(index);
+  colliders_[static_cast<std::size_t>(b)].pairs.push_back(index);
   Pair& pair = pairs_.emplace_back();
   pair.a = a;
   pair.b = b;
@@ -512,11 +515,14 @@ void PhysicsWorld::EndPairsOf(int collider) {
     return true;
   });
   std::vector<std::pair<int, int>> ended;
-  for (Pair& pair : pairs_) {
+  std::vector<std::size_t>& mine = colliders_[static_cast<std::size_t>(collider)].pairs;
+  for (const std::size_t index : mine) {
+    Pair& pair = pairs_[index];
     if (!pair.alive || (pair.a != collider && pair.b != collider)) continue;
     KillPair(pair);
     if (pair.entered) ended.emplace_back(pair.a, pair.b);
   }
+  mine.clear();
   for (const ContactEvent& event : exits) ended.emplace_back(event.a, event.b);
   const ContactPoint2D none;
   for (const auto& [a, b] : ended) {
@@ -803,8 +809,16 @@ void PhysicsWorld::Deliver(ContactEventKind kind, int self, int other, const Con
 
 void PhysicsWorld::Compact() {
   if (pairIndex_.size() == pairs_.size()) return;
+  for (const Pair& pair : pairs_) {
+    colliders_[static_cast<std::size_t>(pair.a)].pairs.clear();
+    colliders_[static_cast<std::size_t>(pair.b)].pairs.clear();
+  }
   std::erase_if(pairs_, [](const Pair& pair) { return !pair.alive; });
-  for (std::size_t i = 0; i < pairs_.size(); ++i) pairIndex_[PairKey(pairs_[i].a, pairs_[i].b)] = i;
+  for (std::size_t i = 0; i < pairs_.size(); ++i) {
+    pairIndex_[PairKey(pairs_[i].a, pairs_[i].b)] = i;
+    colliders_[static_cast<std::size_t>(pairs_[i].a)].pairs.push_back(i);
+    colliders_[static_cast<std::size_t>(pairs_[i].b)].pairs.push_back(i);
+  }
 }
 
 // Queries -----------------------------------------------------------------------------------------------

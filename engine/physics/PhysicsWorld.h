@@ -111,6 +111,9 @@ class PhysicsWorld : private b2ContactListener, private b2ContactFilter {
     Collider2D* collider = nullptr;
     int body = -1;
     std::vector<b2Fixture*> fixtures;
+    // Indices into pairs_ of the pairs it is in, ascending (ended ones stay until Compact), so ending a
+    // collider's pairs does not walk every pair.
+    std::vector<std::size_t> pairs;
   };
   enum class PairSource : std::uint8_t { Box2D, Sweep };
   struct Pair {

@@ -125,6 +125,12 @@ void Material::Apply(const Shader& shader) const {
   }
 }
 
+bool Material::DrawsLike(const Material& other) const {
+  return this == &other ||
+         (shaderName_ == other.shaderName_ && ints_ == other.ints_ && floats_ == other.floats_ &&
+          colors_ == other.colors_ && keywords_ == other.keywords_ && textures_ == other.textures_);
+}
+
 std::shared_ptr<Material> Material::Load(const std::filesystem::path& file) {
   const std::string name = file.string();
   std::ifstream stream(file);

@@ -62,6 +62,9 @@ class Material : public Asset {
 
   // Sets every uniform of `shader` from this material (the caller binds "_MainTex" itself).
   void Apply(const Shader& shader) const;
+  // Same shader and same values: drawing with either gives the same pixels, so the batch may draw
+  // quads of both in one call (renderers that each own a copy of one material).
+  [[nodiscard]] bool DrawsLike(const Material& other) const;
 
   // Reads a material file: {"shader": name, "colors": {...}, "ints": {...}, "floats": {...},
   // "keywords": [...], "textures": {"_X": {"image": path, "offset": [x, y], "scale": [x, y]}}}.
@@ -72,6 +75,7 @@ class Material : public Asset {
     std::shared_ptr<const Texture> texture;
     glm::vec2 offset{0.0f, 0.0f};
     glm::vec2 scale{1.0f, 1.0f};
+    bool operator==(const TextureSlot&) const = default;
   };
   std::string shaderName_;
   std::string name_;

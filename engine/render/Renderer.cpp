@@ -11,8 +11,17 @@
 namespace Engine {
 
 namespace {
-const EngineContext::Registration<std::vector<Renderer*>> registration{EngineContext::Part::Renderers};
+// The engine context's part: renderers in enable order, null where one was disabled since the last walk.
+struct EnabledList {
+  std::vector<Renderer*> renderers;
+  std::size_t holes = 0;
+};
+const EngineContext::Registration<EnabledList> registration{EngineContext::Part::Renderers};
+
+EnabledList& Enabled() {
+  return EngineContext::Get<EnabledList>(EngineContext::Part::Renderers);
 }
+}  // namespace
 
 ENGINE_REGISTER_TYPE(Renderer, Behaviour);
 
@@ -55,11 +64,28 @@ bool Renderer::Overlaps(const WorldRect& view) const {
   return box.min.x <= box.max.x && box.Overlaps(view);
 }
 
-void Renderer::OnEnable() {
-  Enabled().push_back(this);
+const std::vector<Renderer*>& Renderer::enabledRenderers() {
+  EnabledList& enabled = Enabled();
+  if (enabled.holes == 0) return enabled.renderers;
+  std::erase(enabled.renderers, nullptr);
+  for (std::size_t i = 0; i < enabled.renderers.size(); ++i)
+    enabled.renderers[i]->enabledIndex_ = static_cast<std::int32_t>(i);
+  enabled.holes = 0;
+  return enabled.renderers;
 }
+
+void Renderer::OnEnable() {
+  EnabledList& enabled = Enabled();
+  enabledIndex_ = static_cast<std::int32_t>(enabled.renderers.size());
+  enabled.renderers.push_back(this);
+}
+
 void Renderer::OnDisable() {
-  std::erase(Enabled(), this);
+  if (enabledIndex_ < 0) return;
+  EnabledList& enabled = Enabled();
+  enabled.renderers[static_cast<std::size_t>(enabledIndex_)] = nullptr;
+  enabledIndex_ = -1;
+  ++enabled.holes;
 }
 
 }  // namespace Engine

@@ -4,11 +4,13 @@
 //
 // Drawing orders run from kLowestOrder to kHighestOrder (values outside are clamped), so
 // kLowestOrder is "the lowest possible drawing order". Enabled renderers on active objects are listed in
-// the order they were enabled; the world renderer walks that list every frame. A derived class that
-// overrides OnEnable/OnDisable must call the base. Only renderers whose bounds() meet the camera's view are
-// submitted, so bounds() must hold everything Submit() draws.
-// Materials: sharedMaterial() is the material object itself (from scene data, a material asset shared
-// with every renderer that names it); setting a material replaces it for this renderer only.
+// the order they were enabled; the world renderer walks that list every frame (disabling leaves a hole, so
+// it costs the same with thousands of renderers; enabledRenderers() closes the holes, keeping the order). A
+// derived class that overrides OnEnable/OnDisable must call the base. Only renderers whose bounds() meet the
+// camera's view are submitted, so bounds() must hold everything Submit() draws. Materials: sharedMaterial()
+// is the material object itself (from scene data, a material asset shared with every renderer that names it);
+// setting a material replaces it for this renderer only.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,7 +51,7 @@ class Renderer : public Behaviour {
   // Adds this renderer's quads to the batch.
   virtual void Submit(SpriteBatch& batch) const = 0;
 
-  [[nodiscard]] static const std::vector<Renderer*>& enabledRenderers() { return Enabled(); }
+  [[nodiscard]] static const std::vector<Renderer*>& enabledRenderers();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -61,16 +63,13 @@ class Renderer : public Behaviour {
   }
 
  protected:
-  // The engine context's part, in enable order.
-  static std::vector<Renderer*>& Enabled() {
-    return EngineContext::Get<std::vector<Renderer*>>(EngineContext::Part::Renderers);
-  }
   std::string m_sortingLayer = "Default";
   int m_sortingOrder = 0;
   AssetRef<Material> m_material;
 
  private:
   std::shared_ptr<Material> material_;
+  std::int32_t enabledIndex_ = -1;  // place in the enabled list, -1 while not in it
 };
 
 }  // namespace Engine

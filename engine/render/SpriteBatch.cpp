@@ -80,7 +80,8 @@ void SpriteBatch::Prepare() {
     const Item& item = items_[order_[i]];
     std::copy_n(submitted_.begin() + static_cast<std::ptrdiff_t>(order_[i]) * 4, 4,
                 sorted_.begin() + static_cast<std::ptrdiff_t>(i) * 4);
-    if (!runs_.empty() && runs_.back().material == item.material && runs_.back().texture == item.texture) {
+    if (!runs_.empty() && runs_.back().texture == item.texture &&
+        runs_.back().material->DrawsLike(*item.material)) {
       ++runs_.back().quadCount;
     } else {
       runs_.push_back({item.material, item.texture, i, 1});

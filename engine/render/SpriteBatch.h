@@ -1,7 +1,8 @@
 #pragma once
 // Engine::SpriteBatch: the batched renderer. Callers submit textured quads with a sort key during a
 // pass; Prepare() sorts them (sorting layer, order, height on screen, submission order; see
-// SortingLayers) and groups consecutive quads that share material and texture into runs; Draw() issues
+// SortingLayers) and groups consecutive quads that share texture and material (or materials that
+// draw alike, Material::DrawsLike) into runs; Draw() issues
 // one draw call per run. So draw calls never exceed the number of distinct material/texture runs after
 // sorting.
 //

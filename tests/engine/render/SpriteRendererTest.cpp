@@ -1,6 +1,9 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <vector>
+
 #include "RenderTestSupport.h"
+#include "engine/render/Material.h"
 #include "engine/render/SortingLayers.h"
 
 namespace {
@@ -159,6 +162,39 @@ TEST_F(SpriteRendererTest, OnlySpritesMeetingTheViewAreSubmitted) {
   const Image image = Draw();
   EXPECT_EQ(worldRenderer->batch().quadCount(), 2u);
   ExpectPixel(image, 63, 32, 0xFFFFFF);
+}
+
+TEST_F(SpriteRendererTest, DisablingKeepsTheEnableOrderOfTheOthers) {
+  AddCamera();
+  // Four sprites on one spot with one sort key: the one enabled last shows.
+  std::vector<Engine::SpriteRenderer*> stack;
+  for (const std::uint32_t colour : {0xFF0000FFu, 0x00FF00FFu, 0x0000FFFFu, 0xFFFFFFFFu})
+    stack.push_back(&Add(MakeSprite(Solid(colour), 1.0f), {0, 0}));
+  stack[0]->setEnabled(false);
+  stack[3]->setEnabled(false);
+  ExpectPixel(Draw(), 32, 32, 0x0000FF);  // the holes left by disabling do not reorder the rest
+  stack[0]->setEnabled(true);             // enabled again: now the newest
+  ExpectPixel(Draw(), 32, 32, 0xFF0000);
+  stack[1]->setEnabled(false);
+  stack[2]->setEnabled(false);
+  ExpectPixel(Draw(), 32, 32, 0xFF0000);
+  EXPECT_EQ(worldRenderer->batch().quadCount(), 1u);
+}
+
+TEST_F(SpriteRendererTest, CopiesOfOneMaterialShareADrawCall) {
+  AddCamera();
+  auto sprite = MakeSprite(Solid(0xFFFFFFFF), 4.0f);
+  auto tinted = std::make_shared<Engine::Material>();
+  tinted->SetColor("_Tint", Color{1, 0, 0, 1});
+  for (int i = 0; i < 3; ++i)
+    Add(sprite, {-3.0f + 2.0f * static_cast<float>(i), 0}).setSharedMaterial(tinted->Clone());
+  (void)Draw();
+  EXPECT_EQ(worldRenderer->drawCalls(), 1);
+  auto changed = tinted->Clone();
+  changed->SetColor("_Tint", Color{0, 1, 0, 1});
+  Add(sprite, {3, 0}).setSharedMaterial(changed);  // a different value: a call of its own
+  (void)Draw();
+  EXPECT_EQ(worldRenderer->drawCalls(), 2);
 }
 
 }  // namespace
