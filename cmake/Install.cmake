@@ -7,7 +7,8 @@ set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 install(TARGETS quillmoor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${QUILLMOOR_ASSET_DIR}/ DESTINATION ${QUILLMOOR_INSTALL_ASSETS_DIR} PATTERN STYLE.md EXCLUDE)
 # The pictures the build draws from the assets (cmake/ArenaPreviews.cmake) join them.
-install(DIRECTORY ${QUILLMOOR_GENERATED_ASSET_DIR}/ DESTINATION ${QUILLMOOR_INSTALL_ASSETS_DIR})
+install(DIRECTORY ${QUILLMOOR_GENERATED_ASSET_DIR}/ DESTINATION ${QUILLMOOR_INSTALL_ASSETS_DIR}
+        PATTERN BenchArena.json EXCLUDE)
 install(FILES ${packaging}/quillmoor.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 # The man page names where this build's assets are installed.

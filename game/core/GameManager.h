@@ -58,6 +58,9 @@ class GameManager : public Engine::Behaviour {
     bool demo = false;
     // The arena of every match of this run ("--map NAME"), over the player's stored choice, which stays.
     std::optional<Types::MapId> map;
+    // An arena scene outside the player's list to play in instead (the benchmarks' generated larger
+    // arena); empty: the scene of the map.
+    std::string arenaScene;
     // With the demo: give up each match after this many seconds of play and play the next, until the
     // run ends ("--demo-match-seconds"); 0: play to the end. Its many match ends exercise the saves.
     float demoMatchSeconds = 0.0f;

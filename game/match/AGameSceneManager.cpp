@@ -86,7 +86,9 @@ void AGameSceneManager::Start() {
   const GameDatas& datas = GameManager::datas();
   currentMap_ = GameManager::launch().map.value_or(static_cast<Types::MapId>(datas.map()));
   currentMode_ = static_cast<Mode>(datas.mode());
-  Engine::SceneManager::LoadSceneAsync(Engine::EnumToString(currentMap_), Engine::LoadSceneMode::Additive);
+  const std::string& arenaScene = GameManager::launch().arenaScene;
+  arenaScene_ = arenaScene.empty() ? std::string(Engine::EnumToString(currentMap_)) : arenaScene;
+  Engine::SceneManager::LoadSceneAsync(arenaScene_, Engine::LoadSceneMode::Additive);
   // Nothing of the match shows before its arena: no HUD or sticks over an empty screen.
   if (UI()) UI()->HideAllPanel();
   InputManager::setIsActive(false);
@@ -195,7 +197,7 @@ void AGameSceneManager::OnMapLoadedInternal(AMap& arena) {
   map_ = &arena;
   Engine::SceneManager::MoveGameObjectToScene(&arena.gameObject().transform().root().gameObject(),
                                               &gameObject().scene());
-  Engine::SceneManager::UnloadSceneAsync(Engine::EnumToString(currentMap_));
+  Engine::SceneManager::UnloadSceneAsync(arenaScene_);
   Pathfinding::Nav::Load();
   SetupGame();
   SetSceneReady();

@@ -129,6 +129,7 @@ class AGameSceneManager : public ASceneManager {
   static inline Engine::Ref<AGameSceneManager> current_;
 
   std::optional<Engine::Wait::Seconds> botSpawnTime_;
+  std::string arenaScene_;
   Engine::Ref<AMap> map_;
   Engine::Ref<Entities::Player> localPlayer_;
   std::vector<Engine::Ref<Entities::Player>> players_;

@@ -30,10 +30,37 @@ def inside(p, poly):
         (b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0]) <= 0 for a, b in zip(poly, poly[1:] + poly[:1]))
 
 
+CELL = 2.0  # world units per bucket of the polygon index
+_indexes = {}
+
+
+def _index(polys):
+    """Polygons by the buckets their bounds touch, built once per polygon list (the lists live for the run)."""
+    key = id(polys)
+    if key not in _indexes or _indexes[key][0] is not polys:
+        buckets = {}
+        for poly in polys:
+            xs, ys = [q[0] for q in poly], [q[1] for q in poly]
+            for bx in range(math.floor(min(xs) / CELL), math.floor(max(xs) / CELL) + 1):
+                for by in range(math.floor(min(ys) / CELL), math.floor(max(ys) / CELL) + 1):
+                    buckets.setdefault((bx, by), []).append(poly)
+        _indexes[key] = (polys, buckets)
+    return _indexes[key][1]
+
+
 def clear(p, radius, polys):
-    for poly in polys:
-        if inside(p, poly) or min(seg_dist(p, a, b) for a, b in zip(poly, poly[1:] + poly[:1])) < radius:
-            return False
+    buckets = _index(polys)
+    reach = math.ceil(radius / CELL)
+    bx, by = math.floor(p[0] / CELL), math.floor(p[1] / CELL)
+    seen = set()
+    for cx in range(bx - reach, bx + reach + 1):
+        for cy in range(by - reach, by + reach + 1):
+            for poly in buckets.get((cx, cy), ()):
+                if id(poly) in seen:
+                    continue
+                seen.add(id(poly))
+                if inside(p, poly) or min(seg_dist(p, a, b) for a, b in zip(poly, poly[1:] + poly[:1])) < radius:
+                    return False
     return True
 
 
