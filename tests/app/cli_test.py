@@ -64,6 +64,16 @@ class Outputs(unittest.TestCase):
 
 
 class ManPage(unittest.TestCase):
+    def test_the_difficulty_is_kept_in_the_preferences_and_an_unknown_one_refused(self):
+        with tempfile.TemporaryDirectory() as data:
+            for arguments, stored in ((['--difficulty', 'Hard'], 2), ([], 2), (['--difficulty', 'Easy'], 0)):
+                result = run('--headless', '--frames', '5', '--seed', '1', '--data-dir', data, *arguments)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                preferences = json.loads(Path(data, 'preferences.json').read_text())
+                self.assertEqual(preferences['BotDifficulty'], stored, arguments)
+        result = run('--headless', '--frames', '5', '--difficulty', 'Brutal')
+        self.assertEqual(result.returncode, 2)
+
     def test_the_man_page_tells_every_option_and_command(self):
         page = MAN_PAGE.read_text().replace('\\-', '-')
         help_text = run('--help').stdout

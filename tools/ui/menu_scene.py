@@ -213,6 +213,29 @@ def language_row(scene, parent):
     return selector
 
 
+def choice_row(scene, parent, name, term, choice_terms):
+    """Exclusive choices side by side (a toggle group, one always on); answers the toggles' ids in order."""
+    row_id = row(scene, parent, name, term)
+    group = scene.add("Choices", row_id, [at(0.5, 0.5, 420, 46, (0, 0.5)),
+                                          {"type": "ToggleGroup", "fields": {"m_allowSwitchOff": False}},
+                                          {"type": "HorizontalLayoutGroup", "fields": {"m_spacing": 8,
+                                                                                       "m_childControlWidth": True,
+                                                                                       "m_childControlHeight": True}}])
+    toggles = []
+    for choice in choice_terms:
+        toggle_id = scene.next_id
+        fields = {"m_isOn": False, "m_group": ref(group), "m_targetGraphic": ref(toggle_id),
+                  "m_colors": BUTTON_COLORS}
+        scene.add("Choice", group, [rect((0, 0), (0, 0), (150, 46)),
+                                    image("sprites/ui/panels/panel.svg", sliced=True, raycast=True),
+                                    {"type": "Toggle", "fields": fields}], object_id=toggle_id)
+        fields["m_graphic"] = ref(scene.add("Selected", toggle_id, [rect((0.08, 0.08), (0.92, 0.18)),
+                                                                    image(color="#D55E00")]))
+        label(scene, toggle_id, rect((0, 0.15), (1, 1)), 24, choice)
+        toggles.append(toggle_id)
+    return toggles
+
+
 def button_row(scene, parent, name, term, button_term, sprite):
     row_id = row(scene, parent, name, term)
     return button(scene, row_id, "Button", at(0.5, 0.5, 300, 48, (0, 0.5)), button_term, sprite)
@@ -312,6 +335,8 @@ def settings_panel(scene, ui):
     fields["m_stickSizeSlider"] = ref(slider_row(scene, content, "StickSizeRow", "STICK_SIZE", 0.5, 2, 1))
     fields["m_stickOpacitySlider"] = ref(slider_row(scene, content, "StickOpacityRow", "STICK_OPACITY", 0.1, 1, 1))
     fields["m_leftHandedToggle"] = ref(toggle_row(scene, content, "LeftHandedRow", "LEFT_HANDED"))
+    fields["m_botDifficultyToggles"] = [ref(t) for t in choice_row(
+        scene, content, "BotDifficultyRow", "BOT_DIFFICULTY", ["DIFFICULTY_EASY", "DIFFICULTY_NORMAL", "DIFFICULTY_HARD"])]
     fields["m_controlsButton"] = ref(button_row(scene, content, "ControlsRow", "CONTROLS", "OPEN",
                                                 "sprites/ui/buttons/button_secondary.svg"))
     fields["m_optionsButton"] = ref(button_row(scene, content, "OptionsRow", "OPTIONS", "OPEN",

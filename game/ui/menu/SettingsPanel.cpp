@@ -45,6 +45,7 @@ void SettingsPanel::Describe(Engine::TypeBuilder<SettingsPanel>& type) {
       .field("m_stickSizeSlider", &SettingsPanel::m_stickSizeSlider)
       .field("m_stickOpacitySlider", &SettingsPanel::m_stickOpacitySlider)
       .field("m_leftHandedToggle", &SettingsPanel::m_leftHandedToggle)
+      .field("m_botDifficultyToggles", &SettingsPanel::m_botDifficultyToggles)
       .field("m_controlsButton", &SettingsPanel::m_controlsButton)
       .field("m_optionsButton", &SettingsPanel::m_optionsButton)
       .field("m_resetProgressionButton", &SettingsPanel::m_resetProgressionButton)
@@ -87,6 +88,11 @@ void SettingsPanel::Awake() {
       store.SetInt(InputSettings::kLeftHandedKey, left ? 1 : 0);
       (void)store.Save();
     }));
+  for (std::size_t i = 0; i < m_botDifficultyToggles.size(); ++i)
+    if (auto* toggle = m_botDifficultyToggles[i].get())
+      changes_.push_back(toggle->onValueChanged.Subscribe([i](bool on) {
+        if (on) GameManager::datas().setBotDifficulty(static_cast<std::int32_t>(i));
+      }));
   if (PushButton* button = m_resetProgressionButton.get())
     resetClicked_ = button->onClick.Subscribe([this] { OpenResetConfirmation(); });
   if (PushButton* button = m_exportProgressButton.get())
@@ -135,6 +141,13 @@ void SettingsPanel::ShowStoredValues() {
   if (auto* slider = m_stickSizeSlider.get()) slider->SetValueWithoutNotify(input.stickSize);
   if (auto* slider = m_stickOpacitySlider.get()) slider->SetValueWithoutNotify(input.stickOpacity);
   if (auto* toggle = m_leftHandedToggle.get()) toggle->SetIsOnWithoutNotify(input.leftHanded);
+  // The stored choice first: its group lets the others go off only once one is on.
+  const auto difficulty = static_cast<std::size_t>(datas.botDifficulty());
+  if (difficulty < m_botDifficultyToggles.size())
+    if (auto* toggle = m_botDifficultyToggles[difficulty].get()) toggle->SetIsOnWithoutNotify(true);
+  for (std::size_t i = 0; i < m_botDifficultyToggles.size(); ++i)
+    if (auto* toggle = m_botDifficultyToggles[i].get(); toggle && i != difficulty)
+      toggle->SetIsOnWithoutNotify(false);
 }
 
 void SettingsPanel::OpenResetConfirmation() {

@@ -2,7 +2,8 @@
 // Game::UI::SettingsPanel: the menu's settings. When enabled every control shows the stored value
 // (without reporting a change); every change is stored and takes effect at once: the sound switch and the
 // two volumes reach the mixer, the language switches every text, and the control settings (fixed or
-// floating sticks, stick size and opacity, left-handed sticks) apply from the next match. Leaving the
+// floating sticks, stick size and opacity, left-handed sticks) and the bots' difficulty apply from the
+// next match. Leaving the
 // panel saves what changed. Two rows open screens of their own over it: the remapping screen
 // (ControlsPanel) and the play options (PlayOptionsPanel); back from them returns here. The reset button
 // asks first (ResetConfirmationPopup, one answer per opening); confirming wipes the progress and the
@@ -13,6 +14,8 @@
 //
 // Adding a row: place the control in the scene's settings list, add a Ref field here, fill it in
 // ShowStoredValues and subscribe it in Awake (and drop the subscription in OnDestroy).
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeBuilder.h"
@@ -39,6 +42,8 @@ class SettingsPanel : public AUIPanel {
   Engine::Ref<Engine::UI::Slider> m_stickSizeSlider;
   Engine::Ref<Engine::UI::Slider> m_stickOpacitySlider;
   Engine::Ref<Engine::UI::Toggle> m_leftHandedToggle;
+  // How well the bots play, one choice per difficulty in order: Easy, Normal, Hard.
+  std::vector<Engine::Ref<Engine::UI::Toggle>> m_botDifficultyToggles;
   Engine::Ref<PushButton> m_controlsButton;  // the remapping screen
   Engine::Ref<PushButton> m_optionsButton;   // aim assist, frame rate, motion, interface size, rumble
   Engine::Ref<PushButton> m_resetProgressionButton;

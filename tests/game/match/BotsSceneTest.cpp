@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 #include <vector>
 
+#include "engine/physics/Rigidbody2D.h"
 #include "game/core/GameManager.h"
 #include "game/entities/Player.h"
 #include "game/entities/components/controllers/BotPlayerController.h"
@@ -118,6 +119,52 @@ TEST_F(BotsSceneTest, ADeadBotIsRevivedOnceAtMostOrDestroyedAndFreesItsPlace) {
   }
   EXPECT_FALSE(watched) << "the bot's object was destroyed";
   EXPECT_LE(Normal().fighterCount(), Normal().botCap());
+}
+
+// Each difficulty's bot meets the local fighter standing beside it on its waypoint (nothing between them),
+// held there frame after frame: a still target is aimed at directly, at once on Normal and Hard, only
+// after the reaction delay on Easy.
+TEST_F(BotsSceneTest, TheDifficultyDelaysTheFirstShotAtANewTarget) {
+  using Game::Entities::Components::Controllers::Difficulty;
+  using Game::Entities::Components::Controllers::TuningOf;
+  Start();
+  NobodyDies();
+  Player* local = match_->localPlayer();
+  const float activation = Game::GameManager::config().bots.activationTime;
+  for (const Difficulty difficulty : {Difficulty::Normal, Difficulty::Hard, Difficulty::Easy}) {
+    Game::GameManager::datas().setBotDifficulty(static_cast<std::int32_t>(difficulty));
+    Player& bot = FreshBot();
+    RunSeconds(activation + 0.1f);
+    const glm::vec2 spot = Mind(bot).lastDestinationNode->position();
+    const auto holdSideBySide = [&] {
+      for (auto [fighter, at] : {std::pair{&bot, spot}, std::pair{local, spot + glm::vec2(0.7f, 0.0f)}}) {
+        fighter->rigidbody()->setPosition(at);
+        fighter->rigidbody()->setVelocity({0.0f, 0.0f});
+      }
+    };
+    holdSideBySide();
+    RunTo(Engine::Time::frameCount() + 1);
+    holdSideBySide();
+    Mind(bot).CheckForPlayerTarget();
+    ASSERT_NE(Mind(bot).shootTarget(), nullptr);
+    ASSERT_EQ(Mind(bot).shootTarget()->attachedRigidbody(), local->rigidbody());
+    const glm::vec2 aim = Mind(bot).GetDirToTarget();
+    const glm::vec2 direct = local->rigidbody()->position() - bot.shotPivot();
+    EXPECT_NEAR(aim.x, direct.x, 0.01f);
+    EXPECT_NEAR(aim.y, direct.y, 0.01f);
+    Mind(bot).ComputeShootAxis();
+    const bool waits = TuningOf(difficulty).reactionDelay > 0.0f;
+    EXPECT_EQ(Mind(bot).shootAxis() == glm::vec2(0.0f), waits) << static_cast<int>(difficulty);
+    if (!waits) continue;
+    const std::int64_t until = Engine::Time::frameCount() +
+                               static_cast<std::int64_t>(TuningOf(difficulty).reactionDelay * 60.0f) + 6;
+    while (Engine::Time::frameCount() < until) {
+      RunTo(Engine::Time::frameCount() + 1);
+      holdSideBySide();
+    }
+    Mind(bot).ComputeShootAxis();
+    EXPECT_NE(Mind(bot).shootAxis(), glm::vec2(0.0f)) << "fired at once the delay is over";
+  }
 }
 
 TEST(BotChancesTest, ADeadBotComesBackAbove90AndIsReplacedAbove50) {

@@ -331,6 +331,11 @@ TEST_F(MainMenuSceneTest, SettingsAreStoredAppliedAndShownAgain) {
   settings->m_fixedSticksToggle->setIsOn(true);
   settings->m_stickSizeSlider->setValue(1.5f);
   settings->m_leftHandedToggle->setIsOn(true);
+  ASSERT_EQ(settings->m_botDifficultyToggles.size(), 3u);
+  EXPECT_TRUE(settings->m_botDifficultyToggles[1]->isOn()) << "Normal until chosen otherwise";
+  settings->m_botDifficultyToggles[2]->setIsOn(true);
+  EXPECT_FALSE(settings->m_botDifficultyToggles[1]->isOn()) << "one difficulty at a time";
+  EXPECT_EQ(Datas().botDifficulty(), 2);
   EXPECT_FLOAT_EQ(Datas().musicVolume(), 0.25f);
   EXPECT_FLOAT_EQ(Datas().sfxVolume(), 0.5f);
   EXPECT_FALSE(Datas().soundActive());
@@ -348,6 +353,7 @@ TEST_F(MainMenuSceneTest, SettingsAreStoredAppliedAndShownAgain) {
   Engine::Preferences stored(folder);
   ASSERT_TRUE(stored.Load());
   EXPECT_FLOAT_EQ(stored.GetFloat(GameDatas::PlayerPrefKey::MusicVolume), 0.25f);
+  EXPECT_EQ(stored.GetInt(GameDatas::PlayerPrefKey::BotDifficulty), 2);
 
   settings->m_musicSlider->SetValueWithoutNotify(
       1.0f);  // whatever it showed, reopening shows the stored value
@@ -356,6 +362,8 @@ TEST_F(MainMenuSceneTest, SettingsAreStoredAppliedAndShownAgain) {
   EXPECT_FLOAT_EQ(settings->m_musicSlider->value(), 0.25f);
   EXPECT_FALSE(settings->m_soundToggle->isOn());
   EXPECT_FLOAT_EQ(settings->m_stickSizeSlider->value(), 1.5f);
+  EXPECT_TRUE(settings->m_botDifficultyToggles[2]->isOn());
+  EXPECT_FALSE(settings->m_botDifficultyToggles[0]->isOn());
 }
 
 TEST_F(MainMenuSceneTest, ConfirmedResetWipesProgressAndSettingsAndStartsTheTutorial) {
