@@ -229,9 +229,9 @@ def choice_row(scene, parent, name, term, choice_terms):
         scene.add("Choice", group, [rect((0, 0), (0, 0), (150, 46)),
                                     image("sprites/ui/panels/panel.svg", sliced=True, raycast=True),
                                     {"type": "Toggle", "fields": fields}], object_id=toggle_id)
-        fields["m_graphic"] = ref(scene.add("Selected", toggle_id, [rect((0.08, 0.08), (0.92, 0.18)),
+        fields["m_graphic"] = ref(scene.add("Selected", toggle_id, [rect((0.14, 0.12), (0.86, 0.24)),
                                                                     image(color="#D55E00")]))
-        label(scene, toggle_id, rect((0, 0.15), (1, 1)), 24, choice)
+        label(scene, toggle_id, rect((0, 0.2), (1, 1)), 24, choice, color=INK, outline=False)
         toggles.append(toggle_id)
     return toggles
 
