@@ -193,7 +193,13 @@ bool GameManager::BuildData() {
 void GameManager::Start() {
   if (singleton_ != this) return;
   datas_->LoadSettings();
-  if (launchOptions().botDifficulty) datas_->setBotDifficulty(*launchOptions().botDifficulty);
+  // The start scene loads the stored preferences after this; the launch's choice goes over them then.
+  if (const std::optional<std::int32_t> difficulty = launchOptions().botDifficulty) {
+    datas_->setBotDifficulty(*difficulty);
+    launchDifficulty_ = GameDatas::onLoadComplete.Subscribe([this, difficulty] {
+      if (datas_) datas_->setBotDifficulty(*difficulty);
+    });
+  }
 }
 
 void GameManager::OnDestroy() {

@@ -192,6 +192,8 @@ class GameManager : public Engine::Behaviour {
   std::unique_ptr<GameAssets> assets_;
   std::unique_ptr<GameDatas> datas_;
   Engine::Subscription sceneReady_;
+  // Sets the launch's bot difficulty over the stored one after every load of the preferences.
+  Engine::Subscription launchDifficulty_;
 };
 
 }  // namespace Game
