@@ -38,7 +38,12 @@ const BotPlayerController* ActiveMind(const Player& fighter) {
 
 DemoFigures::DemoFigures() {
   subscriptions_.push_back(Entities::Bullets::Bullet::onFired.Subscribe([this](const auto* bullet) {
-    if (const Player* bot = BotOwnerOf(bullet)) ++shots_[LevelSlot(*bot)];
+    const Player* bot = BotOwnerOf(bullet);
+    if (!bot) return;
+    ++shots_[LevelSlot(*bot)];
+    const auto* mind = bot->gameObject().GetComponent<BotPlayerController>();
+    const Engine::Collider2D* target = mind ? mind->shootTarget() : nullptr;
+    if (target && target->CompareTag("Player")) ++shotsAtFighters_[LevelSlot(*bot)];
   }));
   subscriptions_.push_back(Entities::Bullets::Bullet::onFighterHit.Subscribe([this](const auto* bullet) {
     if (const Player* bot = BotOwnerOf(bullet)) ++hits_[LevelSlot(*bot)];
@@ -83,6 +88,11 @@ void DemoFigures::Print(std::ostream& out) const {
   for (std::size_t level = 0; level < kLevels; ++level) {
     out << (level == 0 ? " " : ", ") << level << ": " << hits_[level] << "/" << shots_[level];
     if (shots_[level] > 0) out << " (" << 100 * hits_[level] / shots_[level] << " %)";
+  }
+  out << "; per shot at a fighter";
+  for (std::size_t level = 0; level < kLevels; ++level) {
+    out << (level == 0 ? " " : ", ") << level << ": " << hits_[level] << "/" << shotsAtFighters_[level];
+    if (shotsAtFighters_[level] > 0) out << " (" << 100 * hits_[level] / shotsAtFighters_[level] << " %)";
   }
   out << "; bot kills of bots " << botKillsOfBots_ << ", of the local fighter " << botKillsOfLocal_
       << "; longest still " << longestStill_ << " s; clumped frames " << clumpedFrames_ << "/" << frames_;

@@ -1,6 +1,7 @@
 #pragma once
 // Game::DemoFigures: what the demo measures of the bots, to tell whether they are fun to play against.
-// Per bot level: shots fired and shots that hit a fighter. Kills by bots, of each other and of the local
+// Per bot level: shots fired, shots fired at a fighter (the bot's target was one) and shots that hit a
+// fighter. Kills by bots, of each other and of the local
 // fighter. The longest time an active, living bot stood still, and the share of frames in which two or
 // more active, living bots stood within one unit of each other (clumping). Per power-up kind: the pickups
 // that lay in the arena, and those the local fighter and the bots took. Everything counted is
@@ -32,7 +33,7 @@ class DemoFigures {
 
  private:
   std::vector<Engine::Subscription> subscriptions_;
-  std::array<std::int64_t, kLevels> shots_{}, hits_{};
+  std::array<std::int64_t, kLevels> shots_{}, shotsAtFighters_{}, hits_{};
   std::int32_t botKillsOfBots_ = 0, botKillsOfLocal_ = 0;
   float longestStill_ = 0.0f;
   std::int64_t frames_ = 0, clumpedFrames_ = 0;
