@@ -89,6 +89,8 @@ void AudioSource::StartMusic(int fadeInMilliseconds) {
   Mix_Music* music = clip_ ? clip_->music() : nullptr;
   if (!music) return;
   const int loops = m_loop ? -1 : 1;
+  // A stream still fading out is cut: SDL_mixer would otherwise hold this thread until its fade ended.
+  if (Mix_FadingMusic() == MIX_FADING_OUT) Mix_HaltMusic();
   const int started = fadeInMilliseconds > 0 ? Mix_FadeInMusic(music, loops, fadeInMilliseconds)
                                              : Mix_PlayMusic(music, loops);
   if (started != 0) return;
@@ -108,7 +110,10 @@ void AudioSource::FadeIn(float seconds) {
 
 void AudioSource::FadeOut(float seconds) {
   if (isMusic() && ownsMusic_ && gMusicOwner == this && DeviceOpen()) {
+    // Let go: the stream fades out by itself, even when this source goes with its scene meanwhile.
     Mix_FadeOutMusic(std::max(1, static_cast<int>(seconds * 1000.0f)));
+    gMusicOwner = nullptr;
+    ownsMusic_ = false;
     return;
   }
   Stop();

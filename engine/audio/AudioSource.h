@@ -4,10 +4,11 @@
 // Effects (groups Master and SFX) play on a mixer channel each; Play restarts the source's clip, and
 // PlayOneShot layers a clip on a channel of its own that Stop also ends. Music (group Music) streams,
 // and since one music stream plays at a time, a music source that starts takes the stream over (with
-// an optional fade-in) and FadeOut lets it go. volume is 0 to 1, panStereo -1 (left) to 1 (right).
-// pitch is kept for data and game code but SDL2_mixer cannot change it: sounds play at their own
-// pitch. A source whose clip is missing or corrupt plays silence. Disabling or destroying the source
-// stops what it plays.
+// an optional fade-in, cutting a stream still fading out) and FadeOut lets it go: the stream fades out on
+// its own whatever becomes of the source, which no longer counts as playing it. volume is 0 to 1, panStereo
+// -1 (left) to 1 (right). pitch is kept for data and game code but SDL2_mixer cannot change it: sounds play
+// at their own pitch. A source whose clip is missing or corrupt plays silence. Disabling or destroying the
+// source stops what it plays.
 #include <memory>
 #include <string>
 #include <vector>

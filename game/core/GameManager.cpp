@@ -24,6 +24,7 @@
 #include "game/core/AudioMixerParameters.h"
 #include "game/core/GameConfigValidator.h"
 #include "game/core/LoadingScreen.h"
+#include "game/core/SceneMusic.h"
 #include "game/core/NotPersistedSaveFile.h"
 #include "game/core/PlayOptions.h"
 #include "game/core/ProgressTransfer.h"
@@ -338,6 +339,7 @@ void GameManager::LoadScene(std::string_view name) {
   SaveGameDatas();
   AnalyticsManager::Flush();
   LoadingScreen::Show();
+  SceneMusic::FadeOut();
   spdlog::info("GameManager: loading scene \"{}\"", name);
   Engine::SceneManager::LoadSceneAsync(name);
 }
@@ -407,6 +409,7 @@ void GameManager::OnSceneReady() {
   const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
   spdlog::info("GameManager: scene \"{}\" ready", active ? active->name() : "?");
   LoadingScreen::Hide();
+  SceneMusic::FadeIn();
 }
 
 }  // namespace Game

@@ -1,6 +1,8 @@
 #include "game/match/NormalModeTutorialSceneManager.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "game/entities/Player.h"
@@ -8,6 +10,7 @@
 #include "game/input/InputManager.h"
 #include "game/match/AMap.h"
 #include "game/match/GameEntities.h"
+#include "game/pathfinding/Nav.h"
 #include "game/pathfinding/NavNode.h"
 #include "game/ui/match/NormalModeTutorialPanel.h"
 #include "game/ui/match/NormalModeTutorialUIManager.h"
@@ -43,9 +46,30 @@ void NormalModeTutorialSceneManager::OnDestroy() {
   NormalModeSceneManager::OnDestroy();
 }
 
-// No bot and no spawner before the last step: only chests and the match clock.
+// No bot and no spawner before the last step: only chests, the match clock and the weapons to find.
 void NormalModeTutorialSceneManager::SetupGame() {
   AGameSceneManager::SetupGame();
+  PlaceWeaponsBySpawn();
+}
+
+// On the waypoints nearest the tutorial spawn beyond the moving step's reach: open floor in every arena,
+// and walking to one ends the moving step on the way.
+void NormalModeTutorialSceneManager::PlaceWeaponsBySpawn() {
+  const AMap* arena = map();
+  Engine::GameObject* collectibles = GameEntities::collectibles();
+  if (!arena || !arena->tutorialSpawnNode || !collectibles) return;
+  const glm::vec2 spawn = arena->tutorialSpawnNode->position();
+  std::vector<const Pathfinding::NavNode*> spots;
+  for (const auto& node : Pathfinding::Nav::nodes())
+    if (node && glm::distance(node->position(), spawn) > kMovingDistance) spots.push_back(node.get());
+  std::stable_sort(spots.begin(), spots.end(), [spawn](const auto* a, const auto* b) {
+    return glm::distance(a->position(), spawn) < glm::distance(b->position(), spawn);
+  });
+  std::size_t next = 0;
+  for (Engine::Transform* pickup : collectibles->transform().children()) {
+    if (next == spots.size()) break;
+    if (pickup->gameObject().name() == kTutorialWeaponName) pickup->setPosition(spots[next++]->position());
+  }
 }
 
 void NormalModeTutorialSceneManager::OnLocalPlayerSetup(Player& player) {

@@ -7,6 +7,7 @@
 // comes before the last step (but the single wave of the bug step); the last step starts them as the
 // normal mode does, whose rules (dead bots, the result screen) it keeps. A retry keeps the step reached.
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/Event.h"
 #include "game/match/NormalModeSceneManager.h"
@@ -33,6 +34,8 @@ class NormalModeTutorialSceneManager : public NormalModeSceneManager {
   static constexpr float kMovingDistance = 3.0f;
   static constexpr std::int32_t kTutorialShots = 10;
   static constexpr std::int32_t kBugKillsToGoOn = 5;
+  // The scene's weapons to find, placed by the spawn of whichever arena the match is in.
+  static constexpr std::string_view kTutorialWeaponName = "TutorialWeapon";
 
   static void Describe(Engine::TypeBuilder<NormalModeTutorialSceneManager>& type);
 
@@ -56,6 +59,7 @@ class NormalModeTutorialSceneManager : public NormalModeSceneManager {
   void GoTo(TutorialState state);
   [[nodiscard]] bool StepDone() const;
   void GiveTutorialWeapon();
+  void PlaceWeaponsBySpawn();
   void StartNormalGame();
 
   TutorialState m_tutorialState = TutorialState::Start;

@@ -456,8 +456,8 @@ def normal_scene(scene):
 MATCH_DEMO = 21
 COLLECTIBLES = 4
 PAUSE_PANEL = 300
-# Beside the arena's tutorial spawn (world units; waypoints of ArenaA, so the floor there is open).
-TUTORIAL_WEAPONS = [(4.0, -1.25), (-4.0, 0.75), (0.0, 4.75)]
+# Weapons to find, by name: the match puts them on the waypoints nearest its arena's tutorial spawn.
+TUTORIAL_WEAPONS = 3
 
 
 def tutorial_overlay(tree):
@@ -514,8 +514,8 @@ def tutorial_scene(normal):
     overlay = Tree()
     tutorial_overlay(overlay)
     at = next(i for i, o in enumerate(objects) if o["id"] == PAUSE_PANEL)
-    weapons = [{"id": 750 + i, "name": "TutorialWeapon", "parent": COLLECTIBLES, "position": list(place),
-                "template": "templates/collectibles/CollectibleWeapon.json"} for i, place in enumerate(TUTORIAL_WEAPONS)]
+    weapons = [{"id": 750 + i, "name": "TutorialWeapon", "parent": COLLECTIBLES, "position": [0, 0],
+                "template": "templates/collectibles/CollectibleWeapon.json"} for i in range(TUTORIAL_WEAPONS)]
     scene["objects"] = objects[:at] + overlay.objects + objects[at:] + weapons
     return scene
 

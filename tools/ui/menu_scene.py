@@ -608,7 +608,7 @@ def menu_scene():
     scene.add("MainMenuSceneManager", components=[{"type": "MainMenuSceneManager",
                                                    "fields": {"m_UIManager": ref(20)}}], object_id=1)
     scene.add("Music", components=[{"type": "AudioSource", "fields": {
-        "m_clip": "sounds/music/menu_loop.wav", "m_loop": True, "m_playOnAwake": True, "m_outputGroup": "Music",
+        "m_clip": "sounds/music/menu_loop.wav", "m_loop": True, "m_playOnAwake": False, "m_outputGroup": "Music",
         "m_volume": 0.7}}], object_id=2)
     scene.add("Backdrop", components=[
         rect(), {"type": "Canvas", "fields": {"m_scaleMode": "ScaleWithScreenSize",

@@ -5,6 +5,7 @@
 // then holds exactly the events of that session, in order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <glm/geometric.hpp>
 #include <map>
@@ -59,15 +60,18 @@ using Game::NormalModeTutorialSceneManager;
 using Game::Entities::Player;
 using State = NormalModeTutorialSceneManager::TutorialState;
 
-class FirstSessionSceneTest : public ::testing::Test {
+// The arena is the stored choice (0 ArenaA, 1 ArenaB): the tutorial plays in either.
+class FirstSessionSceneTest : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     // Saves as the game makes them, so what the tutorial stores is what the menu reads.
     GameManager::SetSaveFileFactory(
         [] { return std::make_unique<Game::CloudDatasFile>(Engine::DataFolder::Persistent()); });
     // No scene named: the start scene picks the next one as on any launch.
-    scene_ = std::make_unique<MatchTest::HeadlessNormalScene>("quillmoor-first-session-",
-                                                              std::map<std::string, std::string>{}, "", "");
+    std::map<std::string, std::string> files;
+    if (GetParam() != 0)
+      files["preferences.json"] = R"({"1dquos082hv4em170izwfl0": )" + std::to_string(GetParam()) + "}";
+    scene_ = std::make_unique<MatchTest::HeadlessNormalScene>("quillmoor-first-session-", files, "", "");
     application_ = &scene_->application();
     ASSERT_TRUE(application_->Startup());
   }
@@ -124,14 +128,16 @@ class FirstSessionSceneTest : public ::testing::Test {
     }
     return nearest;
   }
-  static std::optional<glm::vec2> NearestLivingBug(glm::vec2 here) {
+  static Game::Entities::Enemies::AEnemy* NearestLivingBug(
+      glm::vec2 here, const std::vector<const Game::Entities::Enemies::AEnemy*>& skipped = {}) {
     std::vector<Game::Entities::Enemies::AEnemy*> bugs;
     Game::GameEntities::enemies()->GetComponentsInChildren(bugs);
-    std::optional<glm::vec2> nearest;
-    for (const auto* bug : bugs) {
-      if (bug->isDead()) continue;
-      const glm::vec2 at = bug->transform().position();
-      if (!nearest || glm::distance(here, at) < glm::distance(here, *nearest)) nearest = at;
+    Game::Entities::Enemies::AEnemy* nearest = nullptr;
+    for (auto* bug : bugs) {
+      if (bug->isDead() || std::find(skipped.begin(), skipped.end(), bug) != skipped.end()) continue;
+      if (!nearest || glm::distance(here, bug->transform().position()) <
+                          glm::distance(here, nearest->transform().position()))
+        nearest = bug;
     }
     return nearest;
   }
@@ -154,13 +160,17 @@ class FirstSessionSceneTest : public ::testing::Test {
         Push("Horizontal2Android", "Vertical2Android", {1.0f, 0.0f});
         break;
       case State::KillBugs:
-        if (const auto bug = NearestLivingBug(here)) {
-          if (glm::distance(here, *bug) > 4.0f) {
-            WalkTowards(fighter, *bug);
-          } else {
-            Push("Horizontal", "Vertical", {0.0f, 0.0f});
-          }
-          Push("Horizontal2Android", "Vertical2Android", glm::normalize(*bug - here + glm::vec2(1e-4f)));
+        // Close in while firing; a bug not killed within a few seconds (behind a wall) is left for another.
+        if (!target_ || target_->isDead() || Engine::Time::frameCount() - targetSince_ > 300) {
+          if (target_ && !target_->isDead()) skipped_.push_back(target_.get());
+          target_ = NearestLivingBug(here, skipped_);
+          targetSince_ = Engine::Time::frameCount();
+        }
+        if (target_) {
+          const glm::vec2 bug = target_->transform().position();
+          WalkTowards(fighter, bug);
+          if (glm::distance(here, bug) < 1.5f) Push("Horizontal", "Vertical", {0.0f, 0.0f});
+          Push("Horizontal2Android", "Vertical2Android", glm::normalize(bug - here + glm::vec2(1e-4f)));
         }
         break;
       case State::GotoBank:
@@ -202,9 +212,12 @@ class FirstSessionSceneTest : public ::testing::Test {
   std::unique_ptr<MatchTest::HeadlessNormalScene> scene_;
   Engine::Application* application_ = nullptr;
   Game::Pathfinding::WaypointRoute route_;
+  Engine::Ref<Game::Entities::Enemies::AEnemy> target_;
+  std::int64_t targetSince_ = 0;
+  std::vector<const Game::Entities::Enemies::AEnemy*> skipped_;
 };
 
-TEST_F(FirstSessionSceneTest, TutorialShopMenuAndAMatchLeaveTheirEventsInOrder) {
+TEST_P(FirstSessionSceneTest, TutorialShopMenuAndAMatchLeaveTheirEventsInOrder) {
   // A fresh folder opens on the tutorial match.
   const auto tutorialReady = [] {
     auto* tutorial = dynamic_cast<NormalModeTutorialSceneManager*>(Game::AGameSceneManager::current());
@@ -309,5 +322,8 @@ TEST_F(FirstSessionSceneTest, TutorialShopMenuAndAMatchLeaveTheirEventsInOrder) 
                                           "Game:Normal:GiveUp", "Game:Normal:Quit"};
   EXPECT_EQ(AnalyticsEvents(), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Arenas, FirstSessionSceneTest, ::testing::Values(0, 1),
+                         [](const auto& arena) { return arena.param == 0 ? "ArenaA" : "ArenaB"; });
 
 }  // namespace
