@@ -81,8 +81,10 @@ AGameUIManager* AResultScreenPanel::UIManager() const {
 void AResultScreenPanel::SetAllTasksDone() {
   allTasksComplete_ = true;
   ShowButtons(true);
-  // Keys and pads land on retry once it is there.
-  if (PushButton* retry = m_retryButton.get(); retry && m_keyboardNavigation) retry->Select();
+  // Keys and pads land on retry once it is there; in the tutorial on the shop, where the tutorial goes on.
+  const bool tutorial = GameManager::isInitialized() && !GameManager::datas().tutorialDone();
+  if (PushButton* first = tutorial ? m_shopButton.get() : m_retryButton.get(); first && m_keyboardNavigation)
+    first->Select();
   Widgets::Fire(animator, AnimParameters::ShowButtons);
 }
 

@@ -1,8 +1,8 @@
 // A new player's whole first session, headless from a fresh data folder: the tutorial match played through
 // the real input (a pilot pushes the sticks along the waypoints and presses Return where it says to
-// continue) until the fighter dies in its last step, the result screen's shop button, the shop's tutorial
-// coins and welcome crate, the menu's Play, a normal match given up, and back to the menu. The analytics file
-// then holds exactly the events of that session, in order.
+// continue) until the fighter dies in its last step, Return on the result screen (the shop), the shop's
+// tutorial coins and welcome crate, the menu's Play, a normal match given up, and back to the menu. The
+// analytics file then holds exactly the events of that session, in order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -254,7 +254,7 @@ TEST_P(FirstSessionSceneTest, TutorialShopMenuAndAMatchLeaveTheirEventsInOrder) 
   RunUntil([] { return ReadyResultScreen() != nullptr; }, 60 * 30, "the tutorial's result screen");
   Game::UI::AResultScreenPanel& result = *ReadyResultScreen();
   ASSERT_TRUE(result.m_shopButton && result.m_shopButton->gameObject().activeInHierarchy());
-  result.m_shopButton->OnClick();
+  Press(Engine::KeyCode::Return);  // the keys start on the shop, where the tutorial goes on
 
   // The shop: the tutorial's coins once, then the welcome crate, then the end of the tutorial.
   RunUntil([] { return Popup<Game::UI::FreeCoinsRewardPopup>() != nullptr; }, 600, "the tutorial's coins");
