@@ -1,9 +1,12 @@
 // The interface sounds manager: one for the whole run, kept across scene loads, one source whose every
 // new sound cuts the last, random crate variants, silence without a manager, and the real start scene
 // wiring every interface clip to a sound that plays.
+#include <spdlog/sinks/ringbuffer_sink.h>
+#include <spdlog/spdlog.h>
 #include <algorithm>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneLoader.h"
@@ -117,6 +120,9 @@ TEST_F(SoundsManagerTest, WithoutAManagerEverySoundIsSilentlySkipped) {
 class StartSceneSounds : public ::testing::Test {
  protected:
   void SetUp() override {
+    log_ = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256);
+    previousLogger_ = spdlog::default_logger();
+    spdlog::set_default_logger(std::make_shared<spdlog::logger>("test", log_));
     data_ = std::filesystem::temp_directory_path() / ("quillmoor-sounds-data-" + std::to_string(::getpid()));
     std::filesystem::create_directories(data_);
     Engine::AppOptions options;
@@ -130,7 +136,15 @@ class StartSceneSounds : public ::testing::Test {
   void TearDown() override {
     application_.reset();
     std::filesystem::remove_all(data_);
+    spdlog::set_default_logger(previousLogger_);
   }
+  [[nodiscard]] bool Logged(std::string_view text) const {
+    const auto lines = log_->last_formatted();
+    return std::any_of(lines.begin(), lines.end(),
+                       [text](const std::string& line) { return line.find(text) != std::string::npos; });
+  }
+  std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> log_;
+  std::shared_ptr<spdlog::logger> previousLogger_;
   std::filesystem::path data_;
   std::unique_ptr<Engine::Application> application_;
 };
@@ -138,7 +152,9 @@ class StartSceneSounds : public ::testing::Test {
 TEST_F(StartSceneSounds, TheStartSceneKeepsOneManagerWhoseEveryClipPlays) {
   ASSERT_TRUE(SoundsManager::isInitialized());
   SoundsManager* manager = SoundsManager::singleton();
-  // One manager for the whole run (the first launch's tutorial match loads only with every module running).
+  // The start scene moves on with the audio module alone (the first launch's tutorial match itself loads
+  // only with every module running); one manager for the whole run.
+  EXPECT_TRUE(Logged("GameManager: loading scene \"NormalTutorial\""));
   for (int i = 0; i < 30; ++i) application_->Step();
   EXPECT_EQ(SoundsManager::singleton(), manager);
   ASSERT_NE(manager->audioSource(), nullptr);
