@@ -24,10 +24,10 @@
 #include "game/core/AudioMixerParameters.h"
 #include "game/core/GameConfigValidator.h"
 #include "game/core/LoadingScreen.h"
-#include "game/core/SceneMusic.h"
 #include "game/core/NotPersistedSaveFile.h"
 #include "game/core/PlayOptions.h"
 #include "game/core/ProgressTransfer.h"
+#include "game/core/SceneMusic.h"
 #include "game/types/MathHelper.h"
 
 namespace Game {
