@@ -238,12 +238,19 @@ def pause(tree):
     panel = 300
     tree.add(panel, "PausePanel", MATCH_UI, stretch(), image("sprites/ui/panels/dim.svg", sliced=True, taps=True),
              component("PausePanel", m_resumeButton=ref(330), m_quitButton=ref(332), m_soundToggle=ref(310),
-                       m_musicSlider=ref(316), m_sfxSlider=ref(324), m_backButton=ref(330)))
-    window(tree, 301, panel, (620, 470), 302, "PAUSE")
+                       m_musicSlider=ref(316), m_sfxSlider=ref(324), m_backButton=ref(330),
+                       m_optionsButton=ref(334), m_controlsButton=ref(336)))
+    window(tree, 301, panel, (660, 530), 302, "PAUSE")
     # The buttons first: a panel opens with its first control selected, and resume is the one to press.
     labelled_button(tree, 330, "ResumeButton", 301, rect((0.5, 0), (0.5, 0), (1, 0), (-16, 30), (230, 64)), "RESUME")
     labelled_button(tree, 332, "GiveUpButton", 301, rect((0.5, 0), (0.5, 0), (0, 0), (16, 30), (230, 64)), "GIVE_UP",
                     "sprites/ui/buttons/button_danger.svg")
+    # The way to the options screens; they open over the pause screen and back returns to it.
+    for index, (object_id, name, term) in enumerate([(334, "OptionsButton", "OPTIONS"),
+                                                     (336, "ControlsButton", "CONTROLS")]):
+        labelled_button(tree, object_id, name, 301,
+                        rect((0.5, 0), (0.5, 0), (0.5, 0), (-107 + 214 * index, 112), (200, 54)), term,
+                        "sprites/ui/buttons/button_secondary.svg")
     sound = tree.add(305, "Sound", 301, rect((0, 1), (1, 1), (0.5, 1), (0, -90), (-60, 56)))
     labelled(tree, 306, sound, rect((0, 0), (0, 1), (0, 0.5), (50, 0), (150, 0)), "SOUND")
     tree.add(310, "Toggle", sound, rect((0, 0.5), (0, 0.5), (0, 0.5), (210, 0), (64, 52)),

@@ -9,6 +9,8 @@
 #include "game/core/GameManager.h"
 #include "game/entities/Player.h"
 #include "game/match/AGameSceneManager.h"
+#include "game/ui/ControlsPanel.h"
+#include "game/ui/PlayOptionsPanel.h"
 #include "game/ui/PushButton.h"
 #include "game/ui/match/AGameUIManager.h"
 #include "game/ui/match/GiveUpPopup.h"
@@ -22,7 +24,9 @@ void PausePanel::Describe(Engine::TypeBuilder<PausePanel>& type) {
       .field("m_quitButton", &PausePanel::m_quitButton)
       .field("m_soundToggle", &PausePanel::m_soundToggle)
       .field("m_musicSlider", &PausePanel::m_musicSlider)
-      .field("m_sfxSlider", &PausePanel::m_sfxSlider);
+      .field("m_sfxSlider", &PausePanel::m_sfxSlider)
+      .field("m_optionsButton", &PausePanel::m_optionsButton)
+      .field("m_controlsButton", &PausePanel::m_controlsButton);
 }
 
 void PausePanel::Awake() {
@@ -37,9 +41,14 @@ void PausePanel::Awake() {
     controls_.push_back(slider->onValueChanged.Subscribe([this](float volume) { OnMusicChanged(volume); }));
   if (Engine::UI::Slider* slider = m_sfxSlider.get())
     controls_.push_back(slider->onValueChanged.Subscribe([this](float volume) { OnSfxChanged(volume); }));
+  if (PushButton* button = m_optionsButton.get())
+    controls_.push_back(button->onClick.Subscribe([this] { OnOptionsButtonPressed(); }));
+  if (PushButton* button = m_controlsButton.get())
+    controls_.push_back(button->onClick.Subscribe([this] { OnControlsButtonPressed(); }));
 }
 
 void PausePanel::OnEnable() {
+  leavingForSubScreen_ = false;
   if (!GameManager::isInitialized()) return;
   const GameDatas& datas = GameManager::datas();
   if (Engine::UI::Toggle* toggle = m_soundToggle.get()) toggle->SetIsOnWithoutNotify(datas.soundActive());
@@ -48,6 +57,7 @@ void PausePanel::OnEnable() {
 }
 
 void PausePanel::OnDisable() {
+  if (leavingForSubScreen_) return;
   if (AGameSceneManager* match = Match()) match->ResumeGame();
 }
 
@@ -86,6 +96,22 @@ void PausePanel::OnQuitButtonPressed() {
     match->ResumeGame();
     match->GiveUp();
   });
+}
+
+void PausePanel::OnOptionsButtonPressed() {
+  OpenSubScreen([](AUIManager& manager) { PlayOptionsPanel::Open(manager); });
+}
+
+void PausePanel::OnControlsButtonPressed() {
+  OpenSubScreen([](AUIManager& manager) { ControlsPanel::Open(manager); });
+}
+
+// The screen goes on the back stack above this panel, so its back reopens the pause screen, still paused.
+void PausePanel::OpenSubScreen(void (*open)(AUIManager&)) {
+  AGameUIManager* manager = UIManager();
+  if (!manager || manager->activePopup()) return;
+  leavingForSubScreen_ = true;
+  open(*manager);
 }
 
 void PausePanel::OnSoundChanged(bool isActive) {

@@ -4,7 +4,9 @@
 // controls: resume (the scene makes it the panel's back button as well, so it also closes the panel),
 // give up (asked first with the GiveUpPopup; yes resumes and gives the match up), the sound toggle and the
 // music and effects volumes, which show the player data when the panel opens and store each change
-// through the match controller. Every way out of the panel resumes the match.
+// through the match controller. Options and Controls open the play options and the remapping screen over
+// it; the match stays paused there, and their back returns here. Every other way out of the panel resumes
+// the match.
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -31,6 +33,8 @@ class PausePanel : public AUIPanel {
   Engine::Ref<Engine::UI::Toggle> m_soundToggle;
   Engine::Ref<Engine::UI::Slider> m_musicSlider;
   Engine::Ref<Engine::UI::Slider> m_sfxSlider;
+  Engine::Ref<PushButton> m_optionsButton;
+  Engine::Ref<PushButton> m_controlsButton;
 
   static void Describe(Engine::TypeBuilder<PausePanel>& type);
 
@@ -47,12 +51,17 @@ class PausePanel : public AUIPanel {
   void OnSoundChanged(bool isActive);
   void OnMusicChanged(float volume);
   void OnSfxChanged(float volume);
+  void OnOptionsButtonPressed();
+  void OnControlsButtonPressed();
 
  private:
   [[nodiscard]] AGameSceneManager* Match() const;
+  // Leaves the panel for one of the screens it opens, without resuming.
+  void OpenSubScreen(void (*open)(AUIManager&));
 
   std::vector<Engine::Subscription> controls_;
   Engine::Subscription giveUpConfirmed_;
+  bool leavingForSubScreen_ = false;
 };
 
 }  // namespace Game::UI

@@ -1,14 +1,17 @@
 // The match's screens in the running Normal scene: the pause panel opened by Escape and by a pad's Start
 // and left by back, the give-up question over it, each back press acting once, the HUD's controls out of
-// reach of keys, and the result panel after giving up.
+// reach of keys, and the result panel after giving up; the options screens opened from the pause panel.
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/input/InputManager.h"
+#include "game/ui/ControlsPanel.h"
+#include "game/ui/PlayOptionsPanel.h"
 #include "game/ui/PushButton.h"
 #include "game/ui/match/GiveUpPopup.h"
 #include "game/ui/match/NormalModeResultScreenPanel.h"
+#include "game/ui/match/PausePanel.h"
 #include "tests/game/match/CurrentScreen.h"
 #include "tests/game/match/NormalSceneFixture.h"
 
@@ -69,6 +72,48 @@ TEST_F(MatchScreensSceneTest, PauseGiveUpAndResultThroughKeysAndPad) {
   ASSERT_NE(result, nullptr);
   EXPECT_TRUE(result->gameObject().activeSelf());
   EXPECT_EQ(result->m_scoreValueText->text(), std::to_string(match_->localPlayer()->score()));
+}
+
+// Each options screen opens over the pause screen with the match still paused; back returns to the pause
+// screen, still paused, and only back from there resumes.
+TEST_F(MatchScreensSceneTest, TheOptionsScreensOpenFromThePauseScreenAndBackReturnsToItPaused) {
+  using Game::UI::PausePanel;
+  struct Case {
+    const char* name;
+    Engine::Ref<Game::UI::PushButton> PausePanel::*button;
+    bool (*shown)(const Game::UI::AUIPanel*);
+  };
+  const Case cases[] = {
+      {"options", &PausePanel::m_optionsButton,
+       [](const Game::UI::AUIPanel* panel) {
+         return dynamic_cast<const Game::UI::PlayOptionsPanel*>(panel) != nullptr;
+       }},
+      {"controls", &PausePanel::m_controlsButton,
+       [](const Game::UI::AUIPanel* panel) {
+         return dynamic_cast<const Game::UI::ControlsPanel*>(panel) != nullptr;
+       }},
+  };
+  for (const Case& c : cases) {
+    Start(R"({"events": [)" + Press(40, "Escape") + ", " + Press(50, "Escape") + "]}");
+    auto* screens = match_->UI();
+    ASSERT_NE(screens, nullptr);
+    match_->PauseGame();
+    auto* pause = screens->GetPanel<PausePanel>();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_NE((pause->*c.button).get(), nullptr) << c.name;
+    (pause->*c.button)->OnClick();
+    EXPECT_TRUE(c.shown(screens->currentPanel())) << c.name;
+    EXPECT_FALSE(pause->gameObject().activeSelf()) << c.name;
+    RunTo(35);
+    EXPECT_FALSE(InputManager::isActive()) << c.name << ": the match stays paused under the screen";
+    RunTo(43);
+    EXPECT_EQ(CurrentScreen(*match_), Screen::Pause) << c.name << ": back returns to the pause screen";
+    EXPECT_FALSE(InputManager::isActive()) << c.name;
+    RunTo(53);
+    EXPECT_EQ(CurrentScreen(*match_), Screen::HUD) << c.name;
+    EXPECT_TRUE(InputManager::isActive()) << c.name << ": back from the pause screen resumes";
+    TearDown();
+  }
 }
 
 }  // namespace
