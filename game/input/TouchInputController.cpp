@@ -1,5 +1,9 @@
 #include "game/input/TouchInputController.h"
 
+#include <cstddef>
+#include <iterator>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
@@ -7,26 +11,23 @@
 #include "game/input/InputSettings.h"
 #include "game/input/MoveJoystick.h"
 #include "game/input/ShootJoystick.h"
+#include "game/input/TouchLayout.h"
 
 namespace Game::Input {
 
 ENGINE_REGISTER_TYPE(TouchInputController, AInputController);
 
 namespace {
-// Mirrors a box about its parent's vertical centre line.
-void Mirror(Engine::UI::RectTransform* box) {
-  if (!box) return;
-  const glm::vec2 min = box->anchorMin();
-  const glm::vec2 max = box->anchorMax();
-  box->setAnchors({1.0f - max.x, min.y}, {1.0f - min.x, max.y});
-  box->setPivot({1.0f - box->pivot().x, box->pivot().y});
-  box->setAnchoredPosition({-box->anchoredPosition().x, box->anchoredPosition().y});
+template <typename Zone>
+Zone Mirrored(const Zone& zone) {
+  return {{1.0f - zone.anchorMax.x, zone.anchorMin.y}, {1.0f - zone.anchorMin.x, zone.anchorMax.y}};
 }
-void MirrorStick(VirtualJoystick* stick) {
-  if (!stick) return;
-  Mirror(stick->rectTransform());
-  if (stick->m_stickArea) Mirror(stick->m_stickArea->rectTransform());
-  if (stick->m_stickHandler) Mirror(stick->m_stickHandler->rectTransform());
+// Where a screen fraction falls within the zone's anchors (the zone spans its anchors exactly).
+template <typename Zone>
+glm::vec2 WithinZone(glm::vec2 centre, const Zone& zone) {
+  const glm::vec2 span = zone.anchorMax - zone.anchorMin;
+  return {span.x > 0.0f ? (centre.x - zone.anchorMin.x) / span.x : 0.5f,
+          span.y > 0.0f ? (centre.y - zone.anchorMin.y) / span.y : 0.5f};
 }
 }  // namespace
 
@@ -36,14 +37,35 @@ void TouchInputController::Describe(Engine::TypeBuilder<TouchInputController>& t
 }
 
 void TouchInputController::Awake() {
-  const InputSettings settings = InputSettings::Current();
+  const float opacity = InputSettings::Current().stickOpacity;
   for (VirtualJoystick* stick : {static_cast<VirtualJoystick*>(m_moveStick.get()),
                                  static_cast<VirtualJoystick*>(m_shootStick.get())}) {
-    if (stick) stick->ApplyLook(settings.stickSize, settings.stickOpacity);
+    if (stick) stick->ApplyOpacity(opacity);
   }
-  if (!settings.leftHanded) return;
-  MirrorStick(m_moveStick.get());
-  MirrorStick(m_shootStick.get());
+}
+
+// Every enabling (the match's start, each resume) reads the layout again: the pause screen may have
+// changed it.
+void TouchInputController::OnEnable() {
+  ApplyLayout();
+}
+
+void TouchInputController::ApplyLayout() {
+  const InputSettings settings = InputSettings::Current();
+  const TouchLayout layout = TouchLayout::Current();
+  const std::pair<VirtualJoystick*, TouchLayout::Element> sticks[] = {
+      {m_moveStick.get(), TouchLayout::Element::MoveStick},
+      {m_shootStick.get(), TouchLayout::Element::ShootStick}};
+  for (std::size_t i = 0; i < std::size(sticks); ++i) {
+    VirtualJoystick* stick = sticks[i].first;
+    Engine::UI::RectTransform* box = stick ? stick->rectTransform() : nullptr;
+    if (!box) continue;
+    if (!authoredZones_[i]) authoredZones_[i] = {box->anchorMin(), box->anchorMax()};
+    const Zone zone = settings.leftHanded ? Mirrored(*authoredZones_[i]) : *authoredZones_[i];
+    box->setAnchors(zone.anchorMin, zone.anchorMax);
+    const TouchLayout::Place shown = layout.Shown(sticks[i].second, settings.leftHanded);
+    stick->Place(WithinZone(shown.centre, zone), shown.size * settings.stickSize);
+  }
 }
 
 void TouchInputController::Update() {

@@ -166,13 +166,26 @@ void VirtualJoystick::SetHiddenForOtherDevice(bool hidden) {
   if (shownBeforeHiding_ || m_touches > 0) Appear();
 }
 
-void VirtualJoystick::ApplyLook(float sizeScale, float opacity) {
-  for (Engine::UI::Image* image : {m_stickArea.get(), m_stickHandler.get()}) {
-    if (!image) continue;
-    if (Engine::UI::RectTransform* box = image->rectTransform())
-      box->setSizeDelta(box->sizeDelta() * sizeScale);
-    SetAlpha(image, image->color().a * opacity);
-  }
+void VirtualJoystick::ApplyOpacity(float opacity) {
+  for (Engine::UI::Image* image : {m_stickArea.get(), m_stickHandler.get()})
+    SetAlpha(image, image ? image->color().a * opacity : 0.0f);
+}
+
+void VirtualJoystick::Place(glm::vec2 anchor, float sizeScale) {
+  Engine::UI::RectTransform* ring = Box(m_stickArea);
+  Engine::UI::RectTransform* knob = Box(m_stickHandler);
+  if (!authoredSizes_)
+    authoredSizes_.emplace(ring ? ring->sizeDelta() : glm::vec2(0.0f),
+                           knob ? knob->sizeDelta() : glm::vec2(0.0f));
+  const auto put = [anchor](Engine::UI::RectTransform* box, glm::vec2 size) {
+    if (!box) return;
+    box->setAnchors(anchor, anchor);
+    box->setPivot({0.5f, 0.5f});
+    box->setAnchoredPosition({0.0f, 0.0f});
+    box->setSizeDelta(size);
+  };
+  put(ring, authoredSizes_->first * sizeScale);
+  put(knob, authoredSizes_->second * sizeScale);
 }
 
 bool VirtualJoystick::Handles(Engine::UI::UiEventKind kind) const {

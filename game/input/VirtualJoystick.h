@@ -13,7 +13,9 @@
 // click fires, not drags.
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
@@ -75,8 +77,11 @@ class VirtualJoystick : public Engine::UI::Graphic, public Engine::UI::UiEventHa
   void SetHiddenForOtherDevice(bool hidden);
   [[nodiscard]] bool hiddenForOtherDevice() const { return hiddenForOtherDevice_; }
 
-  // Applies the player's size (scale of the ring and knob) and opacity (factor on their alphas).
-  void ApplyLook(float sizeScale, float opacity);
+  // Applies the player's opacity (a factor on the ring's and the knob's authored alphas); once, before Start.
+  void ApplyOpacity(float opacity);
+  // Puts the ring and the knob, centred, at `anchor` of the stick's own box (0 .. 1 each way), sized
+  // `sizeScale` times as they were authored.
+  void Place(glm::vec2 anchor, float sizeScale);
 
   [[nodiscard]] bool Handles(Engine::UI::UiEventKind kind) const override;
   void OnPointerDown(Engine::UI::PointerEventData& pointer) override;
@@ -107,6 +112,7 @@ class VirtualJoystick : public Engine::UI::Graphic, public Engine::UI::UiEventHa
   bool shownWhenDisabled_ = false;
   bool hiddenForOtherDevice_ = false;
   bool shownBeforeHiding_ = false;
+  std::optional<std::pair<glm::vec2, glm::vec2>> authoredSizes_;  // ring, knob
   Engine::RoutineHandle animation_;
 };
 

@@ -125,7 +125,7 @@ def hud(tree):
     tree.add(panel, "NormalModeHUDPanel", MATCH_UI, stretch(),
              component("NormalModeHUDPanel", m_playerHUD=ref(player_hud), m_aimHUD=ref(aim),
                        m_levelUpAnimator=ref(banner), m_chestLocalizator=ref(marker), m_hitMarker=ref(262),
-                       m_hurtFlash=ref(201), m_keyboardNavigation=False))
+                       m_hurtFlash=ref(201), m_pauseButton=ref(250), m_keyboardNavigation=False))
     # Behind the HUD's widgets, so a hit taken never hides a number.
     tree.add(201, "HurtFlash", panel, stretch(), image("sprites/ui/hud/hurt_flash.svg", sliced=True))
     tree.add(player_hud, "PlayerHUD", panel, stretch(),
@@ -174,6 +174,7 @@ def hud(tree):
     tree.add(240, "PowerUps", player_hud, rect((0, 1), (0, 1), (0, 1), (16, -142), (230, 320)),
              component("VerticalLayoutGroup", m_spacing=6),
              component("HUDPowerUps", m_powerUpTemplate="templates/ui/HUDPowerUp.json", m_layout=ref(240)))
+    # Its place and size follow the player's touch layout; authored where the layout's default puts it.
     tree.add(250, "PauseButton", panel, rect((1, 1), (1, 1), (1, 1), (-12, -12), (72, 72)),
              image("sprites/ui/buttons/button_round.svg", taps=True),
              component("PushButton", m_onClick=[{"target": ref(SCENE_MANAGER), "method": "PauseGame"}],

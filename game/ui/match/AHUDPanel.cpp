@@ -12,8 +12,10 @@
 #include "game/core/GameManager.h"
 #include "game/core/PlayOptions.h"
 #include "game/entities/Player.h"
+#include "game/input/TouchLayout.h"
 #include "game/match/AGameSceneManager.h"
 #include "game/match/GameCamera.h"
+#include "game/ui/PushButton.h"
 #include "game/ui/WidgetHelpers.h"
 #include "game/ui/match/AGameUIManager.h"
 #include "game/ui/match/AimHUD.h"
@@ -28,13 +30,32 @@ void AHUDPanel::Describe(Engine::TypeBuilder<AHUDPanel>& type) {
       .field("m_aimHUD", &AHUDPanel::m_aimHUD)
       .field("m_levelUpAnimator", &AHUDPanel::m_levelUpAnimator)
       .field("m_hitMarker", &AHUDPanel::m_hitMarker)
-      .field("m_hurtFlash", &AHUDPanel::m_hurtFlash);
+      .field("m_hurtFlash", &AHUDPanel::m_hurtFlash)
+      .field("m_pauseButton", &AHUDPanel::m_pauseButton);
 }
 
 void AHUDPanel::Awake() {
   AUIPanel::Awake();
   Widgets::Show(m_hitMarker, false);
   Widgets::Show(m_hurtFlash, false);
+}
+
+void AHUDPanel::OnEnable() {
+  PlacePauseButton();
+}
+
+void AHUDPanel::PlacePauseButton() {
+  Engine::UI::RectTransform* box =
+      m_pauseButton ? m_pauseButton->gameObject().GetComponent<Engine::UI::RectTransform>() : nullptr;
+  if (!box) return;
+  if (!pauseButtonSize_) pauseButtonSize_ = box->sizeDelta();
+  // The HUD fills the screen, so a fraction of the screen is one of the HUD's box.
+  const Input::TouchLayout::Place place =
+      Input::TouchLayout::Current().place(Input::TouchLayout::Element::PauseButton);
+  box->setAnchors(place.centre, place.centre);
+  box->setPivot({0.5f, 0.5f});
+  box->setAnchoredPosition({0.0f, 0.0f});
+  box->setSizeDelta(*pauseButtonSize_ * place.size);
 }
 
 // Real time: the feedback of a hit reads the same at any game speed.

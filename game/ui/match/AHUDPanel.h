@@ -9,8 +9,11 @@
 // Hit feedback: a shot of the local fighter that lands shows m_hitMarker for a moment; a loss of health
 // flashes m_hurtFlash (at most three times a second) and shakes the camera. Each follows its play option
 // (HitMarker, HitFlash, ScreenShake), read when it happens.
+//
+// m_pauseButton goes where the player's touch layout puts it (TouchLayout), read each time the HUD opens.
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <optional>
 
 #include "engine/core/Ref.h"
 #include "engine/core/TypeBuilder.h"
@@ -41,11 +44,13 @@ class AHUDPanel : public AUIPanel {
   Engine::Ref<Engine::Animator> m_levelUpAnimator;
   Engine::Ref<Engine::UI::Image> m_hitMarker;
   Engine::Ref<Engine::UI::Image> m_hurtFlash;
+  Engine::Ref<PushButton> m_pauseButton;
 
   static void Describe(Engine::TypeBuilder<AHUDPanel>& type);
 
   [[nodiscard]] const Engine::TypeDescriptor& GetType() const override;
   void Awake() override;
+  void OnEnable() override;
   void Update() override;
 
   void setPlayerHealth(std::int32_t health);
@@ -69,11 +74,13 @@ class AHUDPanel : public AUIPanel {
 
  private:
   void OnHurt();
+  void PlacePauseButton();
 
   std::int32_t lastHealth_ = -1;
   float hitMarkerLeft_ = 0.0f;
   float hurtFlashLeft_ = 0.0f;
   float sinceHurtFlash_ = kHurtFlashSpacing;
+  std::optional<glm::vec2> pauseButtonSize_;  // as authored
 };
 
 }  // namespace Game::UI

@@ -10,6 +10,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "game/core/GameManager.h"
 #include "game/input/InputSettings.h"
+#include "game/input/TouchLayout.h"
 #include "game/ui/ControlsPanel.h"
 #include "game/ui/PlayOptionsPanel.h"
 #include "game/ui/PushButton.h"
@@ -169,6 +170,7 @@ void SettingsPanel::ResetProgression() {
   for (std::string_view key :
        {InputSettings::kStickSizeKey, InputSettings::kStickOpacityKey, InputSettings::kLeftHandedKey})
     store.DeleteKey(key);
+  Input::TouchLayout::Forget(store);
   GameManager::SaveGameDatas();
   if (AUIManager* ui = UIManager()) ui->CloseActivePopup(false);
   GameManager::ReloadGame();

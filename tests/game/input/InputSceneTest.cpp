@@ -8,11 +8,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/entities/Player.h"
 #include "game/input/InputManager.h"
 #include "game/input/MoveJoystick.h"
 #include "game/input/ShootJoystick.h"
 #include "game/input/TouchInputController.h"
+#include "game/ui/PushButton.h"
+#include "game/ui/match/AGameUIManager.h"
+#include "game/ui/match/AHUDPanel.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 #include "tests/game/match/CurrentScreen.h"
 #include "tests/game/match/NormalSceneFixture.h"
@@ -30,6 +34,54 @@ class InputSceneTest : public MatchTest::NormalSceneFixture {
     return *touch->m_moveStick;
   }
 };
+
+// A stored touch layout places and sizes both sticks and the HUD's pause button on the 1280x720 screen; the
+// left hand mirrors the sticks (zones and rings) but not the pause button. A finger beside the moved ring
+// drives that stick, and a click on the moved pause button pauses.
+TEST_F(InputSceneTest, TheTouchLayoutPlacesTheSticksAndThePauseButtonAndTheLeftHandMirrorsTheSticks) {
+  const std::string layout = R"("49saew8806gymg0032oxerr": 1,
+      "TouchLayoutMoveStickX": 0.3, "TouchLayoutMoveStickY": 0.5, "TouchLayoutMoveStickSize": 1.5,
+      "TouchLayoutShootStickX": 0.7, "TouchLayoutShootStickY": 0.2, "TouchLayoutShootStickSize": 0.5,
+      "TouchLayoutPauseButtonX": 0.5, "TouchLayoutPauseButtonY": 0.9, "TouchLayoutPauseButtonSize": 0.5)";
+  struct Case {
+    const char* hand;
+    float moveX;
+    float shootX;
+  };
+  const Case cases[] = {{R"("LeftHanded": 0)", 384.0f, 896.0f}, {R"("LeftHanded": 1)", 896.0f, 384.0f}};
+  for (const Case& c : cases) {
+    const std::string finger = std::to_string(static_cast<int>(c.moveX) + 50);
+    Start(R"({"events": [{"frame": 22, "touch": 1, "phase": "Began", "position": [)" + finger + R"(, 360]},
+                         {"frame": 24, "touch": 1, "phase": "Moved", "position": [)" +
+              finger + R"(, 361]},
+                         {"frame": 26, "touch": 1, "phase": "Ended", "position": [)" +
+              finger + R"(, 361]},
+                         {"frame": 30, "mouse": [640, 648]}, {"frame": 31, "key": "Mouse0", "down": true},
+                         {"frame": 32, "key": "Mouse0", "down": false}]})",
+          {{"preferences.json", "{" + layout + ", " + c.hand + "}"}});
+    const auto* touch =
+        dynamic_cast<Game::Input::TouchInputController*>(InputManager::singleton()->inputSystem());
+    ASSERT_NE(touch, nullptr);
+    EXPECT_NEAR(touch->m_moveStick->ringPosition().x, c.moveX, 0.01f) << c.hand;
+    EXPECT_NEAR(touch->m_moveStick->ringPosition().y, 360.0f, 0.01f) << c.hand;
+    EXPECT_NEAR(touch->m_moveStick->radius(), 148.5f, 0.01f) << c.hand;
+    EXPECT_NEAR(touch->m_shootStick->ringPosition().x, c.shootX, 0.01f) << c.hand;
+    EXPECT_NEAR(touch->m_shootStick->ringPosition().y, 144.0f, 0.01f) << c.hand;
+    EXPECT_NEAR(touch->m_shootStick->radius(), 49.5f, 0.01f) << c.hand;
+    const auto* pause =
+        match_->UI()->HUD()->m_pauseButton->gameObject().GetComponent<Engine::UI::RectTransform>();
+    EXPECT_NEAR(pause->screenPosition().x, 640.0f, 0.01f) << c.hand;
+    EXPECT_NEAR(pause->screenPosition().y, 648.0f, 0.01f) << c.hand;
+    EXPECT_NEAR(pause->rect().size().x, 36.0f, 0.01f) << c.hand;
+    RunTo(25);
+    EXPECT_NEAR(InputManager::moveAxis().x, 1.0f, 1e-4f) << c.hand << ": the finger beside the moved ring";
+    EXPECT_NEAR(InputManager::moveAxis().y, 0.0f, 1e-4f) << c.hand;
+    EXPECT_EQ(InputManager::shootAxis(), glm::vec2(0.0f)) << c.hand;
+    RunTo(34);
+    EXPECT_EQ(CurrentScreen(*match_), Screen::Pause) << c.hand;
+    TearDown();
+  }
+}
 
 // Keys D (Horizontal) and E held from frame 22.
 constexpr const char* kHoldDAndE = R"({"events": [

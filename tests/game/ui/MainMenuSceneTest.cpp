@@ -35,6 +35,7 @@
 #include "game/core/CloudDatasFile.h"
 #include "game/core/GameManager.h"
 #include "game/input/InputSettings.h"
+#include "game/input/TouchLayout.h"
 #include "game/ui/CrateRewardPopup.h"
 #include "game/ui/PushButton.h"
 #include "game/ui/menu/CharacterSelector.h"
@@ -371,6 +372,9 @@ TEST_F(MainMenuSceneTest, ConfirmedResetWipesProgressAndSettingsAndStartsTheTuto
   Datas().setHardCurrency(7);
   Datas().UnlockWeapon(At(WeaponId::Sniper));
   Datas().setMusicVolume(0.3f);
+  Game::Input::TouchLayout moved = Game::Input::TouchLayout::Defaults();
+  moved.SetShown(Game::Input::TouchLayout::Element::PauseButton, {{0.5f, 0.5f}, 2.0f}, false);
+  moved.Save();
   Menu()->OpenSettings();
   Frames(2);
   auto* settings = UI().GetPanel<Game::UI::SettingsPanel>();
@@ -398,6 +402,7 @@ TEST_F(MainMenuSceneTest, ConfirmedResetWipesProgressAndSettingsAndStartsTheTuto
   EXPECT_FALSE(Datas().tutorialDone());
   EXPECT_TRUE(Datas().soundActive());
   EXPECT_FLOAT_EQ(Datas().musicVolume(), 1.0f);
+  EXPECT_EQ(Game::Input::TouchLayout::Current(), Game::Input::TouchLayout::Defaults());
 }
 
 TEST_F(MainMenuSceneTest, BackOnEachPanelAndTheLeaveQuestion) {
