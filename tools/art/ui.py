@@ -42,6 +42,12 @@ def buttons(w):
                                                                                  "#ffffff", 9)],
         "language": lambda s: [circle(48, 48, 28, None, "#ffffff", 6), ellipse(48, 48, 12, 28, None, "#ffffff", 4),
                                path("M22 48 L74 48", None, "#ffffff", 4)],
+        # The touch layout screen's focus: a ring around the chosen control (tinted while it is moved).
+        "focus_ring": lambda s: [circle(48, 48, 43, None, OUTLINE, 8), circle(48, 48, 43, None, "#ffffff", 5)],
+        # The touch layout screen's grip: drag it to resize a control.
+        "resize": lambda s: [circle(48, 48, 40, "#2a3a55", "#ffffff", 4), path("M32 64 L64 32", None, "#ffffff", 7),
+                             poly([(70, 26), (70, 50), (46, 26)], "#ffffff"), poly([(26, 70), (26, 46), (50, 70)],
+                                                                                  "#ffffff")],
         "reset": lambda s: [path("M70 50 A22 22 0 1 1 60 30", None, "#ffffff", 7), poly([(56, 18), (72, 30), (54, 38)],
                                                                                        "#ffffff")],
     }

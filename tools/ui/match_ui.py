@@ -215,6 +215,16 @@ def window(tree, object_id, name, size, title_id, title):
              text(40, color=GOLD), localized(title))
 
 
+def navigate(tree, object_id, up=None, down=None, left=None, right=None):
+    """Gives a button explicit keyboard and pad moves (none: the focus stays)."""
+    entry = next(o for o in tree.objects if o["id"] == object_id)
+    fields = next(part for part in entry["components"] if part["type"] == "PushButton")["fields"]
+    fields["m_navigation"] = "Explicit"
+    for name, target in (("Up", up), ("Down", down), ("Left", left), ("Right", right)):
+        if target is not None:
+            fields["m_selectOn" + name] = ref(target)
+
+
 def labelled(tree, object_id, parent, place, term, size=24):
     tree.add(object_id, "Label", parent, place, text(size, "MiddleLeft", "#FFFFFF"), localized(term))
 
@@ -240,7 +250,7 @@ def pause(tree):
     tree.add(panel, "PausePanel", MATCH_UI, stretch(), image("sprites/ui/panels/dim.svg", sliced=True, taps=True),
              component("PausePanel", m_resumeButton=ref(330), m_quitButton=ref(332), m_soundToggle=ref(310),
                        m_musicSlider=ref(316), m_sfxSlider=ref(324), m_backButton=ref(330),
-                       m_optionsButton=ref(334), m_controlsButton=ref(336)))
+                       m_optionsButton=ref(334), m_controlsButton=ref(336), m_touchLayoutButton=ref(338)))
     window(tree, 301, panel, (660, 530), 302, "PAUSE")
     # The buttons first: a panel opens with its first control selected, and resume is the one to press.
     labelled_button(tree, 330, "ResumeButton", 301, rect((0.5, 0), (0.5, 0), (1, 0), (-16, 30), (230, 64)), "RESUME")
@@ -248,10 +258,16 @@ def pause(tree):
                     "sprites/ui/buttons/button_danger.svg")
     # The way to the options screens; they open over the pause screen and back returns to it.
     for index, (object_id, name, term) in enumerate([(334, "OptionsButton", "OPTIONS"),
-                                                     (336, "ControlsButton", "CONTROLS")]):
+                                                     (336, "ControlsButton", "CONTROLS"),
+                                                     (338, "TouchLayoutButton", "TOUCH_LAYOUT")]):
         labelled_button(tree, object_id, name, 301,
-                        rect((0.5, 0), (0.5, 0), (0.5, 0), (-107 + 214 * index, 112), (200, 54)), term,
+                        rect((0.5, 0), (0.5, 0), (0.5, 0), (-204 + 204 * index, 112), (192, 54)), term,
                         "sprites/ui/buttons/button_secondary.svg")
+    # Explicit moves between the two button rows: the nearest-by-direction rule jumps between the rows.
+    rows = {334: dict(right=336, down=330, up=324), 336: dict(left=334, right=338, down=330, up=324),
+            338: dict(left=336, down=332, up=324), 330: dict(right=332, up=334), 332: dict(left=330, up=338)}
+    for object_id, moves in rows.items():
+        navigate(tree, object_id, **moves)
     sound = tree.add(305, "Sound", 301, rect((0, 1), (1, 1), (0.5, 1), (0, -90), (-60, 56)))
     labelled(tree, 306, sound, rect((0, 0), (0, 1), (0, 0.5), (50, 0), (150, 0)), "SOUND")
     tree.add(310, "Toggle", sound, rect((0, 0.5), (0, 0.5), (0, 0.5), (210, 0), (64, 52)),

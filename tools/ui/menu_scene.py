@@ -339,6 +339,8 @@ def settings_panel(scene, ui):
         scene, content, "BotDifficultyRow", "BOT_DIFFICULTY", ["DIFFICULTY_EASY", "DIFFICULTY_NORMAL", "DIFFICULTY_HARD"])]
     fields["m_controlsButton"] = ref(button_row(scene, content, "ControlsRow", "CONTROLS", "OPEN",
                                                 "sprites/ui/buttons/button_secondary.svg"))
+    fields["m_touchLayoutButton"] = ref(button_row(scene, content, "TouchLayoutRow", "TOUCH_LAYOUT", "OPEN",
+                                                   "sprites/ui/buttons/button_secondary.svg"))
     fields["m_optionsButton"] = ref(button_row(scene, content, "OptionsRow", "OPTIONS", "OPEN",
                                                "sprites/ui/buttons/button_secondary.svg"))
     fields["m_resetProgressionButton"] = ref(button_row(scene, content, "ResetRow", "RESET_PROGRESSION",

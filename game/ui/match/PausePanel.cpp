@@ -12,6 +12,7 @@
 #include "game/ui/ControlsPanel.h"
 #include "game/ui/PlayOptionsPanel.h"
 #include "game/ui/PushButton.h"
+#include "game/ui/TouchLayoutPanel.h"
 #include "game/ui/match/AGameUIManager.h"
 #include "game/ui/match/GiveUpPopup.h"
 
@@ -26,7 +27,8 @@ void PausePanel::Describe(Engine::TypeBuilder<PausePanel>& type) {
       .field("m_musicSlider", &PausePanel::m_musicSlider)
       .field("m_sfxSlider", &PausePanel::m_sfxSlider)
       .field("m_optionsButton", &PausePanel::m_optionsButton)
-      .field("m_controlsButton", &PausePanel::m_controlsButton);
+      .field("m_controlsButton", &PausePanel::m_controlsButton)
+      .field("m_touchLayoutButton", &PausePanel::m_touchLayoutButton);
 }
 
 void PausePanel::Awake() {
@@ -45,6 +47,8 @@ void PausePanel::Awake() {
     controls_.push_back(button->onClick.Subscribe([this] { OnOptionsButtonPressed(); }));
   if (PushButton* button = m_controlsButton.get())
     controls_.push_back(button->onClick.Subscribe([this] { OnControlsButtonPressed(); }));
+  if (PushButton* button = m_touchLayoutButton.get())
+    controls_.push_back(button->onClick.Subscribe([this] { OnTouchLayoutButtonPressed(); }));
 }
 
 void PausePanel::OnEnable() {
@@ -104,6 +108,10 @@ void PausePanel::OnOptionsButtonPressed() {
 
 void PausePanel::OnControlsButtonPressed() {
   OpenSubScreen([](AUIManager& manager) { ControlsPanel::Open(manager); });
+}
+
+void PausePanel::OnTouchLayoutButtonPressed() {
+  OpenSubScreen([](AUIManager& manager) { TouchLayoutPanel::Open(manager); });
 }
 
 // The screen goes on the back stack above this panel, so its back reopens the pause screen, still paused.

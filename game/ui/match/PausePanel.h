@@ -4,9 +4,9 @@
 // controls: resume (the scene makes it the panel's back button as well, so it also closes the panel),
 // give up (asked first with the GiveUpPopup; yes resumes and gives the match up), the sound toggle and the
 // music and effects volumes, which show the player data when the panel opens and store each change
-// through the match controller. Options and Controls open the play options and the remapping screen over
-// it; the match stays paused there, and their back returns here. Every other way out of the panel resumes
-// the match.
+// through the match controller. Options, Controls and Touch layout open the play options, the remapping
+// and the touch layout screens over it; the match stays paused there, and their back returns here. Every
+// other way out of the panel resumes the match.
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -35,6 +35,7 @@ class PausePanel : public AUIPanel {
   Engine::Ref<Engine::UI::Slider> m_sfxSlider;
   Engine::Ref<PushButton> m_optionsButton;
   Engine::Ref<PushButton> m_controlsButton;
+  Engine::Ref<PushButton> m_touchLayoutButton;
 
   static void Describe(Engine::TypeBuilder<PausePanel>& type);
 
@@ -53,6 +54,7 @@ class PausePanel : public AUIPanel {
   void OnSfxChanged(float volume);
   void OnOptionsButtonPressed();
   void OnControlsButtonPressed();
+  void OnTouchLayoutButtonPressed();
 
  private:
   [[nodiscard]] AGameSceneManager* Match() const;

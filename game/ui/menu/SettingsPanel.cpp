@@ -14,6 +14,7 @@
 #include "game/ui/ControlsPanel.h"
 #include "game/ui/PlayOptionsPanel.h"
 #include "game/ui/PushButton.h"
+#include "game/ui/TouchLayoutPanel.h"
 #include "game/ui/WidgetHelpers.h"
 #include "game/ui/menu/ImportConfirmationPopup.h"
 #include "game/ui/menu/LanguageSelector.h"
@@ -48,6 +49,7 @@ void SettingsPanel::Describe(Engine::TypeBuilder<SettingsPanel>& type) {
       .field("m_leftHandedToggle", &SettingsPanel::m_leftHandedToggle)
       .field("m_botDifficultyToggles", &SettingsPanel::m_botDifficultyToggles)
       .field("m_controlsButton", &SettingsPanel::m_controlsButton)
+      .field("m_touchLayoutButton", &SettingsPanel::m_touchLayoutButton)
       .field("m_optionsButton", &SettingsPanel::m_optionsButton)
       .field("m_resetProgressionButton", &SettingsPanel::m_resetProgressionButton)
       .field("m_exportProgressButton", &SettingsPanel::m_exportProgressButton)
@@ -104,6 +106,10 @@ void SettingsPanel::Awake() {
     controlsClicked_ = button->onClick.Subscribe([this] {
       if (AUIManager* manager = UIManager()) ControlsPanel::Open(*manager);
     });
+  if (PushButton* button = m_touchLayoutButton.get())
+    touchLayoutClicked_ = button->onClick.Subscribe([this] {
+      if (AUIManager* manager = UIManager()) TouchLayoutPanel::Open(*manager);
+    });
   if (PushButton* button = m_optionsButton.get())
     optionsClicked_ = button->onClick.Subscribe([this] {
       if (AUIManager* manager = UIManager()) PlayOptionsPanel::Open(*manager);
@@ -128,6 +134,7 @@ void SettingsPanel::OnDestroy() {
   importConfirmed_.Reset();
   controlsClicked_.Reset();
   optionsClicked_.Reset();
+  touchLayoutClicked_.Reset();
   AUIPanel::OnDestroy();
 }
 

@@ -45,7 +45,8 @@ class SettingsPanel : public AUIPanel {
   // How well the bots play, one choice per difficulty in order: Easy, Normal, Hard.
   std::vector<Engine::Ref<Engine::UI::Toggle>> m_botDifficultyToggles;
   Engine::Ref<PushButton> m_controlsButton;  // the remapping screen
-  Engine::Ref<PushButton> m_optionsButton;   // aim assist, frame rate, motion, interface size, rumble
+  Engine::Ref<PushButton> m_touchLayoutButton;
+  Engine::Ref<PushButton> m_optionsButton;  // aim assist, frame rate, motion, interface size, rumble
   Engine::Ref<PushButton> m_resetProgressionButton;
   Engine::Ref<PushButton> m_exportProgressButton;
   Engine::Ref<PushButton> m_importProgressButton;
@@ -70,7 +71,7 @@ class SettingsPanel : public AUIPanel {
   void ShowStoredValues();
 
   std::vector<Engine::Subscription> changes_;
-  Engine::Subscription resetClicked_, resetConfirmed_, controlsClicked_, optionsClicked_;
+  Engine::Subscription resetClicked_, resetConfirmed_, controlsClicked_, optionsClicked_, touchLayoutClicked_;
   Engine::Subscription exportClicked_, importClicked_, importConfirmed_;
 };
 

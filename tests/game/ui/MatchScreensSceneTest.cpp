@@ -9,6 +9,7 @@
 #include "game/ui/ControlsPanel.h"
 #include "game/ui/PlayOptionsPanel.h"
 #include "game/ui/PushButton.h"
+#include "game/ui/TouchLayoutPanel.h"
 #include "game/ui/match/GiveUpPopup.h"
 #include "game/ui/match/NormalModeResultScreenPanel.h"
 #include "game/ui/match/PausePanel.h"
@@ -91,6 +92,10 @@ TEST_F(MatchScreensSceneTest, TheOptionsScreensOpenFromThePauseScreenAndBackRetu
       {"controls", &PausePanel::m_controlsButton,
        [](const Game::UI::AUIPanel* panel) {
          return dynamic_cast<const Game::UI::ControlsPanel*>(panel) != nullptr;
+       }},
+      {"touch layout", &PausePanel::m_touchLayoutButton,
+       [](const Game::UI::AUIPanel* panel) {
+         return dynamic_cast<const Game::UI::TouchLayoutPanel*>(panel) != nullptr;
        }},
   };
   for (const Case& c : cases) {
