@@ -14,6 +14,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/input/InputSettings.h"
 #include "game/ui/AUIManager.h"
+#include "game/ui/BuiltPanel.h"
 #include "game/ui/PushButton.h"
 #include "game/ui/ScreenBuilder.h"
 
@@ -34,13 +35,8 @@ std::string Translate(const std::string& term) {
 }  // namespace
 
 ControlsPanel& ControlsPanel::Open(AUIManager& manager) {
-  if (manager.HasPanel(Engine::TypeOf<ControlsPanel>::descriptor)) return *manager.OpenPanel<ControlsPanel>();
-  Engine::GameObject& screen = ScreenBuilder::Screen(manager.gameObject(), "ControlsPanel", kSortingOrder);
-  auto* panel = screen.AddComponent<ControlsPanel>();
-  panel->Build();
-  manager.AddPanel(*panel);
-  manager.OpenPanel<ControlsPanel>();
-  return *panel;
+  return OpenBuiltPanel<ControlsPanel>(manager, "ControlsPanel", kSortingOrder,
+                                       [](auto& panel) { panel.Build(); });
 }
 
 void ControlsPanel::Build() {

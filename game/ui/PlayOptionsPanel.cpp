@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ui/AUIManager.h"
+#include "game/ui/BuiltPanel.h"
 #include "game/ui/ControlsPanel.h"
 #include "game/ui/PushButton.h"
 #include "game/ui/ScreenBuilder.h"
@@ -88,14 +89,8 @@ const std::vector<PlayOptionsPanel::Option>& PlayOptionsPanel::options() {
 }
 
 PlayOptionsPanel& PlayOptionsPanel::Open(AUIManager& manager) {
-  if (manager.HasPanel(Engine::TypeOf<PlayOptionsPanel>::descriptor))
-    return *manager.OpenPanel<PlayOptionsPanel>();
-  Engine::GameObject& screen = ScreenBuilder::Screen(manager.gameObject(), "PlayOptionsPanel", kSortingOrder);
-  auto* panel = screen.AddComponent<PlayOptionsPanel>();
-  panel->Build();
-  manager.AddPanel(*panel);
-  manager.OpenPanel<PlayOptionsPanel>();
-  return *panel;
+  return OpenBuiltPanel<PlayOptionsPanel>(manager, "PlayOptionsPanel", kSortingOrder,
+                                          [](auto& panel) { panel.Build(); });
 }
 
 void PlayOptionsPanel::Build() {

@@ -15,6 +15,7 @@
 #include "game/core/GameManager.h"
 #include "game/input/InputSettings.h"
 #include "game/ui/AUIManager.h"
+#include "game/ui/BuiltPanel.h"
 #include "game/ui/PushButton.h"
 #include "game/ui/ScreenBuilder.h"
 #include "game/ui/TouchLayoutHandle.h"
@@ -79,14 +80,8 @@ Engine::UI::Image& AddImage(Engine::GameObject& object, const char* sprite, bool
 }  // namespace
 
 TouchLayoutPanel& TouchLayoutPanel::Open(AUIManager& manager) {
-  if (manager.HasPanel(Engine::TypeOf<TouchLayoutPanel>::descriptor))
-    return *manager.OpenPanel<TouchLayoutPanel>();
-  Engine::GameObject& screen = ScreenBuilder::Screen(manager.gameObject(), "TouchLayoutPanel", kSortingOrder);
-  auto* panel = screen.AddComponent<TouchLayoutPanel>();
-  panel->Build();
-  manager.AddPanel(*panel);
-  manager.OpenPanel<TouchLayoutPanel>();
-  return *panel;
+  return OpenBuiltPanel<TouchLayoutPanel>(manager, "TouchLayoutPanel", kSortingOrder,
+                                          [](auto& panel) { panel.Build(); });
 }
 
 void TouchLayoutPanel::Build() {
