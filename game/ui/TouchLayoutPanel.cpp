@@ -92,7 +92,7 @@ void TouchLayoutPanel::Build() {
     const Look look = LookOf(element);
     Engine::UI::RectTransform& box = ScreenBuilder::Box(root, look.name, {.size = look.size});
     Engine::GameObject& object = box.gameObject();
-    // Behind the control: the focus ring, a little larger than it.
+    // Around the control: the focus ring, a little larger than it.
     Engine::UI::RectTransform& ring = ScreenBuilder::Box(object, "Focus", {});
     ring.setAnchors(glm::vec2(-kFocusMargin), glm::vec2(1.0f + kFocusMargin));
     ring.setSizeDelta({0.0f, 0.0f});
