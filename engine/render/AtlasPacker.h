@@ -16,7 +16,10 @@ struct PixelRect {
 
 class AtlasPacker {
  public:
-  AtlasPacker(int width, int height, int padding = 2) : width_(width), height_(height), padding_(padding) {}
+  static constexpr int kDefaultPadding = 2;
+
+  AtlasPacker(int width, int height, int padding = kDefaultPadding)
+      : width_(width), height_(height), padding_(padding) {}
 
   // Where a width x height rectangle goes (top-left origin), or nothing when the page is full.
   [[nodiscard]] std::optional<PixelRect> Place(int width, int height);

@@ -38,6 +38,7 @@ std::shared_ptr<Material> Material::Clone() const {
   copy->ints_ = ints_;
   copy->floats_ = floats_;
   copy->keywords_ = keywords_;
+  copy->opaque_ = opaque_;
   return copy;
 }
 
@@ -126,9 +127,9 @@ void Material::Apply(const Shader& shader) const {
 }
 
 bool Material::DrawsLike(const Material& other) const {
-  return this == &other ||
-         (shaderName_ == other.shaderName_ && ints_ == other.ints_ && floats_ == other.floats_ &&
-          colors_ == other.colors_ && keywords_ == other.keywords_ && textures_ == other.textures_);
+  return this == &other || (shaderName_ == other.shaderName_ && opaque_ == other.opaque_ &&
+                            ints_ == other.ints_ && floats_ == other.floats_ && colors_ == other.colors_ &&
+                            keywords_ == other.keywords_ && textures_ == other.textures_);
 }
 
 std::shared_ptr<Material> Material::Load(const std::filesystem::path& file) {

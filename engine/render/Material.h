@@ -56,6 +56,11 @@ class Material : public Asset {
   [[nodiscard]] float GetFloat(std::string_view property) const;
   [[nodiscard]] bool HasProperty(std::string_view property) const;
 
+  // Drawn without blending: for art whose every drawn texel is fully opaque, which then looks the same
+  // and costs the rasterizer less (no read of what is behind).
+  [[nodiscard]] bool opaque() const { return opaque_; }
+  void setOpaque(bool opaque) { opaque_ = opaque; }
+
   void EnableKeyword(std::string_view keyword) { keywords_.emplace(keyword); }
   void DisableKeyword(std::string_view keyword);
   [[nodiscard]] bool IsKeywordEnabled(std::string_view keyword) const { return keywords_.contains(keyword); }
@@ -84,6 +89,7 @@ class Material : public Asset {
   std::map<std::string, int, std::less<>> ints_;
   std::map<std::string, float, std::less<>> floats_;
   std::set<std::string, std::less<>> keywords_;
+  bool opaque_ = false;
 };
 
 }  // namespace Engine

@@ -21,6 +21,12 @@ namespace {
 
 constexpr int kApron = 1;
 
+bool FullyOpaque(const Image& image) {
+  for (std::size_t i = 3; i < image.pixels.size(); i += 4)
+    if (image.pixels[i] != 255) return false;
+  return true;
+}
+
 WorldRect BoxOf(const StillSprite& still) {
   const glm::vec2 size = still.sprite->size() * still.scale;
   const glm::vec2 min = still.position - still.sprite->pivot() * size;
@@ -126,11 +132,24 @@ std::vector<BakedChunk> SpriteBaker::Bake(const std::vector<StillSprite>& sprite
     spdlog::error("SpriteBaker: the driver cannot draw into a {0}x{0} texture", def.chunkTexels);
     return {};
   }
-  // Chunks share atlas pages, so the whole layer draws in a call or two.
+  // Chunks share atlas pages; made block by block (as many chunks as a page holds, in a square), so
+  // neighbours share a page.
+  const int perSide =
+      std::max(1, TextureAtlas::kDefaultPageSize / (def.chunkTexels + 2 * AtlasPacker::kDefaultPadding));
+  const auto blockOf = [perSide](int index) {
+    return index >= 0 ? index / perSide : (index + 1) / perSide - 1;
+  };
+  std::vector<std::pair<std::pair<int, int>, const Cell*>> order;
+  for (const auto& [key, entry] : cells)
+    if (entry.covered) order.emplace_back(key, &entry);
+  std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+    return std::pair(blockOf(a.first.first), blockOf(a.first.second)) <
+           std::pair(blockOf(b.first.first), blockOf(b.first.second));
+  });
   TextureAtlas pages;
   std::vector<BakedChunk> chunks;
-  for (const auto& [key, entry] : cells) {
-    if (!entry.covered) continue;
+  for (const auto& [key, cellEntry] : order) {
+    const Cell& entry = *cellEntry;
     const glm::vec2 min =
         origin + glm::vec2(static_cast<float>(key.second), static_cast<float>(key.first)) * cell;
     TextureTarget::Clear();
@@ -139,13 +158,14 @@ std::vector<BakedChunk> SpriteBaker::Bake(const std::vector<StillSprite>& sprite
         {def.chunkTexels, def.chunkTexels});
     for (const std::size_t i : entry.sprites) AddSprite(batch, sprites[i], boxes[i]);
     batch.End();
-    AtlasRegion region = pages.Add(TextureTarget::Read(def.chunkTexels));
+    const Image image = TextureTarget::Read(def.chunkTexels);
+    AtlasRegion region = pages.Add(image);
     const PixelRect inside{region.rect.x + kApron, region.rect.y + kApron, content, content};
     chunks.push_back(
         {std::make_shared<Sprite>(
              std::move(region.texture),
              Sprite::Def{.rect = inside, .pivot = glm::vec2{0.0f, 0.0f}, .pixelsPerUnit = def.pixelsPerUnit}),
-         min});
+         min, FullyOpaque(image)});
   }
   return chunks;
 }

@@ -9,7 +9,8 @@
 // shader shows what the sprites drawn one by one would. Within a chunk, sprites are layered as the batch
 // sorts one sorting order: higher world y first, then in the order given. Each chunk texture has a
 // one-texel apron drawn beyond its cell, so filtering across the seam between two chunks reads the real
-// neighbouring texels. Chunk images are packed into shared atlas pages, so a layer draws in few calls.
+// neighbouring texels. Chunk images are packed into shared atlas pages, a page holding a square block of
+// neighbouring chunks, so a view of the layer meets few pages and draws in few calls.
 // Baking uses the current GL context and restores its framebuffer and viewport.
 #include <glm/vec2.hpp>
 #include <memory>
@@ -30,6 +31,9 @@ struct StillSprite {
 struct BakedChunk {
   std::shared_ptr<const Sprite> sprite;  // pivot at its bottom-left corner
   glm::vec2 position{0.0f, 0.0f};        // world position of that corner
+  // Every texel of its image, apron included, is fully opaque: drawing it without blending gives the
+  // same pixels for less work.
+  bool opaque = false;
 };
 
 struct SpriteBakeDef {

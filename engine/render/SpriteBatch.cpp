@@ -115,7 +115,16 @@ void SpriteBatch::Draw() {
   glDisable(GL_CULL_FACE);
   const Shader* boundShader = nullptr;
   const Material* appliedMaterial = nullptr;
+  bool blending = true;
   for (const Run& run : runs_) {
+    if (run.material->opaque() == blending) {
+      blending = !blending;
+      if (blending) {
+        glEnable(GL_BLEND);
+      } else {
+        glDisable(GL_BLEND);
+      }
+    }
     const Shader& shader = shaders_.Find(run.material->shaderName());
     if (&shader != boundShader) {
       glUseProgram(shader.program());
@@ -136,6 +145,7 @@ void SpriteBatch::Draw() {
                                                  sizeof(std::uint32_t)));
     ++drawCalls_;
   }
+  if (!blending) glEnable(GL_BLEND);
   glBindVertexArray(0);
 }
 

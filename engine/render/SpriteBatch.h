@@ -7,7 +7,8 @@
 // sorting.
 //
 // Colours are straight alpha; shaders output premultiplied colour and blending is
-// (ONE, ONE_MINUS_SRC_ALPHA). A null material draws with the default sprite material.
+// (ONE, ONE_MINUS_SRC_ALPHA), except for opaque materials (Material::opaque), drawn without blending. A
+// null material draws with the default sprite material.
 #include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>

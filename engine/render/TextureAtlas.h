@@ -18,7 +18,9 @@ struct AtlasRegion {
 
 class TextureAtlas {
  public:
-  explicit TextureAtlas(int pageSize = 2048, TextureFilter filter = TextureFilter::Linear)
+  static constexpr int kDefaultPageSize = 2048;
+
+  explicit TextureAtlas(int pageSize = kDefaultPageSize, TextureFilter filter = TextureFilter::Linear)
       : pageSize_(pageSize), filter_(filter) {}
 
   AtlasRegion Add(const Image& image);

@@ -1,8 +1,10 @@
 #include "game/match/ArenaMapLoader.h"
 
 #include <spdlog/spdlog.h>
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/app/Application.h"
@@ -159,15 +161,24 @@ void ArenaMapLoader::Builder::FloorLayer(const TiledLayer& layer) {
         tiles.push_back({std::move(sprite), iso.TileCentre(column, row), kArtScale});
   if (tiles.empty()) return;
   GameObject* group = Child(layer.name, root);
-  const auto material = std::make_shared<Engine::Material>("Sprites/Premultiplied");
+  const auto blended = std::make_shared<Engine::Material>("Sprites/Premultiplied");
+  const auto opaque = blended->Clone();
+  opaque->setOpaque(true);
+  // Chunks never overlap, so their drawing order is free: one sorting order per atlas page and kind
+  // (opaque or not) draws the layer in a call per group instead of one per change along the rows.
+  std::vector<std::pair<const Engine::Texture*, bool>> groups;
   for (const Engine::BakedChunk& chunk :
        Engine::SpriteBaker::Bake(tiles, {.pixelsPerUnit = kArtPixelsPerUnit}, renderer->batch())) {
+    const std::pair key(&chunk.sprite->texture(), chunk.opaque);
+    auto found = std::find(groups.begin(), groups.end(), key);
+    if (found == groups.end()) found = groups.insert(groups.end(), key);
     GameObject* object = Child(layer.name, *group);
     object->transform().setPosition(chunk.position);
     auto* art = object->AddComponent<Engine::SpriteRenderer>();
     art->setSprite(chunk.sprite);
-    art->setSharedMaterial(material);
+    art->setSharedMaterial(chunk.opaque ? opaque : blended);
     art->setSortingLayerName(kFloorLayer);
+    art->setSortingOrder(Engine::Renderer::kLowestOrder + static_cast<int>(found - groups.begin()));
   }
 }
 

@@ -1,5 +1,8 @@
 #include "engine/render/SpriteBaker.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "RenderTestSupport.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
@@ -72,6 +75,35 @@ TEST_F(SpriteBakerTest, ChunksShowWhatTheSpritesDrawnOneByOneShow) {
     for (int x = 0; x < direct.width; ++x)
       for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(direct.at(x, y)[c] - baked.at(x, y)[c]));
   EXPECT_LE(worst, 2);
+}
+
+TEST_F(SpriteBakerTest, OnlyChunksOpaqueToTheirApronDrawUnblendedAndLookTheSame) {
+  AddCamera(Engine::Color{0.2f, 0.2f, 0.6f, 1.0f});
+  // A 3 x 3 block of opaque unit squares: only the middle chunk's apron is covered too.
+  auto square = RenderTest::MakeSprite(Image::Solid(8, 0xC08040FF), 8.0f);
+  std::vector<Engine::StillSprite> tiles;
+  for (int y = -1; y <= 1; ++y)
+    for (int x = -1; x <= 1; ++x) tiles.push_back({square, {static_cast<float>(x), static_cast<float>(y)}});
+  const auto chunks =
+      Engine::SpriteBaker::Bake(tiles, {.pixelsPerUnit = 8.0f, .chunkTexels = 10}, worldRenderer->batch());
+  ASSERT_EQ(chunks.size(), 9u);
+  EXPECT_EQ(std::count_if(chunks.begin(), chunks.end(), [](const auto& chunk) { return chunk.opaque; }), 1);
+  const auto blended = std::make_shared<Engine::Material>("Sprites/Premultiplied");
+  auto unblended = blended->Clone();
+  unblended->setOpaque(true);
+  std::vector<Engine::SpriteRenderer*> renderers;
+  for (const Engine::BakedChunk& chunk : chunks) {
+    auto* object = Engine::GameObject::Create("Chunk");
+    object->transform().setPosition(chunk.position);
+    renderers.push_back(object->AddComponent<Engine::SpriteRenderer>());
+    renderers.back()->setSprite(chunk.sprite);
+    renderers.back()->setSharedMaterial(blended);
+  }
+  const Image allBlended = Draw();
+  for (std::size_t i = 0; i < chunks.size(); ++i)
+    if (chunks[i].opaque) renderers[i]->setSharedMaterial(unblended);
+  const Image mixed = Draw();
+  EXPECT_EQ(allBlended.pixels, mixed.pixels);
 }
 
 TEST_F(SpriteBakerTest, NothingToBakeMakesNoChunk) {
