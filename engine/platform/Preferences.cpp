@@ -75,6 +75,7 @@ std::string Preferences::Serialize(const Entries& entries) {
 bool Preferences::Load() {
   entries_.clear();
   droppedKeys_.clear();
+  unsaved_ = false;
   if (!folder_.Exists(fileName_)) return true;
   std::string error;
   const auto text = folder_.Read(fileName_, &error, kLimits.maxBytes);
@@ -100,7 +101,8 @@ bool Preferences::Load() {
 
 bool Preferences::Save() const {
   std::string error;
-  if (folder_.ReplaceAtomically(fileName_, Serialize(entries_), &error)) return true;
+  unsaved_ = !folder_.ReplaceAtomically(fileName_, Serialize(entries_), &error);
+  if (!unsaved_) return true;
   spdlog::error("Preferences: settings not saved: {}", error);
   return false;
 }

@@ -38,6 +38,9 @@ class Preferences {
   bool Load();
   // Writes every entry; false (with a log line) when the file could not be replaced.
   [[nodiscard]] bool Save() const;
+  // Whether the last Save() failed (and none has worked since, nor a Load() replaced the entries): the
+  // entries in memory are newer than the file, for the next save point to write.
+  [[nodiscard]] bool unsaved() const { return unsaved_; }
 
   [[nodiscard]] bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
@@ -70,6 +73,7 @@ class Preferences {
   std::string fileName_;
   Entries entries_;
   std::vector<std::string> droppedKeys_;
+  mutable bool unsaved_ = false;
 };
 
 }  // namespace Engine

@@ -303,7 +303,12 @@ void GameDatas::PushSoundSettings() {
 }
 
 void GameDatas::SaveDatas() {
-  if (!dirty_) return;
+  Engine::Preferences& store = *services_.preferences;
+  if (!dirty_) {
+    // A setting written on its own (the sticks, the play options) whose write failed is written here.
+    if (store.unsaved()) ReportSaveResult(store.Save());
+    return;
+  }
   // One save in two files: the settings follow the progress and name it by its stamp, so a save cut
   // between the two is undone at the next load (the save file keeps the completed one as its backup).
   // Until both are written the store stays dirty and the next save point tries again.
@@ -311,15 +316,17 @@ void GameDatas::SaveDatas() {
   const std::int32_t generation =
       generation_ == std::numeric_limits<std::int32_t>::max() ? 1 : generation_ + 1;
   if (stamp) spdlog::debug("GameDatas - completing save {}: {}", generation, ProgressSummary());
-  if (!stamp || !SavePlayerPrefs(*stamp, generation)) {
-    if (!std::exchange(saveFailing_, true)) onSaveFailed.Raise();
-    return;
-  }
+  if (!ReportSaveResult(stamp && SavePlayerPrefs(*stamp, generation))) return;
   committedStamp_ = *stamp;
   generation_ = generation;
   dirty_ = false;
-  saveFailing_ = false;
   spdlog::debug("GameDatas - save {} completed", generation_);
+}
+
+bool GameDatas::ReportSaveResult(bool written) {
+  if (!written && !std::exchange(saveFailing_, true)) onSaveFailed.Raise();
+  if (written) saveFailing_ = false;
+  return written;
 }
 
 std::string GameDatas::ProgressSummary() const {

@@ -3,7 +3,8 @@
 // (CloudDatas) in the save file, the settings (PlayerPrefDatas) in the preferences.
 //
 // Every change goes through a setter or an unlock operation, which marks the store dirty; SaveDatas
-// writes both homes only when dirty. LoadDatas rebuilds the derived lists so that, after it:
+// writes both homes only when dirty (and otherwise the preferences alone when a settings write made
+// outside it failed: Preferences::unsaved). LoadDatas rebuilds the derived lists so that, after it:
 // allX[i].id == i; an item is unlocked in allCharacters/allWeapons exactly when it is owned;
 // allPowerUps[i].m_level is the owned level or -1; the unlockables hold what crates can still give.
 // Stored preferences and the save file are outside data: out-of-range values fall back to their defaults
@@ -344,6 +345,8 @@ class GameDatas {
   void CheckCharacter();
   void ClampUpgrades();
   [[nodiscard]] bool SavePlayerPrefs(const std::string& stamp, std::int32_t generation) const;
+  // Raises onSaveFailed at the first failure after a success; answers written.
+  bool ReportSaveResult(bool written);
   [[nodiscard]] std::string ProgressSummary() const;
 
   Services services_;

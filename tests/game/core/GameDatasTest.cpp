@@ -7,6 +7,7 @@
 #include "engine/platform/Md5.h"
 #include "engine/platform/Preferences.h"
 #include "game/core/AudioMixerParameters.h"
+#include "game/core/CloudDatasFile.h"
 #include "game/ui/UISoftCurrencyUpdater.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 #include "tests/game/core/GameCoreTestSupport.h"
@@ -26,7 +27,7 @@ class Datas : public ::testing::Test {
   }
   GameDatas& Make(std::string deviceLanguage = "English") {
     datas.emplace(
-        GameDatas::Services{&preferences, &save, &localization, &mixer, &config, &assets, deviceLanguage});
+        GameDatas::Services{&preferences, saveFile, &localization, &mixer, &config, &assets, deviceLanguage});
     return *datas;
   }
   GameDatas& Load(std::string deviceLanguage = "English") {
@@ -50,6 +51,7 @@ class Datas : public ::testing::Test {
   Engine::Localization localization;
   Game::AudioMixerParameters mixer;
   MemorySaveFile save;
+  GameDatas::SaveFile* saveFile = &save;
   std::optional<GameDatas> datas;
 };
 
@@ -114,6 +116,78 @@ TEST_F(Datas, AFailedWriteOfEitherHomeKeepsTheStoreDirtyUntilBothAreWrittenAndIs
   d.setNickname("owl");
   d.SaveDatas();
   EXPECT_EQ(told, 2) << "a new run of failures after a save that worked";
+}
+
+// A full disk or a read-only folder, one write step at a time: the backup's, the save file's or the
+// settings' write fails at its creation, writing, flush or rename. The player is told, the progress stays
+// dirty, a start from the folder finds the completed save before it, coins and gauge alike, and the next
+// save point writes it all.
+TEST_F(Datas, AFailedStepOfAnyWriteOfASaveLosesNothingSavedAndTheNextSavePointWritesIt) {
+  using Step = Engine::DataFolder::ReplaceStep;
+  Game::CloudDatasFile file{data};
+  saveFile = &file;
+  int told = 0;
+  const Engine::Subscription listening = GameDatas::onSaveFailed.Subscribe([&told] { ++told; });
+  const auto loadedFromDisk = [this] {
+    Engine::Preferences stored{data};
+    stored.Load();
+    Game::CloudDatasFile storedFile{data};
+    GameDatas next(
+        GameDatas::Services{&stored, &storedFile, &localization, &mixer, &config, &assets, "English"});
+    next.LoadDatas();
+    return std::pair{next.softCurrency(), next.rewardBonusProgression()};
+  };
+  GameDatas& d = Load();
+  std::int32_t saved = 10;
+  d.setSoftCurrency(saved);
+  d.setRewardBonusProgression(saved);
+  d.SaveDatas();
+  ASSERT_EQ(loadedFromDisk(), std::pair(saved, saved));
+  for (const Step step : {Step::CreateTemp, Step::Write, Step::Sync, Step::Rename}) {
+    for (const int failing : {1, 2, 3}) {  // the backup, the save file, the settings
+      SCOPED_TRACE(testing::Message() << "step " << static_cast<int>(step) << " of write " << failing);
+      told = 0;
+      d.setSoftCurrency(saved + 1);
+      d.setRewardBonusProgression(saved + 1);
+      int writes = 0;
+      data.setFaultInjector([&writes, step, failing](Step at) {
+        if (at == Step::CreateTemp) ++writes;
+        return at == step && writes == failing;
+      });
+      d.SaveDatas();
+      data.setFaultInjector({});
+      EXPECT_EQ(told, 1);
+      EXPECT_TRUE(d.dirty());
+      EXPECT_EQ(loadedFromDisk(), std::pair(saved, saved));
+      d.SaveDatas();
+      EXPECT_FALSE(d.dirty());
+      ++saved;
+      EXPECT_EQ(loadedFromDisk(), std::pair(saved, saved));
+    }
+  }
+}
+
+// A setting stored and written on its own (the sticks' size from the settings panel) is not lost when
+// that write fails: the next save point writes it, even with no progress to save.
+TEST_F(Datas, ASettingWhoseOwnWriteFailedIsWrittenAtTheNextSavePoint) {
+  int told = 0;
+  const Engine::Subscription listening = GameDatas::onSaveFailed.Subscribe([&told] { ++told; });
+  GameDatas& d = Load();
+  preferences.SetFloat("StickSize", 0.75f);
+  data.setFaultInjector([](Engine::DataFolder::ReplaceStep) { return true; });
+  EXPECT_FALSE(preferences.Save());
+  d.SaveDatas();
+  EXPECT_EQ(told, 1) << "the save point's retry failed too";
+  data.setFaultInjector({});
+  d.SaveDatas();
+  Engine::Preferences reread{data};
+  reread.Load();
+  EXPECT_FLOAT_EQ(reread.GetFloat("StickSize"), 0.75f);
+  EXPECT_FALSE(preferences.unsaved());
+  const auto written = std::filesystem::last_write_time(folder.path() / "preferences.json");
+  d.SaveDatas();
+  EXPECT_EQ(std::filesystem::last_write_time(folder.path() / "preferences.json"), written)
+      << "nothing left to write";
 }
 
 TEST_F(Datas, SettingTutorialDoneWritesAtOnce) {
