@@ -111,7 +111,11 @@ bool CloudDatasFile::KeepBackup(std::string_view newStamp, std::string_view comm
 
 std::optional<std::string> CloudDatasFile::SaveDatas(const GameDatas::CloudDatas& datas,
                                                      std::string_view committedStamp) const {
-  const std::string bytes = Serialize(datas);
+  return SaveBytes(Serialize(datas), committedStamp);
+}
+
+std::optional<std::string> CloudDatasFile::SaveBytes(std::string_view bytes,
+                                                     std::string_view committedStamp) const {
   std::string stamp = StampOf(bytes);
   // Without the backup a save cut before the settings follow could not be undone: no backup, no save.
   if (!KeepBackup(stamp, committedStamp)) return std::nullopt;

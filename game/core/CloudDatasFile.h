@@ -50,6 +50,9 @@ class CloudDatasFile final : public GameDatas::SaveFile {
   // The new file's stamp, or nullopt when it could not be written (the files on disk are unchanged).
   [[nodiscard]] std::optional<std::string> SaveDatas(const GameDatas::CloudDatas& datas,
                                                      std::string_view committedStamp = {}) const;
+  // The same for bytes already in the file's format (an imported save, written exactly as it came).
+  [[nodiscard]] std::optional<std::string> SaveBytes(std::string_view bytes,
+                                                     std::string_view committedStamp = {}) const;
   // Deletes the file and its backup: the player asked to start again.
   void Reset() override;
 

@@ -2,8 +2,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include <variant>
+
 #include "engine/platform/Preferences.h"
 #include "game/core/CloudDatasFile.h"
+#include "game/core/GameDatas.h"
 
 namespace Game {
 
@@ -30,10 +33,31 @@ bool ProgressTransfer::ReadChecked(const Engine::DataFolder& from, Files& files,
 }
 
 bool ProgressTransfer::Write(const Engine::DataFolder& to, const Files& files, std::string* error) const {
-  // The preferences first: should the save's write fail, the old progress stays with the new settings,
-  // which is a state the game can always load.
-  return to.ReplaceAtomically(preferencesFileName_, files.preferences, error) &&
-         to.ReplaceAtomically(CloudDatasFile::kFileName, files.save, error);
+  return to.ReplaceAtomically(CloudDatasFile::kFileName, files.save, error) &&
+         to.ReplaceAtomically(preferencesFileName_, files.preferences, error);
+}
+
+bool ProgressTransfer::WriteAsSave(const Files& files, std::string* error) const {
+  // The stamp the data folder's settings hold names its completed save, which becomes the backup.
+  std::string committed;
+  if (const auto current = data_.Read(preferencesFileName_, nullptr, std::size_t{64} << 10)) {
+    std::string ignored;
+    if (const auto entries = Engine::Preferences::Parse(*current, &ignored)) {
+      const auto found = entries->find(GameDatas::kSaveStampKey);
+      if (found != entries->end() && std::holds_alternative<std::string>(found->second))
+        committed = std::get<std::string>(found->second);
+    }
+  }
+  const std::optional<std::string> stamp = CloudDatasFile(data_).SaveBytes(files.save, committed);
+  if (!stamp) {
+    *error = "cannot write " + (data_.root() / CloudDatasFile::kFileName).string();
+    return false;
+  }
+  // The imported settings name the imported save, whatever save they were exported beside.
+  std::string ignored;
+  Engine::Preferences::Entries entries = Engine::Preferences::Parse(files.preferences, &ignored).value();
+  entries[std::string(GameDatas::kSaveStampKey)] = *stamp;
+  return data_.ReplaceAtomically(preferencesFileName_, Engine::Preferences::Serialize(entries), error);
 }
 
 bool ProgressTransfer::Export(std::string* error) const {
@@ -49,7 +73,7 @@ bool ProgressTransfer::Import(std::string* error) const {
     spdlog::warn("ProgressTransfer: nothing imported: {}", *error);
     return false;
   }
-  if (!Write(data_, files, error)) {
+  if (!WriteAsSave(files, error)) {
     spdlog::error("ProgressTransfer: import not written: {}", *error);
     return false;
   }

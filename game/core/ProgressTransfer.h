@@ -4,8 +4,11 @@
 //
 // Export copies both files as they are on disk (save the player data first). Import reads both from the
 // export folder and checks them with the readers the game loads them with (the save's and the
-// preferences'); only when both pass does it replace the data folder's files, the preferences first. A
-// missing, unreadable or malformed file changes nothing, in either folder. The export folder is a second
+// preferences'); only when both pass does it replace the data folder's files, as one save of the game's:
+// the save file first (the completed save before it kept as its backup), then the preferences, naming
+// the imported save by its stamp. An import cut between the two (the process killed) loads as the
+// progress from before it, whole; the player imports again. A missing, unreadable or malformed file
+// changes nothing, in either folder. The export folder is a second
 // DataFolder, so its files are written atomically and, in the browser, kept in the page's storage with the
 // rest of the data folder.
 #include <string>
@@ -35,6 +38,7 @@ class ProgressTransfer {
   // Both files of a folder, each checked; nothing when one is missing or does not pass.
   [[nodiscard]] bool ReadChecked(const Engine::DataFolder& from, Files& files, std::string* error) const;
   [[nodiscard]] bool Write(const Engine::DataFolder& to, const Files& files, std::string* error) const;
+  [[nodiscard]] bool WriteAsSave(const Files& files, std::string* error) const;
 
   const Engine::DataFolder& data_;
   Engine::DataFolder export_;

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/platform/Preferences.h"
 #include "game/core/CloudDatasFile.h"
+#include "game/core/GameDatas.h"
 #include "tests/engine/platform/PlatformTestSupport.h"
 
 namespace GameCoreTest {
@@ -24,12 +26,25 @@ class ProgressTransferTest : public ::testing::Test {
     Game::GameDatas::CloudDatas progress;
     progress.softCurrency = coins;
     progress.consecutiveDaysLaunches = 3;
-    ASSERT_TRUE(CloudDatasFile(folder).SaveDatas(progress));
-    ASSERT_TRUE(
-        folder.ReplaceAtomically(kPreferences, R"({"TutorialDone": 1, "nick": ")" + nickname + "\"}"));
+    const auto stamp = CloudDatasFile(folder).SaveDatas(progress, CommittedStamp(folder));
+    ASSERT_TRUE(stamp);
+    // As the game completes a save: the settings follow, naming the save file by its stamp.
+    ASSERT_TRUE(folder.ReplaceAtomically(
+        kPreferences,
+        R"({"SaveStamp": ")" + *stamp + R"(", "TutorialDone": 1, "nick": ")" + nickname + "\"}"));
   }
   [[nodiscard]] static std::string Contents(const Engine::DataFolder& folder, std::string_view name) {
     return folder.Read(name).value_or("<missing>");
+  }
+  [[nodiscard]] static std::string CommittedStamp(const Engine::DataFolder& folder) {
+    Engine::Preferences preferences{folder, kPreferences};
+    preferences.Load();
+    return preferences.GetString(Game::GameDatas::kSaveStampKey);
+  }
+  // What the game loads at its next start: the save the settings name.
+  [[nodiscard]] std::int32_t LoadedCoins() const {
+    const auto loaded = CloudDatasFile(data).LoadDatas(CommittedStamp(data));
+    return loaded ? loaded->softCurrency : -1;
   }
 
   Engine::Testing::TempFolder temp;
@@ -48,11 +63,53 @@ TEST_F(ProgressTransferTest, ExportThenImportRestoresTheProgressAndSettings) {
   StoreProgress(data, 5, "Later");  // played on after the export
   ASSERT_TRUE(transfer.Import(&error)) << error;
   EXPECT_EQ(Contents(data, CloudDatasFile::kFileName), exportedSave);
-  EXPECT_EQ(Contents(data, kPreferences), R"({"TutorialDone": 1, "nick": "Quill"})");
-  const auto restored = CloudDatasFile(data).LoadDatas();
+  Engine::Preferences imported{data, kPreferences};
+  imported.Load();
+  EXPECT_EQ(imported.GetString("nick"), "Quill");
+  EXPECT_EQ(imported.GetInt("TutorialDone"), 1);
+  const auto restored = CloudDatasFile(data).LoadDatas(CommittedStamp(data));
   ASSERT_TRUE(restored);
   EXPECT_EQ(restored->softCurrency, 1234);
   EXPECT_EQ(restored->consecutiveDaysLaunches, 3);
+}
+
+// An import is one save: killed between its two files, the next start loads the progress from before it
+// (not the imported settings with the old progress), and the import can simply be made again.
+TEST_F(ProgressTransferTest, AnImportCutBetweenItsTwoFilesLoadsAsTheProgressBeforeIt) {
+  StoreProgress(data, 1234, "Quill");
+  std::string error;
+  ASSERT_TRUE(transfer.Export(&error)) << error;
+  const std::string importedSave = Contents(data, CloudDatasFile::kFileName);
+  StoreProgress(data, 77, "Current");
+  StoreProgress(data, 78, "Current");  // the completed save the import replaces is not the first one
+  const std::string settingsBefore = Contents(data, kPreferences);
+  // Every write after the imported save file is in place fails, as if the process had died there.
+  data.setFaultInjector([this, &importedSave](Engine::DataFolder::ReplaceStep step) {
+    return step == Engine::DataFolder::ReplaceStep::CreateTemp &&
+           Contents(data, CloudDatasFile::kFileName) == importedSave;
+  });
+  EXPECT_FALSE(transfer.Import(&error));
+  data.setFaultInjector(nullptr);
+  EXPECT_EQ(Contents(data, CloudDatasFile::kFileName), importedSave) << "the save file is written first";
+  EXPECT_EQ(Contents(data, kPreferences), settingsBefore);
+  EXPECT_EQ(LoadedCoins(), 78);
+
+  ASSERT_TRUE(transfer.Import(&error)) << error;
+  EXPECT_EQ(LoadedCoins(), 1234);
+  EXPECT_EQ(CloudDatasFile(data).LoadDatas()->softCurrency, 1234);
+}
+
+// Settings exported beside another save than the exported one (the export was made while a save was cut
+// short) would make the next start take the backup instead: the imported settings name the imported save.
+TEST_F(ProgressTransferTest, TheImportedSettingsNameTheImportedSave) {
+  StoreProgress(data, 1234, "Quill");
+  std::string error;
+  ASSERT_TRUE(transfer.Export(&error)) << error;
+  ASSERT_TRUE(
+      transfer.exportFolder().ReplaceAtomically(kPreferences, R"({"SaveStamp": "0123", "nick": "Q"})"));
+  StoreProgress(data, 77, "Current");
+  ASSERT_TRUE(transfer.Import(&error)) << error;
+  EXPECT_EQ(LoadedCoins(), 1234);
 }
 
 TEST_F(ProgressTransferTest, ABadImportChangesNothingInEitherFolder) {
@@ -60,6 +117,7 @@ TEST_F(ProgressTransferTest, ABadImportChangesNothingInEitherFolder) {
   std::string error;
   ASSERT_TRUE(transfer.Export(&error)) << error;
   StoreProgress(data, 77, "Current");
+  const std::string settings = Contents(data, kPreferences);
   const Engine::DataFolder& exported = transfer.exportFolder();
   const std::string goodSave = Contents(exported, CloudDatasFile::kFileName);
   const struct {
@@ -86,8 +144,8 @@ TEST_F(ProgressTransferTest, ABadImportChangesNothingInEitherFolder) {
     const auto before = temp.Names();
     EXPECT_FALSE(transfer.Import(&error));
     EXPECT_FALSE(error.empty());
-    EXPECT_EQ(CloudDatasFile(data).LoadDatas()->softCurrency, 77);
-    EXPECT_EQ(Contents(data, kPreferences), R"({"TutorialDone": 1, "nick": "Current"})");
+    EXPECT_EQ(LoadedCoins(), 77);
+    EXPECT_EQ(Contents(data, kPreferences), settings);
     EXPECT_EQ(temp.Names(), before) << "nothing moved aside or left behind";
     EXPECT_EQ(Contents(exported, CloudDatasFile::kFileName), c.save.empty() ? "<missing>" : c.save);
   }
