@@ -35,6 +35,7 @@
 
 namespace {
 constexpr const char* kLogFile = "quillmoor.log";
+constexpr float kSoakMatchSeconds = 40.0f;
 
 // The assets folder (see AssetRootLocator.h), or nothing after one message saying where it looked.
 std::optional<std::filesystem::path> LocateAssets(const std::string& commandLine) {
@@ -80,6 +81,9 @@ int main(int argc, char** argv) {
   cli.add_option("--demo-match-seconds", game.demoMatchSeconds,
                  "With --demo: give up each match after SECONDS of play and play another, until the run ends")
       ->check(CLI::NonNegativeNumber);
+  cli.add_flag("--soak", game.soak,
+               "Loop menu, match, result and shop unattended with random taps, logging resident memory "
+               "every minute (implies --demo; matches of 40 s unless --demo-match-seconds)");
   cli.add_option("--state-hash-every", game.stateHashEvery,
                  "Print the match's state hash every N frames (to compare runs and replays)")
       ->check(CLI::NonNegativeNumber);
@@ -145,6 +149,11 @@ int main(int argc, char** argv) {
   // no root, still open first.
   if (!options.startScene.empty() && !options.startScene.starts_with("samples/"))
     game.sceneAfterStart = std::exchange(options.startScene, std::string());
+  if (game.soak) {
+    game.demo = true;
+    if (game.demoMatchSeconds <= 0.0f) game.demoMatchSeconds = kSoakMatchSeconds;
+    if (game.sceneAfterStart.empty()) game.sceneAfterStart = "MainMenu";
+  }
   if (game.demo && game.sceneAfterStart.empty()) game.sceneAfterStart = "Normal";
   if (!arena.empty()) game.map = Engine::EnumFromString<Game::Types::MapId>(arena);
   Game::GameManager::SetLaunchOptions(std::move(game));

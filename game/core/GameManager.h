@@ -64,6 +64,9 @@ class GameManager : public Engine::Behaviour {
     // With the demo: give up each match after this many seconds of play and play the next, until the
     // run ends ("--demo-match-seconds"); 0: play to the end. Its many match ends exercise the saves.
     float demoMatchSeconds = 0.0f;
+    // The long unattended run ("--soak", with the demo): from the menu round to a match, its result and
+    // the shop, and again, with random taps in every scene (SoakDriver).
+    bool soak = false;
     // Print the match's state hash every this many frames ("--state-hash-every"); 0: never.
     std::int64_t stateHashEvery = 0;
     // The trusted time's endpoint, an https URL ("--time-endpoint"). Empty: the one in settings.json
@@ -75,6 +78,14 @@ class GameManager : public Engine::Behaviour {
   // The file of the data folder that holds the player's switches ("remoteSettings", "timeEndpoint",
   // "analytics").
   static constexpr std::string_view kSettingsFileName = "settings.json";
+  // What settings.json switches; a key that is missing or of another kind keeps its default.
+  struct Switches {
+    std::string remoteSettings;
+    std::string timeEndpoint;
+    bool analytics = true;
+  };
+  // The switches in settings.json's text; nullopt with *error set when it is not a JSON object.
+  [[nodiscard]] static std::optional<Switches> ParseSettings(std::string_view text, std::string* error);
 
   Engine::AssetRef<RecordAsset<GameConfig>> m_gameConfig;
   Engine::AssetRef<RecordAsset<GameAssets>> m_gameAssets;
@@ -168,7 +179,7 @@ class GameManager : public Engine::Behaviour {
 
   bool BuildServices();
   [[nodiscard]] bool BuildData();
-  void StartRemoteSettings(const nlohmann::json& settings);
+  void StartRemoteSettings(const Switches& settings);
   void OnSceneReady();
   void ApplyLaunchTime(std::uint32_t now);
   void ForgetTimesAheadOf(std::uint32_t now);

@@ -61,6 +61,8 @@ void MatchDemo::Awake() {
     return;
   }
   figures_.emplace();
+  // Each match scene has its own demo: its give-up clock starts with the scene.
+  matchStart_ = Engine::Time::time();
   subscriptions_.push_back(Player::onPlayerAdded.Subscribe([this](Player*) { ++spawned_; }));
   subscriptions_.push_back(Player::onPlayerKilled.Subscribe([this](Player* victim, Player*) {
     if (victim && victim->isLocal()) ++deaths_;
@@ -102,7 +104,11 @@ void MatchDemo::Update() {
       Finish();
       return;
     }
-    result->OnRetryButtonPressed();
+    // The long run goes round through the shop; the plain demo plays again at once.
+    if (GameManager::launch().soak)
+      result->OnShopButtonPressed();
+    else
+      result->OnRetryButtonPressed();
     matchStart_ = Engine::Time::time();
     return;
   }
