@@ -37,17 +37,16 @@ ENGINE_REGISTER_TYPE(GameManager, Engine::Behaviour);
 namespace {
 
 // The player's switches in the data folder; a missing or malformed file means the defaults.
-nlohmann::json ReadSettingsFile(const Engine::DataFolder& folder) {
-  if (!folder.Exists(GameManager::kSettingsFileName)) return nlohmann::json::object();
+GameManager::Switches ReadSettingsFile(const Engine::DataFolder& folder) {
+  if (!folder.Exists(GameManager::kSettingsFileName)) return {};
   std::string error;
   const auto text = folder.Read(GameManager::kSettingsFileName, &error, std::size_t{64} << 10);
-  auto document = text ? Engine::JsonReader::Parse(*text, &error) : std::nullopt;
-  if (!document || !document->is_object()) {
-    spdlog::warn("GameManager: {} ignored: {}", GameManager::kSettingsFileName,
-                 document ? "not a JSON object" : error);
-    return nlohmann::json::object();
+  auto switches = text ? GameManager::ParseSettings(*text, &error) : std::nullopt;
+  if (!switches) {
+    spdlog::warn("GameManager: {} ignored: {}", GameManager::kSettingsFileName, error);
+    return {};
   }
-  return *document;
+  return *switches;
 }
 
 std::string StringSetting(const nlohmann::json& settings, const char* key) {
@@ -62,6 +61,21 @@ GameManager::~GameManager() = default;
 
 void GameManager::Describe(Engine::TypeBuilder<GameManager>& type) {
   type.field("m_gameConfig", &GameManager::m_gameConfig).field("m_gameAssets", &GameManager::m_gameAssets);
+}
+
+std::optional<GameManager::Switches> GameManager::ParseSettings(std::string_view text, std::string* error) {
+  const auto document = Engine::JsonReader::Parse(text, error);
+  if (!document) return std::nullopt;
+  if (!document->is_object()) {
+    *error = "not a JSON object";
+    return std::nullopt;
+  }
+  Switches switches;
+  switches.remoteSettings = StringSetting(*document, "remoteSettings");
+  switches.timeEndpoint = StringSetting(*document, "timeEndpoint");
+  const auto analytics = document->find("analytics");
+  switches.analytics = analytics == document->end() || !analytics->is_boolean() || analytics->get<bool>();
+  return switches;
 }
 
 GameManager::LaunchOptions& GameManager::launchOptions() {
@@ -133,17 +147,16 @@ bool GameManager::BuildServices() {
   }
   // Localized interface texts read the game's terms and follow its language.
   Engine::UI::UiSystem::Get().setLocalization(localization_.get());
-  const nlohmann::json settings = ReadSettingsFile(folder);
+  const Switches settings = ReadSettingsFile(folder);
   clock_ = std::make_unique<Engine::UtcClock>();
   std::string timeEndpoint = launchOptions().timeEndpoint;
-  if (timeEndpoint.empty()) timeEndpoint = StringSetting(settings, "timeEndpoint");
+  if (timeEndpoint.empty()) timeEndpoint = settings.timeEndpoint;
   timeSource_ = std::make_unique<Engine::TimeSource>(timeEndpoint, *clock_);
   spdlog::info("GameManager: time from {}", timeSource_->kind() == Engine::TimeSource::Kind::DeviceClock
                                                 ? "the device clock"
                                                 : timeEndpoint);
   analytics_ = std::make_unique<Engine::AnalyticsSink>(folder, *clock_);
-  const auto analytics = settings.find("analytics");
-  analytics_->setEnabled(analytics == settings.end() || !analytics->is_boolean() || analytics->get<bool>());
+  analytics_->setEnabled(settings.analytics);
   AnalyticsManager::SetSink(analytics_.get());
   StartRemoteSettings(settings);
   mixer_ = std::make_unique<AudioMixerParameters>();
@@ -151,9 +164,9 @@ bool GameManager::BuildServices() {
   return true;
 }
 
-void GameManager::StartRemoteSettings(const nlohmann::json& settings) {
+void GameManager::StartRemoteSettings(const Switches& settings) {
   std::string source = launchOptions().remoteSettingsSource;
-  if (source.empty()) source = StringSetting(settings, "remoteSettings");
+  if (source.empty()) source = settings.remoteSettings;
   remote_ = std::make_unique<Engine::RemoteSettings>(Engine::DataFolder::Persistent());
   if (source.starts_with("http://") || source.starts_with("https://")) {
     // A network request never blocks the frame loop; the start scene waits for it.

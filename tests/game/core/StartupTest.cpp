@@ -339,5 +339,33 @@ TEST(CultureDefault, DeviceLanguageFindsTheFirstCultureNamingIt) {
   EXPECT_FALSE(GameManager::GetCultureDefault(""));
 }
 
+// settings.json as the player may have edited it: each switch of the wrong kind keeps its default alone.
+TEST(SettingsFile, EachSwitchIsReadOrKeepsItsDefault) {
+  using Switches = Game::GameManager::Switches;
+  const struct {
+    const char* text;
+    std::optional<Switches> expected;
+  } cases[] = {
+      {R"({})", Switches{}},
+      {R"({"remoteSettings": "r.json", "timeEndpoint": "https://t", "analytics": false})",
+       Switches{"r.json", "https://t", false}},
+      {R"({"remoteSettings": 3, "timeEndpoint": null, "analytics": "no"})", Switches{}},
+      {R"(["analytics", false])", std::nullopt},
+      {R"({"analytics": )", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    const auto switches = Game::GameManager::ParseSettings(c.text, &error);
+    ASSERT_EQ(switches.has_value(), c.expected.has_value()) << c.text;
+    if (!switches) {
+      EXPECT_FALSE(error.empty()) << c.text;
+      continue;
+    }
+    EXPECT_EQ(switches->remoteSettings, c.expected->remoteSettings) << c.text;
+    EXPECT_EQ(switches->timeEndpoint, c.expected->timeEndpoint) << c.text;
+    EXPECT_EQ(switches->analytics, c.expected->analytics) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace GameCoreTest
