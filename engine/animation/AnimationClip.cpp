@@ -179,7 +179,7 @@ std::shared_ptr<AnimationClip> AnimationClip::Load(const std::filesystem::path& 
     clip->colors_.push_back(std::move(color));
   }
   for (const auto& track : List(document, "discrete", context)) {
-    DiscreteTrack discrete{ReadBinding(track, context), {}};
+    DiscreteTrack discrete{ReadBinding(track, context), {}, {}, {}};
     CheckBinding(discrete.target, context, false, false);
     if (track.contains("frames")) {
       const auto& frames = List(track, "frames", context);
@@ -225,29 +225,55 @@ void AnimationClip::Sample(GameObject& root, float time, float weight) const {
     field->setNumber(declaring->owner(component), current + (target - current) * weight);
   }
   if (weight < 0.5f) return;
-  LoadContext context(assetPath());
-  auto write = [&](const Binding& binding, const nlohmann::json& value) {
-    GameObject* object = FindTarget(root, binding.path);
-    Component* component = object ? FindComponent(*object, binding.component) : nullptr;
-    if (!component) return;
+  for (const ColorTrack& track : colors_) {
+    GameObject* object = FindTarget(root, track.target.path);
+    Component* component = object ? FindComponent(*object, track.target.component) : nullptr;
+    if (!component) continue;
     const TypeDescriptor* declaring = nullptr;
-    const FieldDescriptor* field = component->type()->FindField(binding.field, &declaring);
+    const FieldDescriptor* field = component->type()->FindField(track.target.field, &declaring);
+    field->setColor(declaring->owner(component),
+                    Color{track.channels[0].Evaluate(time), track.channels[1].Evaluate(time),
+                          track.channels[2].Evaluate(time), track.channels[3].Evaluate(time)});
+  }
+  for (const DiscreteTrack& track : discrete_) {
+    std::size_t key = 0;
+    for (std::size_t i = 0; i < track.keys.size(); ++i)
+      if (track.keys[i].first <= time) key = i;
+    if (!track.keys.empty()) WriteDiscrete(track, key, root);
+  }
+}
+
+void AnimationClip::WriteDiscrete(const DiscreteTrack& track, std::size_t key, GameObject& root) const {
+  GameObject* object = FindTarget(root, track.target.path);
+  Component* component = object ? FindComponent(*object, track.target.component) : nullptr;
+  if (!component) return;
+  const TypeDescriptor* declaring = nullptr;
+  const FieldDescriptor* field = component->type()->FindField(track.target.field, &declaring);
+  void* owner = declaring->owner(component);
+  const nlohmann::json& value = track.keys[key].second;
+  if (!field->decode) {
+    LoadContext context(assetPath());
     try {
-      field->load(declaring->owner(component), value, context);
+      field->load(owner, value, context);
     } catch (const LoadError& error) {
       spdlog::error("animation {}: {}", assetPath(), error.what());
     }
-  };
-  for (const ColorTrack& track : colors_)
-    write(track.target,
-          nlohmann::json::array({track.channels[0].Evaluate(time), track.channels[1].Evaluate(time),
-                                 track.channels[2].Evaluate(time), track.channels[3].Evaluate(time)}));
-  for (const DiscreteTrack& track : discrete_) {
-    const nlohmann::json* value = nullptr;
-    for (const auto& [keyTime, keyValue] : track.keys)
-      if (keyTime <= time || !value) value = &keyValue;
-    if (value) write(track.target, *value);
+    return;
   }
+  if (track.assigns.empty()) {
+    track.assigns.resize(track.keys.size());
+    track.decodedFor.resize(track.keys.size(), nullptr);
+  }
+  if (track.decodedFor[key] != field) {
+    track.decodedFor[key] = field;  // a value that fails is reported once, then skipped
+    track.assigns[key] = nullptr;
+    try {
+      track.assigns[key] = field->decode(value, LoadContext(assetPath()));
+    } catch (const LoadError& error) {
+      spdlog::error("animation {}: {}", assetPath(), error.what());
+    }
+  }
+  if (track.assigns[key]) track.assigns[key](owner);
 }
 
 void AnimationClip::Fire(const AnimationEvent& event, GameObject& target) const {

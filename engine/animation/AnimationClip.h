@@ -23,6 +23,7 @@
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/MessageArg.h"
+#include "engine/core/TypeDescriptor.h"
 
 namespace Engine {
 
@@ -54,6 +55,10 @@ class AnimationClip : public Asset {
   struct DiscreteTrack {
     Binding target;
     std::vector<std::pair<float, nlohmann::json>> keys;  // sorted by time
+    // Each key's value decoded on its first use, and the field it was decoded for (a derived type may
+    // register a field of the same name); an empty setter is a value that could not be decoded.
+    mutable std::vector<FieldDescriptor::Assign> assigns;
+    mutable std::vector<const FieldDescriptor*> decodedFor;
   };
 
   static std::shared_ptr<AnimationClip> Load(const std::filesystem::path& file);
@@ -71,6 +76,8 @@ class AnimationClip : public Asset {
   void Fire(const AnimationEvent& event, GameObject& target) const;
 
  private:
+  void WriteDiscrete(const DiscreteTrack& track, std::size_t key, GameObject& root) const;
+
   float length_ = 1.0f;
   bool loop_ = true;
   std::vector<NumberTrack> numbers_;

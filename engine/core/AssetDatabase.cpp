@@ -66,8 +66,8 @@ bool AssetDatabase::Exists(std::string_view assetPath) const {
 }
 
 std::shared_ptr<const Asset> AssetDatabase::LoadErased(std::type_index type, std::string_view assetPath) {
-  const auto key = std::make_pair(type, std::string(assetPath));
-  if (auto cached = cache_.find(key); cached != cache_.end()) return cached->second;
+  if (auto cached = cache_.find(std::make_pair(type, assetPath)); cached != cache_.end())
+    return cached->second;
   auto loader = loaders_.find(type);
   if (loader == loaders_.end())
     throw LoadError("asset \"" + std::string(assetPath) + "\": no loader for this kind of asset");
@@ -77,7 +77,7 @@ std::shared_ptr<const Asset> AssetDatabase::LoadErased(std::type_index type, std
   std::shared_ptr<Asset> asset = loader->second(file);
   if (!asset) throw LoadError("asset \"" + std::string(assetPath) + "\" could not be loaded");
   asset->assetPath_ = std::string(assetPath);
-  cache_[key] = asset;
+  cache_[{type, std::string(assetPath)}] = asset;
   return asset;
 }
 

@@ -87,7 +87,17 @@ class AssetDatabase {
 
   std::filesystem::path root_;
   std::map<std::type_index, Loader> loaders_;
-  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache_;
+  // Ordered by kind then path; found by a string_view key too, so a lookup of a loaded asset (every
+  // frame, for animated sprites) makes no copy of the path.
+  struct CacheOrder {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+      if (a.first != b.first) return a.first < b.first;
+      return std::string_view(a.second) < std::string_view(b.second);
+    }
+  };
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>, CacheOrder> cache_;
 };
 
 // A reference to an asset from scene data: its path and the loaded asset (null when none is set).

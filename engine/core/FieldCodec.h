@@ -229,6 +229,21 @@ class FieldList {
     descriptor.load = [member](void* owner, const nlohmann::json& value, const LoadContext& context) {
       FieldCodec<M>::Read(value, static_cast<S*>(owner)->*member, context);
     };
+    if constexpr (std::is_copy_constructible_v<M> && std::is_copy_assignable_v<M> &&
+                  std::is_default_constructible_v<M>) {
+      descriptor.decode = [member](const nlohmann::json& value, const LoadContext& context) {
+        M decoded{};
+        FieldCodec<M>::Read(value, decoded, context);
+        return FieldDescriptor::Assign([member, decoded = std::move(decoded)](void* owner) {
+          static_cast<S*>(owner)->*member = decoded;
+        });
+      };
+    }
+    if constexpr (std::is_same_v<M, Color>) {
+      descriptor.setColor = [member](void* owner, const Color& color) {
+        static_cast<S*>(owner)->*member = color;
+      };
+    }
     if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M>) {
       descriptor.setNumber = [member](void* owner, float number) {
         M& target = static_cast<S*>(owner)->*member;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/core/TagsAndLayers.h"
 #include "engine/core/World.h"
 
@@ -75,9 +76,9 @@ void GameObject::Attach(std::unique_ptr<Component> component, const TypeDescript
 
 void GameObject::SendMessage(std::string_view name, const MessageArg& argument) {
   if (!activeInHierarchy()) return;
-  std::vector<Ref<Component>> receivers;
-  for (const auto& component : components_) receivers.emplace_back(component.get());
-  for (const auto& receiver : receivers) {
+  ScratchVector<Ref<Component>> receivers;
+  for (const auto& component : components_) receivers->emplace_back(component.get());
+  for (const auto& receiver : *receivers) {
     Component* component = receiver.get();
     if (!component || component->destroyRequested() || !component->type()) continue;
     component->type()->Invoke(*component, name, argument);
@@ -92,9 +93,9 @@ void GameObject::CollectReceivers(std::vector<Ref<GameObject>>& out) {
 
 void GameObject::BroadcastMessage(std::string_view name, const MessageArg& argument) {
   if (!activeInHierarchy()) return;
-  std::vector<Ref<GameObject>> objects;
-  CollectReceivers(objects);
-  for (const auto& ref : objects) {
+  ScratchVector<Ref<GameObject>> objects;
+  CollectReceivers(*objects);
+  for (const auto& ref : *objects) {
     GameObject* object = ref.get();
     if (!object || object->destroyRequested()) continue;
     object->SendMessage(name, argument);

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/MessageArg.h"
 
 namespace Engine {
@@ -50,6 +51,12 @@ struct FieldDescriptor {
   // Numeric fields (int, float, bool, enum) can be driven by animation curves; null for the others.
   std::function<void(void* owner, float value)> setNumber;
   std::function<float(const void* owner)> getNumber;
+  // Colour fields, for animated colours; null for the others.
+  std::function<void(void* owner, const Color& value)> setColor;
+  // Reads a value once into a setter that assigns it, for animation keys written again and again
+  // (the JSON is not decoded, nor an asset looked up, each time); null for fields that cannot be copied.
+  using Assign = std::function<void(void* owner)>;
+  std::function<Assign(const nlohmann::json& value, const LoadContext& context)> decode;
 };
 
 struct MessageDescriptor {

@@ -24,7 +24,10 @@ std::array<float, 4> SliceStops(float total, float a, float b) {
 }  // namespace
 
 void SpriteRenderer::setSprite(std::shared_ptr<const Sprite> sprite) {
-  m_sprite.path = sprite ? sprite->assetPath() : std::string();
+  if (sprite)
+    m_sprite.path = sprite->assetPath();  // assigned in place: no new string when frames change
+  else
+    m_sprite.path.clear();
   m_sprite.asset = std::move(sprite);
 }
 

@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
@@ -54,9 +55,9 @@ void Canvas::Collect(GameObject& object, float alpha, bool blocked, const UiRect
     }
     clip = &masked;
   }
-  std::vector<Graphic*> own;
-  object.GetComponents<Graphic>(own);
-  for (Graphic* graphic : own) {
+  ScratchVector<Graphic*> own;
+  object.GetComponents<Graphic>(*own);
+  for (Graphic* graphic : *own) {
     if (!graphic->isActiveAndEnabled()) continue;
     graphic->SetInherited(alpha, blocked, clip);
     graphics_.emplace_back(graphic);

@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasRenderer.h"
 
+#include "engine/core/ScratchVector.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiMesh.h"
@@ -22,8 +23,9 @@ void CanvasRenderer::Draw(SpriteBatch& batch, const UiMesh& mesh, float scale, i
 
 void CanvasRenderer::DrawAll(SpriteBatch& batch) {
   int order = 0;
-  for (const Canvas* canvas : UiSystem::Get().canvases())
-    Draw(batch, canvas->mesh(), canvas->scaleFactor(), order++);
+  ScratchVector<Canvas*> live;
+  UiSystem::Get().canvases(*live);
+  for (const Canvas* canvas : *live) Draw(batch, canvas->mesh(), canvas->scaleFactor(), order++);
 }
 
 }  // namespace Engine::UI

@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -81,18 +82,19 @@ GameObject* EventSystem::Send(GameObject* from, UiEventKind kind, PointerEventDa
   GameObject* target = FindHandler(from, kind);
   if (!target) return nullptr;
   // Snapshot by handle: a handler may destroy or add components.
-  std::vector<Ref<Component>> receivers;
+  ScratchVector<Ref<Component>> receivers;
   for (const auto& component : target->components())
-    if (AsLiveHandler(*component, kind)) receivers.emplace_back(component.get());
-  for (const auto& receiver : receivers)
+    if (AsLiveHandler(*component, kind)) receivers->emplace_back(component.get());
+  for (const auto& receiver : *receivers)
     if (Component* component = receiver.get())
       if (UiEventHandler* handler = AsLiveHandler(*component, kind)) Deliver(*handler, kind, data);
   return target;
 }
 
 Graphic* EventSystem::Raycast(glm::vec2 pixels) const {
-  const std::vector<Canvas*> canvases = UiSystem::Get().canvases();
-  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+  ScratchVector<Canvas*> canvases;
+  UiSystem::Get().canvases(*canvases);
+  for (auto it = canvases->rbegin(); it != canvases->rend(); ++it) {
     const auto* raycaster = (*it)->GetComponent<GraphicRaycaster>();
     if (!raycaster) continue;
     if (Graphic* hit = raycaster->Raycast(pixels)) return hit;

@@ -1,8 +1,8 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -51,30 +51,24 @@ void Image::setFillAmount(float amount) {
 void Image::BuildMesh(UiMesh& mesh) const {
   const RectTransform* rt = rectTransform();
   if (!rt) return;
-  UiMesh local;
+  // Built in local units straight into the canvas's mesh, then moved into canvas units.
+  const std::size_t first = mesh.size();
   const UiRect& box = rt->rect();
   switch (m_type) {
     case ImageType::Simple:
-      BuildSimple(local, box);
+      BuildSimple(mesh, box);
       break;
     case ImageType::Sliced:
-      BuildSliced(local, box);
+      BuildSliced(mesh, box);
       break;
     case ImageType::Filled:
       if (m_fillMethod == FillMethod::Radial360)
-        BuildRadialFill(local, box);
+        BuildRadialFill(mesh, box);
       else
-        BuildLinearFill(local, box);
+        BuildLinearFill(mesh, box);
       break;
   }
-  for (const UiQuad& quad : local.quads()) {
-    UiVertex corners[4];
-    for (int i = 0; i < 4; ++i) {
-      corners[i] = quad.corners[i];
-      corners[i].position = rt->LocalToCanvasPoint(quad.corners[i].position);
-    }
-    mesh.AddQuad(quad.texture, corners);
-  }
+  mesh.MapPositionsFrom(first, [rt](glm::vec2 local) { return rt->LocalToCanvasPoint(local); });
 }
 
 void Image::BuildSimple(UiMesh& mesh, const UiRect& box) const {
@@ -143,19 +137,24 @@ void Image::BuildRadialFill(UiMesh& mesh, const UiRect& box) const {
   // Cut at the box corners the sweep passes: between two cuts the edge is one side of the box, so the
   // triangles cover exactly the swept part.
   const glm::vec2 half = box.size() * 0.5f;
-  std::vector<float> cuts{0.0f};
+  // The start, up to four corners, the end.
+  std::array<float, 6> cuts{};
+  std::size_t cutCount = 1;
   for (const glm::vec2 corner : {glm::vec2(half.x, half.y), glm::vec2(-half.x, half.y),
                                  glm::vec2(-half.x, -half.y), glm::vec2(half.x, -half.y)}) {
     float along = std::atan2(corner.y, corner.x) - start;  // counter-clockwise distance from the start
     along = std::fmod(std::fmod(along, 2.0f * kPi) + 2.0f * kPi, 2.0f * kPi);
     const float signedAlong = sweep < 0.0f && along > 0.0f ? along - 2.0f * kPi : along;
-    if (std::abs(signedAlong) < std::abs(sweep)) cuts.push_back(signedAlong);
+    if (std::abs(signedAlong) < std::abs(sweep)) cuts[cutCount++] = signedAlong;
   }
-  cuts.push_back(sweep);
-  std::sort(cuts.begin(), cuts.end(), [](float x, float y) { return std::abs(x) < std::abs(y); });
+  cuts[cutCount++] = sweep;
+  // Nearest the start first (an insertion sort: at most six cuts).
+  for (std::size_t i = 1; i < cutCount; ++i)
+    for (std::size_t j = i; j > 0 && std::abs(cuts[j]) < std::abs(cuts[j - 1]); --j)
+      std::swap(cuts[j], cuts[j - 1]);
   const Color c = drawColor();
   const glm::vec2 centre = box.center();
-  for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+  for (std::size_t i = 0; i + 1 < cutCount; ++i) {
     const glm::vec2 p0 = EdgePoint(box, start + cuts[i]);
     const glm::vec2 p1 = EdgePoint(box, start + cuts[i + 1]);
     const UiVertex tri[4] = {{centre, UvAt(map, box, centre), c},

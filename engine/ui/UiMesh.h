@@ -36,6 +36,12 @@ class UiMesh {
   void AddBox(const Texture* texture, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
               Color color);
   void Clear() { quads_.clear(); }
+  // Moves the corners of the quads from `first` on through `map` (a graphic's local units to the canvas's).
+  template <typename Map>
+  void MapPositionsFrom(std::size_t first, const Map& map) {
+    for (std::size_t i = first; i < quads_.size(); ++i)
+      for (UiVertex& corner : quads_[i].corners) corner.position = map(corner.position);
+  }
   // Quads from `first` on take this material (the graphic that added them draws with it).
   void SetMaterialFrom(std::size_t first, const Material* material);
   // Cuts quads from `first` on to a box (masks): axis-aligned quads are trimmed with their uvs, any

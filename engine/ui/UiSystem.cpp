@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/EngineContext.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/ui/Canvas.h"
 
 namespace Engine::UI {
@@ -26,22 +27,27 @@ void UiSystem::setUserScale(float scale) {
   screen_.userScale = std::clamp(scale, 0.5f, 2.0f);
 }
 
-std::vector<Canvas*> UiSystem::canvases() const {
-  std::vector<Canvas*> live;
+void UiSystem::canvases(std::vector<Canvas*>& live) const {
+  live.clear();
+  // Each one goes after those of a lower or equal order: a stable sort that needs no buffer.
   for (const auto& ref : canvases_)
     if (Canvas* canvas = ref.get(); canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
-      live.push_back(canvas);
-  std::stable_sort(live.begin(), live.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
-  return live;
+      live.insert(std::upper_bound(
+                      live.begin(), live.end(), canvas,
+                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); }),
+                  canvas);
 }
 
 void UiSystem::UpdateLayouts() {
-  for (Canvas* canvas : canvases()) canvas->UpdateLayout(screen_);
+  ScratchVector<Canvas*> live;
+  canvases(*live);
+  for (Canvas* canvas : *live) canvas->UpdateLayout(screen_);
 }
 
 void UiSystem::BuildMeshes() {
-  for (Canvas* canvas : canvases()) canvas->BuildMesh();
+  ScratchVector<Canvas*> live;
+  canvases(*live);
+  for (Canvas* canvas : *live) canvas->BuildMesh();
 }
 
 void UiSystem::Register(Canvas& canvas) {

@@ -51,8 +51,8 @@ class UiSystem {
   [[nodiscard]] const Font* defaultFont() const { return defaultFont_.get(); }
   void setDefaultFont(std::shared_ptr<const Font> font) { defaultFont_ = std::move(font); }
 
-  // Enabled root canvases, lowest sorting order first (drawn first, hit last).
-  [[nodiscard]] std::vector<Canvas*> canvases() const;
+  // Fills `live` with the enabled root canvases, lowest sorting order first (drawn first, hit last).
+  void canvases(std::vector<Canvas*>& live) const;
   void UpdateLayouts();
   void BuildMeshes();
 

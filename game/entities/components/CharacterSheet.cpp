@@ -39,9 +39,9 @@ void CharacterSheet::SetSheet(std::string sheet) {
   LateUpdate();
 }
 
-std::string CharacterSheet::FramePath(const std::string& sheet, const std::string& frame,
-                                      Types::Direction facing) {
-  return sheet + "/" + frame + "_" + FacingName(facing) + ".svg";
+void CharacterSheet::FramePath(const std::string& sheet, const std::string& frame, Types::Direction facing,
+                               std::string& path) {
+  path.assign(sheet).append("/").append(frame).append("_").append(FacingName(facing)).append(".svg");
 }
 
 void CharacterSheet::PrepareSheet(const std::string& sheet) {
@@ -64,10 +64,13 @@ Types::Direction CharacterSheet::Facing() const {
 void CharacterSheet::LateUpdate() {
   Engine::SpriteRenderer* renderer = renderer_.get();
   if (!renderer || m_sheet.empty() || m_frame.empty()) return;
-  std::string path = FramePath(m_sheet, m_frame, Facing());
-  if (path == shown_) return;
-  renderer->setSprite(Engine::Sprite::Find(path));
-  shown_ = std::move(path);
+  const Types::Direction facing = Facing();
+  if (!shown_.empty() && facing == shownFacing_ && m_frame == shownFrame_ && m_sheet == shownSheet_) return;
+  FramePath(m_sheet, m_frame, facing, shown_);
+  shownSheet_ = m_sheet;
+  shownFrame_ = m_frame;
+  shownFacing_ = facing;
+  renderer->setSprite(Engine::Sprite::Find(shown_));
 }
 
 }  // namespace Game::Entities::Components
