@@ -90,6 +90,10 @@ InputDevice Input::lastUsedDevice() {
   return State().lastUsedDevice();
 }
 
+KeyCode Input::ButtonKey(AxisId axis, InputDevice device, bool positive) {
+  return State().ButtonKey(axis, device, positive);
+}
+
 void Input::Rumble(float lowMotor, float highMotor, int milliseconds) {
   InputState::Get().RequestRumble({lowMotor, highMotor, milliseconds});
 }

@@ -64,6 +64,10 @@ class Input {
   [[nodiscard]] static glm::vec2 screenSize();
   // What the player last pressed, clicked, touched or pushed (None before any input).
   [[nodiscard]] static InputDevice lastUsedDevice();
+  // The first key of `device` that pushes the axis to its positive (or negative) side as the bindings
+  // stand now, so a remap shows at once: a keyboard key for KeyboardMouse (mouse buttons left out), a pad
+  // button for Controller. None for touch, for no device, and when the device has no such key.
+  [[nodiscard]] static KeyCode ButtonKey(AxisId axis, InputDevice device, bool positive = true);
   // Shakes the attached controllers' motors (0 .. 1 each) for a while, at the end of this frame. Output
   // only: nothing the game reads depends on it.
   static void Rumble(float lowMotor, float highMotor, int milliseconds);

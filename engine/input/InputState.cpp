@@ -51,6 +51,19 @@ AxisId InputState::FindAxis(std::string_view name) {
   return {};
 }
 
+KeyCode InputState::ButtonKey(AxisId id, InputDevice device, bool positive) const {
+  if (!id.valid() || static_cast<std::size_t>(id.index) >= named_.size()) return KeyCode::None;
+  if (device != InputDevice::KeyboardMouse && device != InputDevice::Controller) return KeyCode::None;
+  const bool pad = device == InputDevice::Controller;
+  for (const std::size_t source : named_[static_cast<std::size_t>(id.index)].sources) {
+    const InputAxis& axis = axes_[source];
+    for (const KeyCode key :
+         positive ? std::array{axis.positive, axis.altPositive} : std::array{axis.negative, axis.altNegative})
+      if (key != KeyCode::None && !IsMouseButton(key) && IsControllerButton(key) == pad) return key;
+  }
+  return KeyCode::None;
+}
+
 void InputState::Reset() {
   axes_.clear();
   smoothed_.clear();

@@ -54,6 +54,7 @@ class InputState {
   [[nodiscard]] std::vector<std::string> controllerNames() const;
   [[nodiscard]] glm::vec2 screenSize() const { return screenSize_; }
   [[nodiscard]] InputDevice lastUsedDevice() const { return lastUsedDevice_; }
+  [[nodiscard]] KeyCode ButtonKey(AxisId id, InputDevice device, bool positive) const;
 
   // A rumble asked for in this frame (the strongest one wins), sent to the controllers at the frame's end.
   struct Rumble {

@@ -82,5 +82,11 @@ enum class KeyCode : std::int32_t {
 // "A", "Space", "UpArrow", "Mouse0", "JoystickA", ... (the enumerator names); nullopt when unknown.
 [[nodiscard]] std::optional<KeyCode> KeyCodeFromName(std::string_view name);
 [[nodiscard]] std::string_view KeyCodeName(KeyCode key);
+[[nodiscard]] constexpr bool IsControllerButton(KeyCode key) {
+  return key >= KeyCode::JoystickA && key <= KeyCode::JoystickDpadRight;
+}
+[[nodiscard]] constexpr bool IsMouseButton(KeyCode key) {
+  return key >= KeyCode::Mouse0 && key <= KeyCode::Mouse2;
+}
 
 }  // namespace Engine

@@ -26,6 +26,9 @@ class Text : public Graphic {
   void setWrap(bool wrap) { m_wrap = wrap; }
   void setBestFit(bool bestFit, float minSize, float maxSize);
   void setEffect(TextEffect effect, Color color, glm::vec2 distance);
+  [[nodiscard]] TextEffect effect() const { return m_effect; }
+  [[nodiscard]] Color effectColor() const { return m_effectColor; }
+  [[nodiscard]] glm::vec2 effectDistance() const { return m_effectDistance; }
   void setFont(std::shared_ptr<const Font> font) { font_ = std::move(font); }
   // The font used: this text's, else UiSystem's default, else fixed metrics.
   [[nodiscard]] const Font& font() const;

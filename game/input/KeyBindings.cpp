@@ -9,13 +9,8 @@ namespace Game::Input {
 namespace {
 using Engine::KeyCode;
 
-bool IsControllerButton(KeyCode key) {
-  return key >= KeyCode::JoystickA && key <= KeyCode::JoystickDpadRight;
-}
-bool IsMouseButton(KeyCode key) {
-  const std::string_view name = Engine::KeyCodeName(key);
-  return name.starts_with("Mouse");
-}
+using Engine::IsControllerButton;
+using Engine::IsMouseButton;
 
 constexpr std::array kSlots = {
     KeyBindings::Slot{"CONTROL_MOVE_UP", "Vertical", true, KeyBindings::Device::Keyboard},

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/ASceneManager.h"
+#include "game/ui/WidgetHelpers.h"
 
 namespace Game::UI {
 
@@ -86,6 +87,7 @@ AUIPanel* AUIManager::OpenPanel(Type type, bool reopen, bool additive) {
   } else {
     rootPanel_ = panel;
   }
+  Widgets::PaceAnimations(panel->gameObject());
   panel->gameObject().SetActive(true);
   currentPanel_ = panel;
   RefreshFocus();
@@ -119,6 +121,7 @@ AUIPopup* AUIManager::FindPopup(Type type) const {
 AUIPopup* AUIManager::OpenPopup(Type type, bool hidePanel) {
   AUIPopup* popup = FindPopup(type);
   if (!popup) return nullptr;
+  Widgets::PaceAnimations(popup->gameObject());
   popup->gameObject().SetActive(true);
   if (hidePanel)
     if (AUIPanel* current = currentPanel_.get()) current->gameObject().SetActive(false);
@@ -142,8 +145,10 @@ void AUIManager::OnPopupClosed(AUIPopup* popup) {
   if (!popup) return;
   if (activePopup_.get() == popup) activePopup_.reset();
   popup->gameObject().SetActive(false);
-  if (AUIPanel* current = currentPanel_.get(); current && !current->gameObject().activeSelf())
+  if (AUIPanel* current = currentPanel_.get(); current && !current->gameObject().activeSelf()) {
+    Widgets::PaceAnimations(current->gameObject());
     current->gameObject().SetActive(true);
+  }
   RefreshFocus();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameManager.h"
+#include "game/core/PlayOptions.h"
 
 namespace Game::UI::Widgets {
 
@@ -40,6 +41,17 @@ void SetRankIcon(const Engine::Ref<Engine::UI::Image>& ref, std::int32_t level) 
 
 void Fire(const Engine::Ref<Engine::Animator>& ref, std::string_view trigger) {
   if (Engine::Animator* animator = ref.get()) animator->SetTrigger(trigger);
+}
+
+float AnimationPace() {
+  return PlayOptions::Current().reducedMotion ? kReducedMotionPace : 1.0f;
+}
+
+void PaceAnimations(Engine::GameObject& screen) {
+  std::vector<Engine::Animator*> animators;
+  screen.GetComponentsInChildren<Engine::Animator>(animators, true);
+  const float pace = AnimationPace();
+  for (Engine::Animator* animator : animators) animator->setSpeed(pace);
 }
 
 }  // namespace Game::UI::Widgets

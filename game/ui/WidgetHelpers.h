@@ -30,6 +30,11 @@ void SetSprite(const Engine::Ref<Engine::UI::Image>& ref, const std::string& pat
 // The catalogue's rank icon of a level; a level without one leaves the picture as it is.
 void SetRankIcon(const Engine::Ref<Engine::UI::Image>& ref, std::int32_t level);
 void Fire(const Engine::Ref<Engine::Animator>& ref, std::string_view trigger);
+// The pace of interface animations: kReducedMotionPace with the reduced-motion option (gentler pops,
+// slides and pulses), else 1. PaceAnimations gives it to every animator under a screen being shown.
+inline constexpr float kReducedMotionPace = 0.5f;
+[[nodiscard]] float AnimationPace();
+void PaceAnimations(Engine::GameObject& screen);
 
 template <typename T>
 void Show(const Engine::Ref<T>& ref, bool shown) {

@@ -22,6 +22,7 @@ MATCH_UI = 20
 SCENE_MANAGER = 8
 OUTLINE = "#2a1d1aE6"
 GOLD = "#ffc93c"
+CONTRAST_PLATE = "#05050AF5"
 BUTTON_COLORS = {"m_NormalColor": "#FFFFFF", "m_HighlightedColor": "#F2F2F2", "m_PressedColor": "#C8C8C8",
                  "m_SelectedColor": "#FFE38A", "m_DisabledColor": "#C8C8C880"}
 
@@ -93,6 +94,12 @@ def component(type_name, **fields):
     return {"type": type_name, "fields": fields}
 
 
+def device_prompt(axes, key_term, pad_term="", touch_term="", any_term=""):
+    """A hint naming the keys or pad buttons the bindings give to the axes, for the device last used."""
+    return component("DevicePrompt", m_axes=axes, m_keyTerm=key_term, m_padTerm=pad_term, m_touchTerm=touch_term,
+                     m_anyTerm=any_term)
+
+
 def ref(object_id):
     return {"ref": object_id}
 
@@ -125,13 +132,19 @@ def hud(tree):
     tree.add(panel, "NormalModeHUDPanel", MATCH_UI, stretch(),
              component("NormalModeHUDPanel", m_playerHUD=ref(player_hud), m_aimHUD=ref(aim),
                        m_levelUpAnimator=ref(banner), m_chestLocalizator=ref(marker), m_hitMarker=ref(262),
-                       m_hurtFlash=ref(201), m_pauseButton=ref(250), m_keyboardNavigation=False))
+                       m_hurtFlash=ref(201), m_pauseButton=ref(250), m_keyboardNavigation=False),
+             component("HighContrastHud", m_backings=[ref(202), ref(203), ref(204)]))
     # Behind the HUD's widgets, so a hit taken never hides a number.
     tree.add(201, "HurtFlash", panel, stretch(), image("sprites/ui/hud/hurt_flash.svg", sliced=True))
     tree.add(player_hud, "PlayerHUD", panel, stretch(),
              component("Animator", m_controller="animations/ui/hud/PlayerHUD.controller.json"),
              component("PlayerHUD", m_animator=ref(player_hud), m_coinsAmount=ref(211), m_weapon=ref(230),
                        m_powerUps=ref(240), m_exp=ref(220)))
+    # The high-contrast option's solid plates behind the coins, the experience row and the weapon.
+    for plate, place in ((202, rect((0, 1), (0, 1), (0, 1), (8, -4), (252, 84))),
+                         (203, rect((0, 1), (0, 1), (0, 1), (8, -84), (336, 52))),
+                         (204, rect((1, 1), (1, 1), (1, 1), (-88, -4), (192, 120)))):
+        tree.add(plate, "ContrastPlate", player_hud, place, image(color=CONTRAST_PLATE), active=False)
     # Banked coins and the interest gauge, top left.
     tree.add(211, "Coins", player_hud, rect((0, 1), (0, 1), (0, 1), (16, -12), (236, 68)),
              image("sprites/ui/panels/panel_dark.svg", sliced=True),
@@ -499,7 +512,8 @@ def tutorial_overlay(tree):
     tree.add(711, "Tap", 710, rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 150), (96, 96)),
              image("sprites/ui/tutorial/hint_tap.svg"))
     tree.add(712, "Prompt", 710, rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 90), (760, 48)), text(26, color=GOLD),
-             localized("TUTO_TAP_TO_CONTINUE"))
+             device_prompt(["Fire"], "TUTO_PRESS_TO_CONTINUE", touch_term="TUTO_TAP_ONLY_TO_CONTINUE",
+                           any_term="TUTO_TAP_TO_CONTINUE"))
     # The hints point down at the half of the screen whose stick they name.
     tree.add(720, "MoveTuto", panel, rect((0.25, 0), (0.25, 0), (0.5, 0), (0, 170), (240, 240)), active=False)
     tree.add(721, "Stick", 720, rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 0), (150, 150)),
@@ -507,14 +521,18 @@ def tutorial_overlay(tree):
     tree.add(722, "Arrow", 720, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, 0), (64, 86)),
              image("sprites/ui/tutorial/hint_arrow.svg"))
     tree.add(723, "Keys", 720, rect((0.5, 0), (0.5, 0), (0.5, 1), (0, -6), (320, 40)),
-             text(24, color="#FFFFFF", content="W A S D  \u2190 \u2191 \u2192 \u2193"))
+             text(24, color="#FFFFFF"),
+             device_prompt(["Vertical", "-Horizontal", "-Vertical", "Horizontal"], "TUTO_KEYS_FOUR",
+                           pad_term="TUTO_LEFT_STICK"))
     tree.add(730, "ShootTuto", panel, rect((0.75, 0), (0.75, 0), (0.5, 0), (0, 170), (240, 240)), active=False)
     tree.add(731, "Stick", 730, rect((0.5, 0), (0.5, 0), (0.5, 0), (0, 0), (150, 150)),
              image("sprites/ui/sticks/aim_base.svg"))
     tree.add(732, "Arrow", 730, rect((0.5, 1), (0.5, 1), (0.5, 1), (0, 0), (64, 86)),
              image("sprites/ui/tutorial/hint_arrow.svg"))
     tree.add(733, "Keys", 730, rect((0.5, 0), (0.5, 0), (0.5, 1), (0, -6), (320, 40)),
-             text(24, color="#FFFFFF", content="I J K L"))
+             text(24, color="#FFFFFF"),
+             device_prompt(["Vertical2Android", "-Horizontal2Android", "-Vertical2Android", "Horizontal2Android"],
+                           "TUTO_KEYS_FOUR", pad_term="TUTO_RIGHT_STICK"))
     tree.add(740, "BankTuto", panel, rect((0.5, 0.5), (0.5, 0.5), (0.5, 0.5), (0, -40), (420, 180)), active=False)
     tree.add(741, "Coin", 740, rect((0, 0.5), (0, 0.5), (0, 0.5), (20, 0), (84, 84)),
              image("sprites/ui/currency/coin.svg"))

@@ -97,6 +97,18 @@ def label(scene, parent, box, size, term=None, text=None, align="MiddleCenter", 
     return scene.add(name, parent, components)
 
 
+def key_hint(scene, parent, box, align="MiddleCenter"):
+    """The keys or pad buttons that choose and go back, for the device last used (blank on touch)."""
+    return scene.add("KeyHint", parent, [box, text_component(22, align, CREAM),
+                                         {"type": "DevicePrompt", "fields": {"m_axes": ["Submit", "Cancel"],
+                                                                             "m_keyTerm": "PROMPT_CHOOSE_BACK"}}])
+
+
+def below():
+    """Just under the bottom edge of the parent, centred (a popup window's key hint)."""
+    return rect((0.5, 0), (0.5, 0), (720, 34), (0, -10), (0.5, 1))
+
+
 def button(scene, parent, name, box, term=None, sprite="sprites/ui/buttons/button_primary.svg", icon=None,
            font=28, extra=()):
     button_id = scene.next_id
@@ -291,6 +303,7 @@ def main_panel(scene, ui):
     field["components"][2]["fields"].update({"m_textComponent": ref(typed), "m_placeholder": ref(hint)})
 
     arena_card(scene, panel)
+    key_hint(scene, panel, at(0.78, 0.04, 440, 32))
 
     fields.update({"m_playButton": ref(play), "m_shopButton": ref(shop), "m_settingsButton": ref(settings),
                    "m_nicknameField": ref(field_id), "m_characterSelector": ref(selector)})
@@ -351,6 +364,7 @@ def settings_panel(scene, ui):
                                                       "PROGRESS_IMPORT", "sprites/ui/buttons/button_secondary.svg"))
     status = scene.add("TransferStatusRow", content, [rect((0, 1), (0, 1), (900, 48), (0, 0), (0, 1))])
     fields["m_progressTransferText"] = ref(label(scene, status, rect(), 26, color=GOLD, name="TransferStatus"))
+    key_hint(scene, panel, at(0.8, 0.93, 420, 32))
     return panel
 
 
@@ -363,6 +377,7 @@ def leave_game_panel(scene, ui):
                                       sprite="sprites/ui/buttons/button_secondary.svg"))
     fields["m_yesButton"] = ref(button(scene, frame, "YesButton", at(0.72, 0.25, 220, 64), "YES",
                                        sprite="sprites/ui/buttons/button_danger.svg"))
+    key_hint(scene, frame, below())
     return panel
 
 
@@ -388,6 +403,7 @@ def reset_confirmation_popup(scene, ui):
                                            sprite="sprites/ui/buttons/button_secondary.svg"))
     fields["m_acceptButton"] = ref(button(scene, frame, "YesButton", at(0.72, 0.16, 240, 64), "RESET",
                                           sprite="sprites/ui/buttons/button_danger.svg"))
+    key_hint(scene, frame, below())
     return popup
 
 
@@ -401,6 +417,7 @@ def import_confirmation_popup(scene, ui):
                                            sprite="sprites/ui/buttons/button_secondary.svg"))
     fields["m_acceptButton"] = ref(button(scene, frame, "YesButton", at(0.72, 0.17, 240, 64), "PROGRESS_IMPORT",
                                           sprite="sprites/ui/buttons/button_danger.svg"))
+    key_hint(scene, frame, below())
     return popup
 
 
@@ -602,6 +619,7 @@ def purchase_confirmation_popup(scene, ui):
     fields["m_declineButton"] = ref(button(scene, frame, "NoButton", at(0.28, 0.17, 220, 64), "NO",
                                            sprite="sprites/ui/buttons/button_secondary.svg"))
     fields["m_acceptButton"] = ref(button(scene, frame, "YesButton", at(0.72, 0.17, 220, 64), "BUY"))
+    key_hint(scene, frame, below())
     return popup
 
 

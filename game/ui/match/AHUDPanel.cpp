@@ -19,6 +19,7 @@
 #include "game/ui/WidgetHelpers.h"
 #include "game/ui/match/AGameUIManager.h"
 #include "game/ui/match/AimHUD.h"
+#include "game/ui/match/HighContrastHud.h"
 #include "game/ui/match/PlayerHUD.h"
 
 namespace Game::UI {
@@ -88,7 +89,9 @@ void AHUDPanel::OnHurt() {
   }
   const auto* manager = dynamic_cast<const AGameUIManager*>(UIManager());
   const AGameSceneManager* match = manager ? manager->sceneManager() : nullptr;
-  if (options.screenShake && match && match->camera()) match->camera()->Shake(kShakeAmplitude, kShakeTime);
+  // Reduced motion keeps the view still whatever the shake option says.
+  if (options.screenShake && !options.reducedMotion && match && match->camera())
+    match->camera()->Shake(kShakeAmplitude, kShakeTime);
 }
 
 const Engine::TypeDescriptor& AHUDPanel::GetType() const {
@@ -140,6 +143,8 @@ void AHUDPanel::setAimAxis(glm::vec2 axis) {
 
 void AHUDPanel::AddPowerUP(PowerUps::APowerUp& powerUp) {
   if (PlayerHUD* hud = m_playerHUD.get()) hud->AddPowerUp(powerUp);
+  if (auto* contrast = gameObject().GetComponent<HighContrastHud>())
+    contrast->Apply();  // the new entry's texts
 }
 
 }  // namespace Game::UI

@@ -32,10 +32,20 @@ void NormalModeTutorialPanel::Start() {
 void NormalModeTutorialPanel::Update() {
   if (!m_nextHitbox || !m_nextHitbox->gameObject().activeInHierarchy()) return;
   using Engine::Input;
-  using Engine::KeyCode;
-  if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space) ||
-      Input::GetKeyDown(KeyCode::JoystickA))
-    m_nextHitbox->OnClick();
+  using Engine::InputDevice;
+  // The fire key the prompt names (Space, or whatever it was remapped to) and the pad's; not the mouse
+  // button, whose click already reaches the tap area.
+  const Engine::AxisId fire = Input::FindAxis("Fire");
+  const Engine::AxisId submit = Input::FindAxis("Submit");
+  for (const Engine::AxisId axis : {fire, submit}) {
+    for (const InputDevice device : {InputDevice::KeyboardMouse, InputDevice::Controller}) {
+      const Engine::KeyCode key = Input::ButtonKey(axis, device);
+      if (key != Engine::KeyCode::None && Input::GetKeyDown(key)) {
+        m_nextHitbox->OnClick();
+        return;
+      }
+    }
+  }
 }
 
 void NormalModeTutorialPanel::OnDestroy() {

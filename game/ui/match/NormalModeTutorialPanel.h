@@ -3,7 +3,8 @@
 // hints (move, shoot, bank) and a tap-to-continue area. It only shows what the tutorial controller sets and
 // reports the taps; the controller decides the steps. The message is a localization term, shown translated
 // in upper case and again in the new language when the language changes; an empty term clears it. While the
-// tap area shows, Return, Space or a controller's A continue as a tap does (the match HUD selects no button).
+// tap area shows, the fire key or button (Space and the pad's A, unless remapped) and the submit key
+// (Return) continue as a tap does (the match HUD selects no button); its prompt (a DevicePrompt) names them.
 #include <string>
 
 #include "engine/core/Behaviour.h"

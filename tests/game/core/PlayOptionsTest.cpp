@@ -21,6 +21,7 @@ TEST(PlayOptions, EveryOptionSurvivesARestart) {
   chosen.frameRateCap = PlayOptions::FrameRateCap::Thirty;
   chosen.screenShake = false;
   chosen.hitFlash = false;
+  chosen.hitMarker = false;
   chosen.reducedMotion = true;
   chosen.uiScale = 1.75f;
   chosen.highContrastHud = true;
@@ -44,7 +45,7 @@ TEST(PlayOptions, BadStoredValuesFallBackOneByOne) {
   TempFolder folder;
   std::ofstream(folder.path() / "preferences.json") << R"({
     "AimAssistTouch": 7, "AimAssistController": -1, "FrameRateCap": 45, "ScreenShake": 2,
-    "HitFlash": "off", "ReducedMotion": 1, "UiScale": 9.5, "HighContrastHud": 0.5, "Rumble": 0})";
+    "HitFlash": "off", "HitMarker": -3, "ReducedMotion": 1, "UiScale": 9.5, "HighContrastHud": 0.5, "Rumble": 0})";
   Engine::DataFolder data{folder.path()};
   Engine::Preferences preferences{data};
   ASSERT_TRUE(preferences.Load());

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/platform/Culture.h"
@@ -25,6 +26,9 @@
 #include "game/entities/props/Chest.h"
 #include "game/entities/weapons/AWeapon.h"
 #include "game/match/GameCamera.h"
+#include "game/ui/PlayOptionsPanel.h"
+#include "game/ui/PushButton.h"
+#include "game/ui/WidgetHelpers.h"
 #include "game/ui/match/AimHUD.h"
 #include "game/ui/match/ChestLocalizatorHUD.h"
 #include "game/ui/match/HUDCoinAmount.h"
@@ -32,6 +36,7 @@
 #include "game/ui/match/HUDPowerUp.h"
 #include "game/ui/match/HUDPowerUps.h"
 #include "game/ui/match/HUDWeapon.h"
+#include "game/ui/match/HighContrastHud.h"
 #include "game/ui/match/NormalModeHUDPanel.h"
 #include "game/ui/match/NormalModeUIManager.h"
 #include "game/ui/match/PlayerHUD.h"
@@ -255,6 +260,67 @@ TEST_F(HUDSceneTest, HitFeedbackShowsAndFollowsItsOptions) {
   EXPECT_FALSE(marker.activeSelf());
   EXPECT_FALSE(flash.activeSelf());
   EXPECT_FALSE(camera.isShaking());
+}
+
+// Options chosen in the match (the options screen over the HUD) hold when the HUD comes back: reduced
+// motion keeps the camera still though shake is on and slows the HUD's animations; the high-contrast
+// style shows the solid plates and draws every text at full brightness over a black outline, and going
+// back to the normal style restores what was authored.
+TEST_F(HUDSceneTest, ReducedMotionAndHighContrastTakeEffectWhenTheHUDComesBack) {
+  Game::UI::AUIManager& ui = *match_->UI();
+  auto* contrast = hud_->gameObject().GetComponent<Game::UI::HighContrastHud>();
+  ASSERT_NE(contrast, nullptr);
+  ASSERT_FALSE(contrast->m_backings.empty());
+  Engine::UI::Text& level = *player_->m_exp->m_levelText;
+  const Engine::Color authored = level.color();
+  const Engine::UI::TextEffect authoredEffect = level.effect();
+  const auto chooseAndComeBack = [&](bool reducedMotion, bool highContrast) {
+    Game::UI::PlayOptionsPanel::Open(ui);
+    Game::PlayOptions options = Game::PlayOptions::Current();
+    options.reducedMotion = reducedMotion;
+    options.highContrastHud = highContrast;
+    options.Save();
+    ui.Back();
+    ASSERT_EQ(ui.currentPanel(), hud_);
+  };
+
+  chooseAndComeBack(true, true);
+  EXPECT_FLOAT_EQ(hud_->m_levelUpAnimator->speed(), Game::UI::Widgets::kReducedMotionPace);
+  local_->SetInvincible(1000.0f);
+  hud_->setPlayerHealth(local_->health());
+  hud_->setPlayerHealth(local_->health() - 5);
+  EXPECT_TRUE(Game::PlayOptions::Current().screenShake);
+  EXPECT_FALSE(match_->camera()->isShaking()) << "reduced motion: no shake";
+  for (const auto& plate : contrast->m_backings) EXPECT_TRUE(plate->activeSelf());
+  EXPECT_EQ(level.color(), Game::UI::HighContrastHud::Brightened(authored));
+  EXPECT_EQ(level.effect(), Engine::UI::TextEffect::Outline);
+  EXPECT_EQ(level.effectColor(), Game::UI::HighContrastHud::kOutline);
+
+  chooseAndComeBack(false, false);
+  EXPECT_FLOAT_EQ(hud_->m_levelUpAnimator->speed(), 1.0f);
+  for (const auto& plate : contrast->m_backings) EXPECT_FALSE(plate->activeSelf());
+  EXPECT_EQ(level.color(), authored);
+  EXPECT_EQ(level.effect(), authoredEffect);
+}
+
+TEST(HighContrastHudTest, BrightensEachTextKeepingItsHue) {
+  using Engine::Color;
+  struct Case {
+    Color authored;
+    Color shown;
+  };
+  const Case cases[] = {
+      {{1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}},
+      {{0.5f, 0.4f, 0.1f, 0.6f}, {1.0f, 0.8f, 0.2f, 1.0f}},  // dim gold: full gold, opaque
+      {{0.0f, 0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}},  // black would vanish on the plate
+  };
+  for (const Case& c : cases) {
+    const Color shown = Game::UI::HighContrastHud::Brightened(c.authored);
+    EXPECT_NEAR(shown.r, c.shown.r, 1e-6f);
+    EXPECT_NEAR(shown.g, c.shown.g, 1e-6f);
+    EXPECT_NEAR(shown.b, c.shown.b, 1e-6f);
+    EXPECT_EQ(shown.a, c.shown.a);
+  }
 }
 
 // Screen 1000 x 500, no margin: the box is 1000 x 409.09; the centre is (500, 250).
