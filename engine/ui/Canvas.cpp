@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
 
@@ -20,7 +21,9 @@ bool Canvas::isRootCanvas() const {
   return !parent || !parent->gameObject().GetComponentInParent<Canvas>(true);
 }
 
-float Canvas::ComputeScaleFactor(glm::vec2 screenSize, float userScale) const {
+float Canvas::ComputeScaleFactor(glm::vec2 screenSize, float requestedUserScale) const {
+  const float userScale =
+      std::clamp(requestedUserScale, m_minUserScale, std::max(m_minUserScale, m_maxUserScale));
   if (m_scaleMode == CanvasScaleMode::ConstantPixelSize || m_referenceResolution.x <= 0.0f ||
       m_referenceResolution.y <= 0.0f || screenSize.x <= 0.0f || screenSize.y <= 0.0f)
     return userScale;

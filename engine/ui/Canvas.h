@@ -4,10 +4,12 @@
 // Canvas units are screen pixels divided by scaleFactor(), origin at the screen's bottom-left, y up.
 // With ScaleWithScreenSize the factor compares the screen with the reference resolution by width
 // (match 0), by height (match 1) or a blend between them in log space; the user UI scale (UiSystem)
-// multiplies it. The root box is the display's safe area unless m_ignoreSafeArea (backgrounds that
-// should reach the screen edges). Canvases draw in increasing m_sortingOrder (ties: enabling order),
-// so the highest order is on top for raycasts. Only root canvases are laid out; a Canvas nested under
-// another is part of the outer one.
+// multiplies it, kept within this canvas's m_minUserScale .. m_maxUserScale: a screen laid out for the
+// whole reference resolution cannot grow past 1 without running off the screen, and controls with a
+// size option of their own (the sticks) take 1 .. 1. The root box is the display's safe area unless
+// m_ignoreSafeArea (backgrounds that should reach the screen edges). Canvases draw in increasing
+// m_sortingOrder (ties: enabling order), so the highest order is on top for raycasts. Only root canvases are
+// laid out; a Canvas nested under another is part of the outer one.
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <vector>
@@ -37,6 +39,10 @@ class Canvas : public Behaviour {
   [[nodiscard]] float matchWidthOrHeight() const { return m_matchWidthOrHeight; }
   void setMatchWidthOrHeight(float value) { m_matchWidthOrHeight = value; }
   void setIgnoreSafeArea(bool value) { m_ignoreSafeArea = value; }
+  void setUserScaleRange(float minimum, float maximum) {
+    m_minUserScale = minimum;
+    m_maxUserScale = maximum;
+  }
   [[nodiscard]] bool isRootCanvas() const;
 
   // The factor for a screen of this size (user scale included).
@@ -58,7 +64,9 @@ class Canvas : public Behaviour {
         .field("m_referenceResolution", &Canvas::m_referenceResolution)
         .field("m_matchWidthOrHeight", &Canvas::m_matchWidthOrHeight)
         .field("m_sortingOrder", &Canvas::m_sortingOrder)
-        .field("m_ignoreSafeArea", &Canvas::m_ignoreSafeArea);
+        .field("m_ignoreSafeArea", &Canvas::m_ignoreSafeArea)
+        .field("m_minUserScale", &Canvas::m_minUserScale)
+        .field("m_maxUserScale", &Canvas::m_maxUserScale);
   }
 
  private:
@@ -69,6 +77,8 @@ class Canvas : public Behaviour {
   float m_matchWidthOrHeight = 0.5f;
   int m_sortingOrder = 0;
   bool m_ignoreSafeArea = false;
+  float m_minUserScale = 0.0f;
+  float m_maxUserScale = 1000.0f;  // no bound beyond UiSystem's own
 
   float scaleFactor_ = 1.0f;
   std::vector<Ref<Graphic>> graphics_;

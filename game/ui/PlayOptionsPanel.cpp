@@ -25,7 +25,6 @@ using Cap = PlayOptions::FrameRateCap;
 constexpr int kSortingOrder = 30;  // above the menus and the match screens, below the remapping screen
 constexpr float kRowHeight = 48.0f;
 constexpr float kTop = 560.0f;
-constexpr std::array kUiScales = {0.5f, 0.75f, 1.0f, 1.25f, 1.5f, 1.75f, 2.0f};
 
 std::string Translate(const std::string& term) {
   const Engine::Localization* localization = Engine::UI::UiSystem::Get().localization();
@@ -48,11 +47,16 @@ Strength NextStrength(Strength strength) {
 std::string SwitchTerm(bool on) {
   return on ? "OPTION_ON" : "OPTION_OFF";
 }
-// Scales between the steps (a hand-edited value) go to the next step up.
-float NextScale(float scale) {
-  const auto next =
-      std::find_if(kUiScales.begin(), kUiScales.end(), [scale](float step) { return step > scale + 1e-3f; });
-  return next == kUiScales.end() ? kUiScales.front() : *next;
+// The neighbouring step of the scale, held at the ends; a hand-edited value between steps goes to the
+// step beyond it in the direction asked.
+float StepScale(float scale, int direction) {
+  const float step = PlayOptionsPanel::kUiScaleStep;
+  const float position = (scale - PlayOptions::kMinUiScale) / step;
+  const float index =
+      direction > 0 ? std::floor(position + 1e-3f) + 1.0f : std::ceil(position - 1e-3f) - 1.0f;
+  const float stepped = PlayOptions::kMinUiScale + index * step;
+  return std::clamp(std::round(stepped * 100.0f) / 100.0f, PlayOptions::kMinUiScale,
+                    PlayOptions::kMaxUiScale);
 }
 }  // namespace
 
@@ -73,7 +77,8 @@ const std::vector<PlayOptionsPanel::Option>& PlayOptionsPanel::options() {
                                                           : Cap::Sixty;
        }},
       {"OPTION_UI_SCALE", [](const PlayOptions& o) { return fmt::format("{:.0f} %", o.uiScale * 100.0f); },
-       [](PlayOptions& o) { o.uiScale = NextScale(o.uiScale); }},
+       [](PlayOptions& o) { o.uiScale = StepScale(o.uiScale, 1); },
+       [](PlayOptions& o) { o.uiScale = StepScale(o.uiScale, -1); }},
       {"OPTION_SCREEN_SHAKE", [](const PlayOptions& o) { return SwitchTerm(o.screenShake); },
        [](PlayOptions& o) { o.screenShake = !o.screenShake; }},
       {"OPTION_HIT_FLASH", [](const PlayOptions& o) { return SwitchTerm(o.hitFlash); },
@@ -104,10 +109,27 @@ void PlayOptionsPanel::Build() {
     ScreenBuilder::Label(root, "Option",
                          {.anchor = {0.5f, 0.0f}, .position = {-180.0f, y}, .size = {420.0f, 40.0f}},
                          options()[i].term, true, 24.0f);
+    const bool scale = options()[i].previous != nullptr;
+    // A scale's value button narrows to make room for its smaller and larger buttons.
     PushButton& button = ScreenBuilder::Button(
-        root, "Value", {.anchor = {0.5f, 0.0f}, .position = {170.0f, y}, .size = {240.0f, 40.0f}}, "", false);
+        root, "Value",
+        {.anchor = {0.5f, 0.0f}, .position = {170.0f, y}, .size = {scale ? 140.0f : 240.0f, 40.0f}}, "",
+        false);
     buttons_.push_back(&button);
     clicks_.push_back(button.onClick.Subscribe([this, i] { Choose(i); }));
+    smaller_.emplace_back();
+    larger_.emplace_back();
+    if (!scale) continue;
+    PushButton& smaller = ScreenBuilder::Button(
+        root, "Smaller", {.anchor = {0.5f, 0.0f}, .position = {70.0f, y}, .size = {48.0f, 40.0f}}, "-",
+        false);
+    PushButton& larger = ScreenBuilder::Button(
+        root, "Larger", {.anchor = {0.5f, 0.0f}, .position = {270.0f, y}, .size = {48.0f, 40.0f}}, "+",
+        false);
+    smaller_.back() = &smaller;
+    larger_.back() = &larger;
+    clicks_.push_back(smaller.onClick.Subscribe([this, i] { ChoosePrevious(i); }));
+    clicks_.push_back(larger.onClick.Subscribe([this, i] { Choose(i); }));
   }
   controls_ = &ScreenBuilder::Button(
       root, "Controls", {.anchor = {0.5f, 0.0f}, .position = {-150.0f, 24.0f}, .size = {260.0f, 44.0f}},
@@ -130,10 +152,28 @@ PushButton* PlayOptionsPanel::optionButton(std::size_t option) const {
   return option < buttons_.size() ? buttons_[option].get() : nullptr;
 }
 
+PushButton* PlayOptionsPanel::smallerButton(std::size_t option) const {
+  return option < smaller_.size() ? smaller_[option].get() : nullptr;
+}
+
+PushButton* PlayOptionsPanel::largerButton(std::size_t option) const {
+  return option < larger_.size() ? larger_[option].get() : nullptr;
+}
+
 void PlayOptionsPanel::Choose(std::size_t option) {
+  Step(option, true);
+}
+
+void PlayOptionsPanel::ChoosePrevious(std::size_t option) {
+  Step(option, false);
+}
+
+void PlayOptionsPanel::Step(std::size_t option, bool forward) {
   if (option >= options().size()) return;
+  const Option& row = options()[option];
+  if (!forward && !row.previous) return;
   PlayOptions chosen = PlayOptions::Current();
-  options()[option].next(chosen);
+  (forward ? row.next : row.previous)(chosen);
   chosen.Save();
   Refresh();
 }

@@ -20,6 +20,9 @@ Engine::GameObject& ScreenBuilder::Screen(Engine::GameObject& parent, const std:
   auto* canvas = object->AddComponent<Engine::UI::Canvas>();
   canvas->setSortingOrder(sortingOrder);
   canvas->setMatchWidthOrHeight(0.5f);
+  // Laid out for the whole reference screen; the options screen must stay whole at any interface scale,
+  // or a large scale could not be taken back.
+  canvas->setUserScaleRange(0.0f, 1.0f);
   object->AddComponent<Engine::UI::GraphicRaycaster>();
   // Opaque enough that the screen below reads as behind, and it takes every tap meant for this one.
   object->AddComponent<Engine::UI::Image>()->setColor({0.05f, 0.06f, 0.1f, 0.94f});

@@ -129,7 +129,11 @@ class Tree:
 
 def hud(tree):
     panel, player_hud, aim, banner, marker = 200, 210, 260, 270, 280
-    tree.add(panel, "NormalModeHUDPanel", MATCH_UI, stretch(),
+    # A canvas of its own, under the screens: its corner blocks grow with the interface scale.
+    tree.add(panel, "NormalModeHUDPanel", None, stretch(),
+             component("Canvas", m_scaleMode="ScaleWithScreenSize", m_referenceResolution=[1280, 720],
+                       m_matchWidthOrHeight=0.5, m_sortingOrder=9),
+             {"type": "GraphicRaycaster"},
              component("NormalModeHUDPanel", m_playerHUD=ref(player_hud), m_aimHUD=ref(aim),
                        m_levelUpAnimator=ref(banner), m_chestLocalizator=ref(marker), m_hitMarker=ref(262),
                        m_hurtFlash=ref(201), m_pauseButton=ref(250), m_keyboardNavigation=False),
@@ -466,8 +470,10 @@ def normal_scene(scene):
     match_ui = next(o for o in objects if o["id"] == MATCH_UI)
     match_ui["components"] = [
         stretch(),
+        # The screens fill the reference screen: the interface scale may shrink them, never grow them off it
+        # (the HUD, on its own canvas, grows with it).
         component("Canvas", m_scaleMode="ScaleWithScreenSize", m_referenceResolution=[1280, 720],
-                  m_matchWidthOrHeight=0.5, m_sortingOrder=10),
+                  m_matchWidthOrHeight=0.5, m_sortingOrder=10, m_maxUserScale=1),
         {"type": "GraphicRaycaster"},
         component("NormalModeUIManager", m_panels=[ref(200), ref(300), ref(350), ref(400)],
                   m_popups=[ref(130), ref(600), ref(650)], m_resumePrompt=ref(140)),

@@ -640,9 +640,11 @@ def menu_scene():
         {"type": "ScrollRawImage", "fields": {"_img": ref(3), "_scrollSpeed": [0.08, 0.05]}}], object_id=3)
 
     manager = {"m_panels": [], "m_popups": []}
+    # The menus fill the reference screen: the interface scale may shrink them, never grow them off it.
     ui = scene.add("MenuUI", components=[
         rect(), {"type": "Canvas", "fields": {"m_scaleMode": "ScaleWithScreenSize",
-                                              "m_referenceResolution": [1280, 720], "m_matchWidthOrHeight": 0.5}},
+                                              "m_referenceResolution": [1280, 720], "m_matchWidthOrHeight": 0.5,
+                                              "m_maxUserScale": 1}},
         {"type": "GraphicRaycaster"}, {"type": "CanvasGroup"},
         {"type": "MainMenuUIManager", "fields": manager}], object_id=20)
     scene.next_id = 100

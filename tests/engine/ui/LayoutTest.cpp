@@ -65,6 +65,14 @@ TEST_F(UiFixture, ScaleMatchesWidthHeightOrBlendAndTheUserScale) {
   EXPECT_NEAR(canvas->ComputeScaleFactor({2560, 720}, 1.5f), 1.5f * std::sqrt(2.0f), 1e-5f);
   canvas->setScaleMode(CanvasScaleMode::ConstantPixelSize);
   EXPECT_FLOAT_EQ(canvas->ComputeScaleFactor({2560, 720}, 1.25f), 1.25f);
+  // A screen laid out for the whole reference screen shrinks with the user scale but never grows past it;
+  // a fixed range ignores it.
+  canvas->setScaleMode(CanvasScaleMode::ScaleWithScreenSize);
+  canvas->setUserScaleRange(0.0f, 1.0f);
+  EXPECT_NEAR(canvas->ComputeScaleFactor({2560, 720}, 2.0f), std::sqrt(2.0f), 1e-5f);
+  EXPECT_NEAR(canvas->ComputeScaleFactor({2560, 720}, 0.5f), 0.5f * std::sqrt(2.0f), 1e-5f);
+  canvas->setUserScaleRange(1.0f, 1.0f);
+  EXPECT_NEAR(canvas->ComputeScaleFactor({2560, 720}, 0.5f), std::sqrt(2.0f), 1e-5f);
   UiSystem::Get().setUserScale(10.0f);  // a wild setting stays usable
   EXPECT_FLOAT_EQ(UiSystem::Get().screen().userScale, 2.0f);
 }

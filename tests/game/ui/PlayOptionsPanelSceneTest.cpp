@@ -47,16 +47,20 @@ TEST_F(PlayOptionsPanelSceneTest, EachChoiceStoresTheNextValueAndActsAtOnce) {
       {"OPTION_AIM_ASSIST_TOUCH", 1, "AimAssistTouch", 2},
       {"OPTION_AIM_ASSIST_TOUCH", 1, "AimAssistTouch", 0},
       {"OPTION_RUMBLE", 1, "Rumble", 0},
-      {"OPTION_UI_SCALE", 2, "UiScale", 1.5},
-      {"OPTION_UI_SCALE", 3, "UiScale", 0.5},
+      // The interface size moves in tenths (negative: the smaller button) and holds at both ends.
+      {"OPTION_UI_SCALE", 5, "UiScale", 1.5},
+      {"OPTION_UI_SCALE", 6, "UiScale", 2.0},
+      {"OPTION_UI_SCALE", -16, "UiScale", 0.5},
   };
   for (const Case& c : cases) {
     for (int i = 0; i < c.choices; ++i) panel.Choose(Row(c.term));
+    for (int i = 0; i > c.choices; --i) panel.smallerButton(Row(c.term))->onClick.Raise();
     const auto file = Engine::DataFolder::Persistent().Read("preferences.json");
     ASSERT_TRUE(file);
     EXPECT_EQ(nlohmann::json::parse(*file).value(c.key, nlohmann::json()), c.stored) << c.term;
   }
   EXPECT_EQ(Engine::UI::UiSystem::Get().screen().userScale, 0.5f) << "the interface scale acts at once";
+  EXPECT_EQ(panel.smallerButton(Row("OPTION_RUMBLE")), nullptr) << "a switch has no smaller button";
   EXPECT_EQ(PlayOptions::Current().rumble, false);
 
   panel.controlsButton()->onClick.Raise();
