@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/entities/Player.h"
+#include "game/entities/enemies/AEnemySpawner.h"
 #include "game/entities/weapons/AWeapon.h"
 #include "game/input/InputManager.h"
 #include "game/match/AMap.h"
@@ -79,7 +80,20 @@ void NormalModeTutorialSceneManager::OnLocalPlayerSetup(Player& player) {
 
 void NormalModeTutorialSceneManager::Update() {
   NormalModeSceneManager::Update();
+  if (m_tutorialState == State::KillBugs) RefillBugWave();
   if (StepDone()) NextTutorialState();
+}
+
+void NormalModeTutorialSceneManager::RefillBugWave() {
+  const Player* player = localPlayer();
+  const AMap* arena = map();
+  if (!player || !arena) return;
+  spawners_.clear();
+  arena->gameObject().GetComponentsInChildren(spawners_);
+  std::int32_t counted = 0;  // alive or still to be released
+  for (const Entities::Enemies::AEnemySpawner* spawner : spawners_) counted += spawner->currentCount();
+  if (kBugKillsToGoOn - player->mobKillCount() <= counted) return;
+  for (Entities::Enemies::AEnemySpawner* spawner : spawners_) spawner->CheckWaveSpawn();
 }
 
 // The steps that end by what the player did, checked every frame.

@@ -4,16 +4,22 @@
 // find a weapon, kill a wave of bugs, bank the coins they dropped, then play on. Each step sets which input
 // is live, which hint and message the tutorial panel shows and whether the HUD's chest pointer shows; a step
 // ends on the panel's "next" tap or when the player has done what it asks. No bot and no spawner wave
-// comes before the last step (but the single wave of the bug step); the last step starts them as the
-// normal mode does, whose rules (dead bots, the result screen) it keeps. A retry keeps the step reached.
+// comes before the last step (but the bug step's waves, refilled while it lacks bugs to kill); the last step
+// starts them as the normal mode does, whose rules (dead bots, the result screen) it keeps. A retry keeps the
+// step reached.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "game/match/NormalModeSceneManager.h"
 #include "game/ui/match/NormalModeTutorialUIManager.h"
 
 namespace Game {
+
+namespace Entities::Enemies {
+class AEnemySpawner;
+}
 
 class NormalModeTutorialSceneManager : public NormalModeSceneManager {
  public:
@@ -58,6 +64,8 @@ class NormalModeTutorialSceneManager : public NormalModeSceneManager {
  private:
   void GoTo(TutorialState state);
   [[nodiscard]] bool StepDone() const;
+  // The bug step never stalls: while it needs more kills than the spawners' bugs, another wave comes.
+  void RefillBugWave();
   void GiveTutorialWeapon();
   void PlaceWeaponsBySpawn();
   void StartNormalGame();
@@ -65,6 +73,7 @@ class NormalModeTutorialSceneManager : public NormalModeSceneManager {
   TutorialState m_tutorialState = TutorialState::Start;
   bool normalGameStarted_ = false;
   bool chestPointerStarted_ = false;
+  std::vector<Entities::Enemies::AEnemySpawner*> spawners_;  // reused by RefillBugWave
   Engine::Subscription nextClicked_;
   Engine::Subscription weaponChanged_;
 };

@@ -134,8 +134,14 @@ TEST_F(TutorialSceneTest, EachStepEndsWhenThePlayerHasDoneWhatItAsks) {
   ASSERT_EQ(tutorial_->tutorialState(), State::KillBugs);
   Step(120);
   EXPECT_EQ(Bots(), 0u);
+  ASSERT_FALSE(LivingBugs().empty()) << "the bug step released no wave";
+  // Bugs lost without a kill to the player (to each other, off the arena) never stall the step: another
+  // wave comes while fewer bugs are left than kills are needed.
+  Game::GameEntities::enemies()->BroadcastMessage("ForceKillAEnnemy");
+  Step(120);
+  ASSERT_EQ(fighter.mobKillCount(), 0);
   const std::vector<Game::Entities::Enemies::AEnemy*> wave = LivingBugs();
-  ASSERT_FALSE(wave.empty()) << "the bug step released no wave";
+  ASSERT_FALSE(wave.empty()) << "no new wave after the first was lost";
   for (int kills = 0; kills < NormalModeTutorialSceneManager::kBugKillsToGoOn; ++kills) {
     ASSERT_EQ(tutorial_->tutorialState(), State::KillBugs) << "after " << kills << " kills";
     fighter.AddKill(*wave.front());
