@@ -89,33 +89,49 @@ void SpriteBatch::Prepare() {
   }
 }
 
-void SpriteBatch::EnsureIndices(std::size_t quads) {
-  if (quads <= indexCapacity_) return;
-  indexCapacity_ = std::max<std::size_t>(quads, indexCapacity_ * 2);
-  std::vector<std::uint32_t> indices(indexCapacity_ * 6);
-  for (std::size_t q = 0; q < indexCapacity_; ++q) {
+void SpriteBatch::Reserve(std::size_t quads) {
+  if (quads <= capacity_) return;
+  // Room for a few passes of this size, so the passes of a frame follow each other in the buffer.
+  capacity_ = std::max(quads * 2, capacity_ * 2);
+  std::vector<std::uint32_t> indices(capacity_ * 6);
+  for (std::size_t q = 0; q < capacity_; ++q) {
     const auto base = static_cast<std::uint32_t>(q * 4);
     const std::uint32_t quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
     std::copy(std::begin(quad), std::end(quad), indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
   }
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * 4 * sizeof(SpriteVertex)), nullptr,
+               GL_DYNAMIC_DRAW);
+  cursor_ = 0;
+}
+
+std::size_t SpriteBatch::Upload() {
+  const std::size_t quads = items_.size();
+  Reserve(quads);
+  if (cursor_ + quads > capacity_) cursor_ = 0;
+  const std::size_t first = cursor_;
+  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * 4 * sizeof(SpriteVertex)),
+                  static_cast<GLsizeiptr>(sorted_.size() * sizeof(SpriteVertex)), sorted_.data());
+  cursor_ += quads;
+  return first;
 }
 
 void SpriteBatch::Draw() {
   if (runs_.empty()) return;
   glBindVertexArray(vertexArray_);
-  EnsureIndices(items_.size());
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sorted_.size() * sizeof(SpriteVertex)),
-               sorted_.data(), GL_STREAM_DRAW);
+  const std::size_t firstQuad = Upload();
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   const Shader* boundShader = nullptr;
   const Material* appliedMaterial = nullptr;
+  const Texture* boundTexture = nullptr;
+  viewSet_.clear();
   bool blending = true;
+  glActiveTexture(GL_TEXTURE0);
   for (const Run& run : runs_) {
     if (run.material->opaque() == blending) {
       blending = !blending;
@@ -128,9 +144,13 @@ void SpriteBatch::Draw() {
     const Shader& shader = shaders_.Find(run.material->shaderName());
     if (&shader != boundShader) {
       glUseProgram(shader.program());
-      glUniformMatrix4fv(shader.Location("u_ViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
-      glUniform2f(shader.Location("u_ScreenSize"), static_cast<float>(targetSize_.x),
-                  static_cast<float>(targetSize_.y));
+      // A program keeps its uniforms: the camera and screen are set once per pass and program.
+      if (std::find(viewSet_.begin(), viewSet_.end(), &shader) == viewSet_.end()) {
+        glUniformMatrix4fv(shader.Location("u_ViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
+        glUniform2f(shader.Location("u_ScreenSize"), static_cast<float>(targetSize_.x),
+                    static_cast<float>(targetSize_.y));
+        viewSet_.push_back(&shader);
+      }
       boundShader = &shader;
       appliedMaterial = nullptr;
     }
@@ -138,11 +158,12 @@ void SpriteBatch::Draw() {
       run.material->Apply(shader);
       appliedMaterial = run.material;
     }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, run.texture->id());
+    if (run.texture != boundTexture) {
+      glBindTexture(GL_TEXTURE_2D, run.texture->id());
+      boundTexture = run.texture;
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(run.firstQuad) * 6 *
-                                                 sizeof(std::uint32_t)));
+                   reinterpret_cast<const void*>((firstQuad + run.firstQuad) * 6 * sizeof(std::uint32_t)));
     ++drawCalls_;
   }
   if (!blending) glEnable(GL_BLEND);

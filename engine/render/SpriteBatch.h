@@ -71,7 +71,11 @@ class SpriteBatch {
     std::uint32_t firstQuad;
     std::uint32_t quadCount;
   };
-  void EnsureIndices(std::size_t quads);
+  // Grows the vertex and index buffers to hold at least `quads` (the only time they are re-specified).
+  void Reserve(std::size_t quads);
+  // Writes the sorted vertices after the previous pass's in the vertex buffer (from its start when they
+  // would not fit) and returns the quad they start at.
+  std::size_t Upload();
 
   ShaderLibrary& shaders_;
   Material defaultMaterial_;
@@ -86,7 +90,9 @@ class SpriteBatch {
   unsigned vertexArray_ = 0;
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
-  std::size_t indexCapacity_ = 0;
+  std::size_t capacity_ = 0;            // quads the vertex and index buffers hold
+  std::size_t cursor_ = 0;              // quad where the next pass's vertices go
+  std::vector<const Shader*> viewSet_;  // programs given this pass's camera and screen
   std::uint64_t context_ = 0;
 };
 
