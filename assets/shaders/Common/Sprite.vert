@@ -6,8 +6,12 @@ in vec4 a_color;
 uniform mat4 u_ViewProjection;
 uniform vec2 u_ScreenSize;
 uniform int KW_PIXELSNAP_ON;
+uniform vec4 _MainTex_ST;
 
+// The main texture's coordinates already through its scale and offset: a fragment stage that samples an
+// interpolated input untouched takes the software rasterizer's fast path (several times cheaper per pixel).
 out vec2 v_uv;
+out vec2 v_spriteUv;  // the quad's own coordinates, for secondary textures
 out vec4 v_color;
 
 void main() {
@@ -18,6 +22,7 @@ void main() {
     position.xy = floor(position.xy / position.w * halfScreen + 0.5) / halfScreen * position.w;
   }
   gl_Position = position;
-  v_uv = a_uv;
+  v_uv = a_uv * _MainTex_ST.xy + _MainTex_ST.zw;
+  v_spriteUv = a_uv;
   v_color = a_color;
 }

@@ -7,10 +7,10 @@
 //   2 AInB     A aB                6 Additive     A + B (clamped)
 //   3 AOutB    A (1 - aB)          7 AdditiveInA  rgb: A + B aA, alpha: aA
 in vec2 v_uv;
+in vec2 v_spriteUv;
 in vec4 v_color;
 
 uniform sampler2D _MainTex;
-uniform vec4 _MainTex_ST;
 uniform sampler2D _SecondaryTex;
 uniform vec4 _SecondaryTex_ST;
 uniform vec4 _SecondaryColor;
@@ -33,11 +33,11 @@ vec4 fuse(vec4 a, vec4 b, int mode) {
 }
 
 void main() {
-  vec4 a = premultiply(texture(_MainTex, v_uv * _MainTex_ST.xy + _MainTex_ST.zw) * v_color);
+  vec4 a = premultiply(texture(_MainTex, v_uv) * v_color);
   if (KW_SECONDARY_TEXTURE != 1) {
     fragColor = a;
     return;
   }
-  vec4 b = premultiply(texture(_SecondaryTex, v_uv * _SecondaryTex_ST.xy + _SecondaryTex_ST.zw) * _SecondaryColor);
+  vec4 b = premultiply(texture(_SecondaryTex, v_spriteUv * _SecondaryTex_ST.xy + _SecondaryTex_ST.zw) * _SecondaryColor);
   fragColor = fuse(a, b, _FusionMode);
 }

@@ -3,11 +3,10 @@ in vec2 v_uv;
 in vec4 v_color;
 
 uniform sampler2D _MainTex;
-uniform vec4 _MainTex_ST;
 
 out vec4 fragColor;
 
 void main() {
-  vec4 color = texture(_MainTex, v_uv * _MainTex_ST.xy + _MainTex_ST.zw);
+  vec4 color = texture(_MainTex, v_uv);
   fragColor = color * vec4(v_color.rgb * v_color.a, v_color.a);
 }

@@ -3,13 +3,12 @@ in vec2 v_uv;
 in vec4 v_color;
 
 uniform sampler2D _MainTex;
-uniform vec4 _MainTex_ST;
 uniform float _EffectAmount;
 
 out vec4 fragColor;
 
 void main() {
-  vec4 color = texture(_MainTex, v_uv * _MainTex_ST.xy + _MainTex_ST.zw) * v_color;
+  vec4 color = texture(_MainTex, v_uv) * v_color;
   float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
   color.rgb = mix(color.rgb, vec3(grey), clamp(_EffectAmount, 0.0, 1.0));
   fragColor = vec4(color.rgb * color.a, color.a);
