@@ -62,7 +62,9 @@ void AudioSource::setClip(std::shared_ptr<const AudioClip> clip) {
 }
 
 void AudioSource::Play() {
-  if (!clip_ || !DeviceOpen()) return;
+  if (!clip_) return;
+  onPlayRequested.Raise(*this, *clip_);
+  if (!DeviceOpen()) return;
   if (isMusic()) {
     StartMusic(0);
     return;
@@ -77,7 +79,9 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale) {
-  if (!clip || clip->isSilent() || !DeviceOpen()) return;
+  if (!clip) return;
+  onPlayRequested.Raise(*this, *clip);
+  if (clip->isSilent() || !DeviceOpen()) return;
   std::erase_if(voices_, [this](const Voice& voice) { return !VoicePlaying(voice); });
   const int channel = Mix_PlayChannel(-1, clip->chunk(), 0);
   if (channel < 0) return;
@@ -100,11 +104,13 @@ void AudioSource::StartMusic(int fadeInMilliseconds) {
 }
 
 void AudioSource::FadeIn(float seconds) {
-  if (!clip_ || !DeviceOpen()) return;
+  if (!clip_) return;
   if (!isMusic()) {
     Play();
     return;
   }
+  onPlayRequested.Raise(*this, *clip_);
+  if (!DeviceOpen()) return;
   StartMusic(std::max(1, static_cast<int>(seconds * 1000.0f)));
 }
 

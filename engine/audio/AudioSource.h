@@ -9,6 +9,9 @@
 // -1 (left) to 1 (right). pitch is kept for data and game code but SDL2_mixer cannot change it: sounds play
 // at their own pitch. A source whose clip is missing or corrupt plays silence. Disabling or destroying the
 // source stops what it plays.
+//
+// onPlayRequested reports every request to play a clip (Play, PlayOneShot, FadeIn) before the sound
+// device is consulted, so what the game asks for can be watched even where nothing is heard.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/TypeBuilder.h"
 
 namespace Engine {
@@ -69,6 +73,8 @@ class AudioSource : public Behaviour {
   bool m_playOnAwake = true;
   float m_panStereo = 0.0f;
   AudioMixerGroup m_outputGroup = AudioMixerGroup::SFX;
+
+  static inline Event<const AudioSource&, const AudioClip&> onPlayRequested;
 
   // Sources enabled now, for the audio module's level updates.
   [[nodiscard]] static const std::vector<AudioSource*>& enabledSources();

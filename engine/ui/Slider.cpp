@@ -95,11 +95,11 @@ bool Slider::Handles(UiEventKind kind) const {
 
 void Slider::OnPointerDown(PointerEventData& pointer) {
   Selectable::OnPointerDown(pointer);
-  if (IsInteractable()) setNormalizedValue(FractionAt(pointer.position));
+  if (IsInteractable()) SetByUser(m_minValue + (m_maxValue - m_minValue) * FractionAt(pointer.position));
 }
 
 void Slider::OnDrag(PointerEventData& pointer) {
-  if (IsInteractable()) setNormalizedValue(FractionAt(pointer.position));
+  if (IsInteractable()) SetByUser(m_minValue + (m_maxValue - m_minValue) * FractionAt(pointer.position));
 }
 
 bool Slider::OnMove(MoveDirection direction) {
@@ -110,8 +110,14 @@ bool Slider::OnMove(MoveDirection direction) {
   bool increase = direction == MoveDirection::Right || direction == MoveDirection::Up;
   if (Reversed(m_direction)) increase = !increase;
   const float step = m_wholeNumbers ? 1.0f : (m_maxValue - m_minValue) * 0.1f;
-  setValue(m_value + (increase ? step : -step));
+  SetByUser(m_value + (increase ? step : -step));
   return true;
+}
+
+void Slider::SetByUser(float value) {
+  const float before = m_value;
+  setValue(value);
+  if (m_value != before) onChangedByUser.Raise();
 }
 
 void Slider::Awake() {

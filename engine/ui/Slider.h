@@ -32,6 +32,8 @@ class Slider : public Selectable {
   [[nodiscard]] float FractionAt(glm::vec2 pixels) const;
 
   Event<float> onValueChanged;
+  // After onValueChanged, when the player's press, drag or move made the change (never from code).
+  Event<> onChangedByUser;
 
   [[nodiscard]] bool Handles(UiEventKind kind) const override;
   void OnPointerDown(PointerEventData& pointer) override;
@@ -51,6 +53,7 @@ class Slider : public Selectable {
 
  private:
   void Set(float value, bool notify);
+  void SetByUser(float value);
   [[nodiscard]] float Clean(float value) const;
   void UpdateVisuals();
 

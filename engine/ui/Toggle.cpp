@@ -32,6 +32,7 @@ void Toggle::Set(bool value, bool notify) {
 void Toggle::Flip() {
   if (!isActiveAndEnabled() || !IsInteractable()) return;
   setIsOn(!m_isOn);
+  onPressed.Raise();
 }
 
 void Toggle::ShowGraphic() {

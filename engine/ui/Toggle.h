@@ -3,7 +3,9 @@
 // not allow switching off stays on); onValueChanged is raised after every real change, then the scene-
 // data calls run. m_graphic (the check mark) is shown exactly while on. The optional m_onObject and
 // m_offObject are shown for on and off while the toggle is interactable; m_disabledObject replaces both
-// while it is not. They follow every change of value and of state.
+// while it is not. They follow every change of value and of state. onPressed follows every click or submit
+// that reached the toggle while interactable, changed or not (an on toggle of a group that keeps one on
+// stays on): the player pressed it, as a control sound answers. Values set from code never raise it.
 #include <vector>
 
 #include "engine/core/EventBinding.h"
@@ -29,6 +31,7 @@ class Toggle : public Selectable {
   }
 
   Event<bool> onValueChanged;
+  Event<> onPressed;
 
   [[nodiscard]] bool Handles(UiEventKind kind) const override;
   void OnPointerClick(PointerEventData& pointer) override;

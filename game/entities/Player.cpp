@@ -137,6 +137,7 @@ void Player::Resurect() {
   hasResurrect_ = true;
   if (Weapons::AWeapon* held = weapon()) held->ResetWeapon();
   SetInvincible(Config().player.spawnInvincibilityTime);
+  if (Audio::PlayerSounds* sounds = m_playerSounds.get()) sounds->PlayReviveSound();
   onPlayerRevive.Raise(this);
 }
 
@@ -156,6 +157,7 @@ void Player::Respawn(glm::vec2 position) {
   mobKillCount_ = 0;
   hasResurrect_ = false;
   SetInvincible(Config().player.spawnInvincibilityTime);
+  if (Audio::PlayerSounds* sounds = m_playerSounds.get()) sounds->PlayReviveSound();
   onPlayerRevive.Raise(this);
 }
 
@@ -223,7 +225,9 @@ void Player::Shoot(glm::vec2 inputAxis) {
   if (!held || !held->canShoot()) return;
   held->Shoot(inputAxis);
   if (isLocal()) onAmmoCountChanged.Raise();
-  if (held->isEmpty()) HoldDefaultWeapon();
+  if (!held->isEmpty()) return;
+  if (Audio::PlayerSounds* sounds = m_playerSounds.get()) sounds->PlayEmptySound();
+  HoldDefaultWeapon();
 }
 
 void Player::OrientWeaponHandler(glm::vec2 inputAxis) {
@@ -346,6 +350,7 @@ void Player::AddKill(const Player& victim) {
   killCount_ = MathHelper::SaturatingAdd(killCount_, 1);
   onKillCredited.Raise(this, &victim);
   if (isBot_) return;
+  if (Audio::PlayerSounds* sounds = m_playerSounds.get()) sounds->PlayKillSound();
   GameManager::datas().setFirstEnemyKilled(true);
   ShowKillFeedback(GameManager::assets().killFeedback, victim.position(), reward);
 }

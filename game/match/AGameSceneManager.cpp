@@ -26,6 +26,7 @@
 #include "game/match/PlayerHelper.h"
 #include "game/pathfinding/Nav.h"
 #include "game/pathfinding/NavNode.h"
+#include "game/presentation/SoundsManager.h"
 #include "game/types/MathHelper.h"
 #include "game/ui/UISoftCurrencyUpdater.h"
 #include "game/ui/match/AGameUIManager.h"
@@ -263,6 +264,7 @@ void AGameSceneManager::SpawnPlayer() {
   OnLocalPlayerSetup(*player);
   player->Spawn(static_cast<Player::Character::Id>(datas.character()), datas.nickname(), StartingWeapon(),
                 GameManager::config().player.defaultMaxHealth, false);
+  Audio::SoundsManager::PlayMatchStartSound();
   BeginLife();
 }
 
@@ -371,6 +373,7 @@ void AGameSceneManager::EndGame() {
   BonusRewardGaugeManager::AddScore(player->score());
   if (player->savedCoins() >= 500) datas.setWonMoreThan500inGame(true);
   DisplayResultScreen();
+  Audio::SoundsManager::PlayMatchEndSound();
   // After the result screen's own credit; a player who retries match after match never leaves the scene,
   // so each match end is written at once.
   datas.SaveDatas();

@@ -13,6 +13,7 @@
 #include "game/match/GameEntities.h"
 #include "game/pathfinding/Nav.h"
 #include "game/pathfinding/NavNode.h"
+#include "game/presentation/SoundsManager.h"
 #include "game/ui/match/NormalModeTutorialPanel.h"
 #include "game/ui/match/NormalModeTutorialUIManager.h"
 
@@ -132,6 +133,7 @@ void NormalModeTutorialSceneManager::OnPlayerWeaponChanged() {
 
 void NormalModeTutorialSceneManager::GoTo(State state) {
   m_tutorialState = state;
+  if (state != State::Dead && state != State::EndGame) Audio::SoundsManager::PlayTutorialStepSound();
   ComputeTutorialState();
 }
 

@@ -10,11 +10,12 @@ namespace Game::Audio {
 ENGINE_REGISTER_TYPE(PlayerSounds, Engine::Behaviour);
 
 void PlayerSounds::Awake() {
-  clips_ = {SoundClips::Load(m_hitAudioClips),     SoundClips::Load(m_botHitAudioClips),
-            SoundClips::Load(m_powerUpAudioClips), SoundClips::Load(m_weaponAudioClips),
-            SoundClips::Load(m_heartAudioClips),   SoundClips::Load(m_coinAudioClips),
-            SoundClips::Load(m_moneyAudioClips),   SoundClips::Load(m_deathAudioClips),
-            SoundClips::Load(m_botDeathAudioClips)};
+  clips_ = {SoundClips::Load(m_hitAudioClips),      SoundClips::Load(m_botHitAudioClips),
+            SoundClips::Load(m_powerUpAudioClips),  SoundClips::Load(m_weaponAudioClips),
+            SoundClips::Load(m_heartAudioClips),    SoundClips::Load(m_coinAudioClips),
+            SoundClips::Load(m_moneyAudioClips),    SoundClips::Load(m_deathAudioClips),
+            SoundClips::Load(m_botDeathAudioClips), SoundClips::Load(m_killAudioClips),
+            SoundClips::Load(m_reviveAudioClips),   SoundClips::Load(m_emptyAudioClips)};
 }
 
 void PlayerSounds::Start() {
@@ -57,6 +58,16 @@ void PlayerSounds::PlayWeaponSound() {
 }
 void PlayerSounds::PlayPowerUpSound() {
   PlayRandom(clips_.powerUp);
+}
+
+void PlayerSounds::PlayKillSound() {
+  PlayRandom(clips_.kill);
+}
+void PlayerSounds::PlayReviveSound() {
+  PlayRandom(clips_.revive);
+}
+void PlayerSounds::PlayEmptySound() {
+  PlayRandom(clips_.empty);
 }
 
 void PlayerSounds::PlayRandom(const std::vector<Clip>& clips) {

@@ -36,6 +36,9 @@ class PlayerSounds : public Engine::Behaviour {
   void PlayWeaponSound();
   void PlayPowerUpSound();
   void PlayDepositSound();
+  void PlayKillSound();
+  void PlayReviveSound();
+  void PlayEmptySound();
   // On the first free general voice, with the distance's volume and pan.
   void PlaySound(const Clip& clip);
 
@@ -59,7 +62,10 @@ class PlayerSounds : public Engine::Behaviour {
         .field("m_coinAudioClips", &PlayerSounds::m_coinAudioClips)
         .field("m_moneyAudioClips", &PlayerSounds::m_moneyAudioClips)
         .field("m_deathAudioClips", &PlayerSounds::m_deathAudioClips)
-        .field("m_botDeathAudioClips", &PlayerSounds::m_botDeathAudioClips);
+        .field("m_botDeathAudioClips", &PlayerSounds::m_botDeathAudioClips)
+        .field("m_killAudioClips", &PlayerSounds::m_killAudioClips)
+        .field("m_reviveAudioClips", &PlayerSounds::m_reviveAudioClips)
+        .field("m_emptyAudioClips", &PlayerSounds::m_emptyAudioClips);
   }
 
   std::int32_t m_audioSourceCount = 1;
@@ -76,6 +82,9 @@ class PlayerSounds : public Engine::Behaviour {
   std::vector<std::string> m_moneyAudioClips;
   std::vector<std::string> m_deathAudioClips;
   std::vector<std::string> m_botDeathAudioClips;
+  std::vector<std::string> m_killAudioClips;    // the fighter was credited with a kill
+  std::vector<std::string> m_reviveAudioClips;  // back in the match after dying
+  std::vector<std::string> m_emptyAudioClips;   // the held weapon ran dry
 
  private:
   struct Clips {
@@ -88,6 +97,9 @@ class PlayerSounds : public Engine::Behaviour {
     std::vector<Clip> money;
     std::vector<Clip> death;
     std::vector<Clip> botDeath;
+    std::vector<Clip> kill;
+    std::vector<Clip> revive;
+    std::vector<Clip> empty;
   };
 
   [[nodiscard]] SoundFalloff falloff() const { return {m_minDistance, m_maxDistance}; }

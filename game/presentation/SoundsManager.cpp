@@ -16,10 +16,14 @@ void SoundsManager::Awake() {
   singleton_ = this;
   audioSource_ = GetComponent<Engine::AudioSource>();
   Engine::DontDestroyOnLoad(&gameObject());
-  clips_ = {SoundClips::Load(m_clicSound),        SoundClips::Load(m_cancelSound),
-            SoundClips::Load(m_confirmSound),     SoundClips::Load(m_playGameSound),
-            SoundClips::Load(m_levelUpSound),     SoundClips::Load(m_crateHitSound),
-            SoundClips::Load(m_crateExplodeSound)};
+  clips_ = {SoundClips::Load(m_clicSound),         SoundClips::Load(m_cancelSound),
+            SoundClips::Load(m_confirmSound),      SoundClips::Load(m_playGameSound),
+            SoundClips::Load(m_levelUpSound),      SoundClips::Load(m_crateHitSound),
+            SoundClips::Load(m_crateExplodeSound), SoundClips::Load(m_toggleSound),
+            SoundClips::Load(m_sliderSound),       SoundClips::Load(m_rewardSound),
+            SoundClips::Load(m_purchaseSound),     SoundClips::Load(m_deniedSound),
+            SoundClips::Load(m_tutorialStepSound), SoundClips::Load(m_matchStartSound),
+            SoundClips::Load(m_matchEndSound),     SoundClips::Load(m_gaugeSound)};
 }
 
 void SoundsManager::OnDestroy() {
@@ -46,6 +50,34 @@ void SoundsManager::PlayCrateHitSound() {
 }
 void SoundsManager::PlayCrateExplodeSound() {
   PlayRandomOnSingleton(&Clips::crateExplode);
+}
+
+void SoundsManager::PlayToggleSound() {
+  PlayOnSingleton(&Clips::toggle);
+}
+void SoundsManager::PlaySliderSound() {
+  PlayOnSingleton(&Clips::slider);
+}
+void SoundsManager::PlayRewardSound() {
+  PlayOnSingleton(&Clips::reward);
+}
+void SoundsManager::PlayPurchaseSound() {
+  PlayOnSingleton(&Clips::purchase);
+}
+void SoundsManager::PlayDeniedSound() {
+  PlayOnSingleton(&Clips::denied);
+}
+void SoundsManager::PlayTutorialStepSound() {
+  PlayOnSingleton(&Clips::tutorialStep);
+}
+void SoundsManager::PlayMatchStartSound() {
+  PlayOnSingleton(&Clips::matchStart);
+}
+void SoundsManager::PlayMatchEndSound() {
+  PlayOnSingleton(&Clips::matchEnd);
+}
+void SoundsManager::PlayGaugeSound() {
+  PlayOnSingleton(&Clips::gauge);
 }
 
 void SoundsManager::PlayOnSingleton(Clip Clips::*clip) {

@@ -1,8 +1,9 @@
 #pragma once
 // Game::Audio::SoundsManager: the interface sounds of the whole application (clicks, confirm and cancel,
-// the start-of-match jingle, level-up, crate hits and bursts). It lives in the start scene beside the
-// root and survives every scene load; a copy created later (the start scene loaded again) destroys
-// itself at once, so `singleton` is always the first one.
+// the start-of-match jingle, level-up, crate hits and bursts; and the toggle and slider ticks, rewards
+// claimed, purchases made or refused, the tutorial's steps, the match's start and end, the bonus gauge). It
+// lives in the start scene beside the root and survives every scene load; a copy created later (the start
+// scene loaded again) destroys itself at once, so `singleton` is always the first one.
 //
 // Every play operation is static and plays on the singleton's one audio source, so a new interface sound
 // cuts the one before. When no manager exists (a scene opened on its own, a test) the operations do
@@ -33,6 +34,15 @@ class SoundsManager : public Engine::Behaviour {
   // A uniformly random clip of the crate arrays.
   static void PlayCrateHitSound();
   static void PlayCrateExplodeSound();
+  static void PlayToggleSound();
+  static void PlaySliderSound();
+  static void PlayRewardSound();
+  static void PlayPurchaseSound();
+  static void PlayDeniedSound();
+  static void PlayTutorialStepSound();
+  static void PlayMatchStartSound();
+  static void PlayMatchEndSound();
+  static void PlayGaugeSound();
 
   void Awake() override;
   void OnDestroy() override;
@@ -44,7 +54,16 @@ class SoundsManager : public Engine::Behaviour {
         .field("m_playGameSound", &SoundsManager::m_playGameSound)
         .field("m_levelUpSound", &SoundsManager::m_levelUpSound)
         .field("m_crateHitSound", &SoundsManager::m_crateHitSound)
-        .field("m_crateExplodeSound", &SoundsManager::m_crateExplodeSound);
+        .field("m_crateExplodeSound", &SoundsManager::m_crateExplodeSound)
+        .field("m_toggleSound", &SoundsManager::m_toggleSound)
+        .field("m_sliderSound", &SoundsManager::m_sliderSound)
+        .field("m_rewardSound", &SoundsManager::m_rewardSound)
+        .field("m_purchaseSound", &SoundsManager::m_purchaseSound)
+        .field("m_deniedSound", &SoundsManager::m_deniedSound)
+        .field("m_tutorialStepSound", &SoundsManager::m_tutorialStepSound)
+        .field("m_matchStartSound", &SoundsManager::m_matchStartSound)
+        .field("m_matchEndSound", &SoundsManager::m_matchEndSound)
+        .field("m_gaugeSound", &SoundsManager::m_gaugeSound);
   }
 
   // Asset paths of the clips (scene data).
@@ -55,6 +74,15 @@ class SoundsManager : public Engine::Behaviour {
   std::string m_levelUpSound;
   std::vector<std::string> m_crateHitSound;
   std::vector<std::string> m_crateExplodeSound;
+  std::string m_toggleSound;
+  std::string m_sliderSound;
+  std::string m_rewardSound;
+  std::string m_purchaseSound;
+  std::string m_deniedSound;
+  std::string m_tutorialStepSound;
+  std::string m_matchStartSound;
+  std::string m_matchEndSound;
+  std::string m_gaugeSound;
 
  private:
   using Clip = std::shared_ptr<const Engine::AudioClip>;
@@ -66,6 +94,15 @@ class SoundsManager : public Engine::Behaviour {
     Clip levelUp;
     std::vector<Clip> crateHit;
     std::vector<Clip> crateExplode;
+    Clip toggle;
+    Clip slider;
+    Clip reward;
+    Clip purchase;
+    Clip denied;
+    Clip tutorialStep;
+    Clip matchStart;
+    Clip matchEnd;
+    Clip gauge;
   };
 
   static void PlayOnSingleton(Clip Clips::*clip);

@@ -125,6 +125,23 @@ def ui_sounds():
                                tone(110 * 2 ** (3 / 12), 0.9, "triangle", decay=0.4), offsets=[0, 0.0]), 0.15)
     fx("ui/level_up.wav", mix(seq([0, 4, 7, 12, 16, 19, 24], "square", 0.055, 0.07, 0.45),
                               tone(880, 0.6, "sine", 1760, decay=0.25, vol=0.3), offsets=[0, 0.25]), 0.15)
+    fx("ui/toggle.wav", mix(tone(1100, 0.05, "square", 1500, decay=0.015, vol=0.4), noise(0.012, 0.004, 0.3, seed=1)),
+       0.1)
+    fx("ui/slider_tick.wav", tone(2400, 0.03, "sine", 2200, decay=0.008), 0.08)
+    fx("ui/reward.wav", mix(seq([0, 4, 7, 12, 7, 12, 16], "triangle", 0.07, 0.09, 0.5),
+                            *[tone(2637 + 220 * k, 0.12, "sine", decay=0.05, vol=0.25) for k in range(4)],
+                            offsets=[0, 0.3, 0.38, 0.46, 0.54]), 0.15)
+    fx("ui/purchase.wav", mix(tone(1975, 0.1, "square", decay=0.04, vol=0.35), tone(2637, 0.3, "square", decay=0.1, vol=0.35),
+                              noise(0.06, 0.02, 0.3, 0.3, seed=2), offsets=[0, 0.07, 0.07]), 0.13)
+    fx("ui/denied.wav", mix(tone(196, 0.14, "square", 185, decay=0.08, vol=0.5), tone(147, 0.22, "square", 139, decay=0.1, vol=0.5),
+                            offsets=[0, 0.13]), 0.12)
+    fx("ui/tutorial_step.wav", mix(tone(880, 0.18, "sine", decay=0.07), tone(1319, 0.3, "sine", decay=0.1, vol=0.8),
+                                   offsets=[0, 0.09]), 0.12)
+    fx("ui/match_start.wav", mix(seq([-5, -5, 7], "square", 0.16, 0.09, 0.45), tone(220 * 2 ** (7 / 12), 0.6, "triangle", decay=0.25),
+                                 offsets=[0, 0.32]), 0.15)
+    fx("ui/match_end.wav", mix(seq([12, 7, 3, 7, 12, 15], "triangle", 0.1, 0.12, 0.5),
+                               tone(110, 1.0, "triangle", decay=0.45), offsets=[0, 0]), 0.15)
+    fx("ui/gauge_fill.wav", tone(330, 0.7, "triangle", 1320, decay=0.5, vibrato=0.01), 0.12)
     for k in range(3):
         fx(f"ui/crate_hit_{k}.wav", mix(tone(180 + 40 * k, 0.16, "triangle", 90, decay=0.05),
                                         noise(0.12, 0.03, 0.8, 0.6, seed=10 + k)), 0.17)
@@ -153,6 +170,12 @@ def fighter_sounds():
                                 offsets=[0, 0.04]), 0.1)
     fx("fighter/weapon.wav", mix(noise(0.05, 0.01, 0.8, 0.2, seed=70), tone(400, 0.25, "square", 800, decay=0.1, vol=0.4),
                                  noise(0.05, 0.01, 0.8, 0.2, seed=71), offsets=[0, 0.05, 0.2]), 0.15)
+    fx("fighter/kill.wav", mix(tone(1568, 0.08, "square", decay=0.04, vol=0.4), tone(2093, 0.08, "square", decay=0.04, vol=0.4),
+                               tone(3136, 0.25, "triangle", decay=0.09, vol=0.4), offsets=[0, 0.06, 0.12]), 0.13)
+    fx("fighter/revive.wav", mix(tone(220, 0.8, "sine", 880, decay=0.5, vol=0.6), seq([12, 16, 19, 24], "sine", 0.1, 0.12, 0.4),
+                                 offsets=[0, 0.3]), 0.15)
+    fx("fighter/empty.wav", mix(noise(0.02, 0.006, 0.9, 0.1, seed=72), tone(1400, 0.05, "square", 900, decay=0.012, vol=0.3),
+                                noise(0.02, 0.006, 0.6, 0.1, seed=73), offsets=[0, 0, 0.09]), 0.1)
     fx("fighter/powerup.wav", mix(tone(300, 0.5, "saw", 1200, decay=0.3, vol=0.35, vibrato=0.02),
                                   seq([12, 19, 24], "sine", 0.08, 0.1, 0.5), offsets=[0, 0.2]), 0.15)
 

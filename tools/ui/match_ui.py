@@ -253,7 +253,7 @@ def volume_row(tree, row_id, parent, y, term, icon):
     tree.add(row_id + 1, "Icon", row_id, rect((0, 0.5), (0, 0.5), (0, 0.5), (0, 0), (40, 40)), image(icon))
     labelled(tree, row_id + 2, row_id, rect((0, 0), (0, 1), (0, 0.5), (50, 0), (150, 0)), term)
     tree.add(row_id + 3, "Slider", row_id, rect((0, 0.5), (1, 0.5), (0, 0.5), (210, 0), (-220, 20)),
-             image("sprites/ui/hud/xp_frame.svg", taps=True), slider(row_id + 5, row_id + 7))
+             image("sprites/ui/hud/xp_frame.svg", taps=True), slider(row_id + 5, row_id + 7), component("ControlSound"))
     tree.add(row_id + 4, "FillArea", row_id + 3, stretch(5, 5, 5, 5))
     tree.add(row_id + 5, "Fill", row_id + 4, stretch(), image("sprites/ui/hud/xp_fill.svg"))
     tree.add(row_id + 6, "HandleArea", row_id + 3, stretch(10, 0, 10, 0))
@@ -290,7 +290,7 @@ def pause(tree):
     tree.add(310, "Toggle", sound, rect((0, 0.5), (0, 0.5), (0, 0.5), (210, 0), (64, 52)),
              image("sprites/ui/buttons/button_secondary.svg", sliced=True, taps=True),
              component("Toggle", m_isOn=True, m_onObject=ref(311), m_offObject=ref(312), m_targetGraphic=ref(310),
-                       m_colors=BUTTON_COLORS))
+                       m_colors=BUTTON_COLORS), component("ControlSound"))
     tree.add(311, "On", 310, stretch(10, 6, 10, 6), image("sprites/ui/icons/sound_on.svg"))
     tree.add(312, "Off", 310, stretch(10, 6, 10, 6), image("sprites/ui/icons/sound_off.svg"), active=False)
     tree.add(307, "Icon", sound, rect((0, 0.5), (0, 0.5), (0, 0.5), (0, 0), (40, 40)),

@@ -160,11 +160,15 @@ def title(scene, parent, term, y=0.93):
     return label(scene, parent, rect((0.2, y - 0.05), (0.8, y + 0.05)), 48, term, name="Title")
 
 
+# Toggles and sliders sound when the player changes them, as buttons click.
+CONTROL_SOUND = {"type": "ControlSound"}
+
+
 def toggle(scene, parent, name, box, on_icon=None, off_icon=None):
     toggle_id = scene.next_id
     fields = {"m_isOn": False, "m_colors": BUTTON_COLORS}
     scene.add(name, parent, [box, image("sprites/ui/panels/panel.svg", sliced=True, raycast=True),
-                             {"type": "Toggle", "fields": fields}], object_id=toggle_id)
+                             {"type": "Toggle", "fields": fields}, CONTROL_SOUND], object_id=toggle_id)
     fields["m_targetGraphic"] = ref(toggle_id)
     if on_icon:
         fields["m_onObject"] = ref(scene.add("On", toggle_id, [rect((0.15, 0.15), (0.85, 0.85)),
@@ -182,7 +186,7 @@ def slider(scene, parent, name, box, low, high, value):
     slider_id = scene.next_id
     fields = {"m_minValue": low, "m_maxValue": high, "m_value": value, "m_colors": BUTTON_COLORS}
     scene.add(name, parent, [box, image("sprites/ui/panels/panel.svg", sliced=True, raycast=True),
-                             {"type": "Slider", "fields": fields}], object_id=slider_id)
+                             {"type": "Slider", "fields": fields}, CONTROL_SOUND], object_id=slider_id)
     # The fill spans the value's share of an area inset from the slider's rounded ends.
     area = scene.add("FillArea", slider_id, [rect((0, 0), (1, 1), (-28, -18))])
     fill = scene.add("Fill", area, [rect((0, 0), (0.5, 1)), image(color="#009E73")])
@@ -240,7 +244,7 @@ def choice_row(scene, parent, name, term, choice_terms):
                   "m_colors": BUTTON_COLORS}
         scene.add("Choice", group, [rect((0, 0), (0, 0), (150, 46)),
                                     image("sprites/ui/panels/panel.svg", sliced=True, raycast=True),
-                                    {"type": "Toggle", "fields": fields}], object_id=toggle_id)
+                                    {"type": "Toggle", "fields": fields}, CONTROL_SOUND], object_id=toggle_id)
         fields["m_graphic"] = ref(scene.add("Selected", toggle_id, [rect((0.14, 0.12), (0.86, 0.24)),
                                                                     image(color="#D55E00")]))
         label(scene, toggle_id, rect((0, 0.2), (1, 1)), 24, choice, color=INK, outline=False)
@@ -534,7 +538,7 @@ def shop_panel(scene, ui):
         toggle_fields = {"m_isOn": False, "m_group": ref(tabs), "m_targetGraphic": ref(toggle_id),
                          "m_colors": BUTTON_COLORS}
         scene.add("Tab", tabs, [rect((0, 0), (0, 0), (100, 64)), image("sprites/ui/panels/tab.svg", raycast=True),
-                                {"type": "Toggle", "fields": toggle_fields}], object_id=toggle_id)
+                                {"type": "Toggle", "fields": toggle_fields}, CONTROL_SOUND], object_id=toggle_id)
         toggle_fields["m_graphic"] = ref(scene.add("Selected", toggle_id, [rect((0.1, 0.02), (0.9, 0.1)),
                                                                            image(color="#D55E00")]))
         scene.add("Icon", toggle_id, [rect((0.2, 0.15), (0.8, 0.95)), image(icon, preserve=True)])

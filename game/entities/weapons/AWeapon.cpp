@@ -96,9 +96,13 @@ void AWeapon::ResetWeapon() {
 
 void AWeapon::CompleteShot() {
   lastShotTime_ = Engine::Time::time();
-  if (Audio::CustomAudioSource* sound = m_audioSource.get()) sound->Play(true);
+  PlayShotSound();
   if (ammo_ == INFINITE_AMMO || (owner_ && owner_->infiniteAmmos())) return;
   if (ammo_ > 0) --ammo_;
+}
+
+void AWeapon::PlayShotSound() {
+  if (Audio::CustomAudioSource* sound = m_audioSource.get()) sound->Play(true);
 }
 
 glm::vec2 AWeapon::SpawnPoint(glm::vec2 direction) const {

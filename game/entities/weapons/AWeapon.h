@@ -84,6 +84,8 @@ class AWeapon : public Engine::Behaviour {
 
   // Last shot now, the shot sound, one unit of ammunition: once per successful Shoot.
   void CompleteShot();
+  // The shot sound alone (restarted when it still plays).
+  void PlayShotSound();
   [[nodiscard]] bool hasAmmo() const { return ammo_ > 0 || ammo_ == INFINITE_AMMO; }
   // The owner's shot pivot pushed out along `direction` by the fighter's spawn distance.
   [[nodiscard]] glm::vec2 SpawnPoint(glm::vec2 direction) const;

@@ -44,6 +44,8 @@ void Lazer::Shoot(glm::vec2 direction) {
   Bullets::LazerBullet* lazer = m_lazerBullet.get();
   if (!player || !lazer || !canShoot()) return;
   m_shooting = true;
+  // The beam hums from its first frame, not only once its first unit of ammunition is spent.
+  if (!lazer->gameObject().activeSelf()) PlayShotSound();
   lazer->gameObject().SetActive(true);
   const glm::vec2 origin = player->position() + direction * GameManager::config().player.bulletSpawnDistance;
   lazer->transform().setPosition(origin);

@@ -8,6 +8,7 @@
 #include "game/core/BonusRewardGaugeManager.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameManager.h"
+#include "game/presentation/SoundsManager.h"
 
 namespace Game::UI {
 
@@ -58,10 +59,12 @@ void UIBonusRewardGauge::EndFill() {
   if (Engine::UI::Slider* slider = m_gauge.get()) slider->SetValueWithoutNotify(static_cast<float>(target_));
   filling_ = false;
   currentGaugeValue = fills_ ? 0 : target_;
-  if (fills_)
+  if (fills_) {
+    Audio::SoundsManager::PlayGaugeSound();
     onGaugeFilled.Raise();
-  else
+  } else {
     onUpdateComplete.Raise();
+  }
 }
 
 }  // namespace Game::UI

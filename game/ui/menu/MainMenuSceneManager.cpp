@@ -110,6 +110,7 @@ void MainMenuSceneManager::ConsumeDailyReward() {
   DailyRewardPopup* popup = ui ? ui->OpenPopup<DailyRewardPopup>(false) : nullptr;
   if (popup) popup->setConsecutiveDays(GameManager::datas().consecutiveDaysLaunches());
   GameManager::ConsumeDailyReward();
+  Audio::SoundsManager::PlayRewardSound();
   if (popup) dailyRewardClosed_ = popup->onClosed.Subscribe([this] { OnDailyRewardPopupClosed(); });
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "game/core/AnalyticsManager.h"
 #include "game/core/GameManager.h"
+#include "game/presentation/SoundsManager.h"
 #include "game/ui/AUIManager.h"
 #include "game/ui/CrateRewardPopup.h"
 #include "game/ui/PushButton.h"
@@ -148,6 +149,7 @@ void ShopPanel::AskToBuy(const std::string& itemName, std::int32_t price, void (
 
 void ShopPanel::CompleteHardPurchase(std::int32_t price, const std::string& eventName) {
   Datas().setHardCurrency(Datas().hardCurrency() - price);
+  Audio::SoundsManager::PlayPurchaseSound();
   if (AUIManager* ui = UIManager()) ui->CloseActivePopup(false);
   UIHardCurrencyUpdater::TriggerUpdate();
   AnalyticsManager::NewDesignEvent(eventName);
@@ -275,6 +277,7 @@ void ShopPanel::BuyCrate() {
   const GameAssets::CrateShopItemAsset& offer = Assets().crateShopItems.at(At(id));
   // The tutorial crate is charged without the check: its price never takes the balance below zero.
   Datas().setSoftCurrency(std::max(Datas().softCurrency() - offer.softCurrencyPrice, 0));
+  Audio::SoundsManager::PlayPurchaseSound();
   if (AUIManager* ui = UIManager()) ui->CloseActivePopup(false);
   UISoftCurrencyUpdater::TriggerUpdate();
   CrateShopItem::UpdateItems();
@@ -338,6 +341,7 @@ void ShopPanel::OnNotEnoughtSoftCurrency() {
 }
 
 void ShopPanel::ShowNotEnough(const std::string& term) {
+  Audio::SoundsManager::PlayDeniedSound();
   if (!m_notEnoughText) return;
   Widgets::SetText(m_notEnoughText, Widgets::Translate(term));
   Widgets::Show(m_notEnoughText, true);
@@ -365,6 +369,7 @@ void ShopPanel::StartTutorial() {
     return;
   }
   GameManager::ConsumeTutorialReward();
+  Audio::SoundsManager::PlayRewardSound();
   AUIManager* ui = UIManager();
   auto* popup = ui ? ui->OpenPopup<FreeCoinsRewardPopup>(false) : nullptr;
   if (!popup) {

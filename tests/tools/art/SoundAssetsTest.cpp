@@ -1,5 +1,5 @@
 // Every clip the game plays is a clean 16-bit 44.1 kHz file: no clipping, no DC offset, a loudness
-// in the shared band, and the loops meet themselves at zero.
+// in the shared band, an effect short enough to answer an action, and the loops meet themselves at zero.
 #include "WavFile.h"
 
 #include <gtest/gtest.h>
@@ -33,44 +33,31 @@ constexpr int kNearZero = 490;
 }
 
 TEST(SoundAssets, EveryClipTheGameNeedsExists) {
-  const std::vector<std::string> needed = {"ui/click",
-                                           "ui/cancel",
-                                           "ui/confirm",
-                                           "ui/play_game",
-                                           "ui/level_up",
-                                           "ui/crate_hit_0",
-                                           "ui/crate_hit_2",
-                                           "ui/crate_explode_0",
-                                           "ui/crate_explode_1",
-                                           "fighter/hit_0",
-                                           "fighter/bot_hit_0",
-                                           "fighter/death_0",
-                                           "fighter/bot_death_0",
-                                           "fighter/heart",
-                                           "fighter/coin_0",
-                                           "fighter/money",
-                                           "fighter/weapon",
-                                           "fighter/powerup",
-                                           "weapons/Pistol",
-                                           "weapons/Uzi",
-                                           "weapons/Shotgun",
-                                           "weapons/BouncingGun",
-                                           "weapons/DualGun",
-                                           "weapons/RocketLauncher",
-                                           "weapons/FourWayGun",
-                                           "weapons/Gatling",
-                                           "weapons/Lazer",
-                                           "weapons/Sniper",
-                                           "weapons/Splasher",
-                                           "weapons/MissileLaucher",
-                                           "world/box_hit_0",
-                                           "world/box_break_0",
-                                           "world/explosion_0",
-                                           "world/fly_death",
-                                           "world/spider_death",
-                                           "world/wasp_death",
-                                           "music/menu_loop",
-                                           "music/match_loop"};
+  const std::vector<std::string> needed = {"ui/click",           "ui/cancel",
+                                           "ui/confirm",         "ui/play_game",
+                                           "ui/level_up",        "ui/crate_hit_0",
+                                           "ui/crate_hit_2",     "ui/crate_explode_0",
+                                           "ui/crate_explode_1", "ui/toggle",
+                                           "ui/slider_tick",     "ui/reward",
+                                           "ui/purchase",        "ui/denied",
+                                           "ui/tutorial_step",   "ui/match_start",
+                                           "ui/match_end",       "ui/gauge_fill",
+                                           "fighter/hit_0",      "fighter/bot_hit_0",
+                                           "fighter/death_0",    "fighter/bot_death_0",
+                                           "fighter/heart",      "fighter/coin_0",
+                                           "fighter/money",      "fighter/weapon",
+                                           "fighter/powerup",    "fighter/kill",
+                                           "fighter/revive",     "fighter/empty",
+                                           "weapons/Pistol",     "weapons/Uzi",
+                                           "weapons/Shotgun",    "weapons/BouncingGun",
+                                           "weapons/DualGun",    "weapons/RocketLauncher",
+                                           "weapons/FourWayGun", "weapons/Gatling",
+                                           "weapons/Lazer",      "weapons/Sniper",
+                                           "weapons/Splasher",   "weapons/MissileLaucher",
+                                           "world/box_hit_0",    "world/box_break_0",
+                                           "world/explosion_0",  "world/fly_death",
+                                           "world/spider_death", "world/wasp_death",
+                                           "music/menu_loop",    "music/match_loop"};
   for (const auto& name : needed) {
     EXPECT_TRUE(fs::exists(kSounds / (name + ".wav"))) << name;
   }
@@ -86,6 +73,9 @@ TEST(SoundAssets, EveryClipIsCleanAndNormalised) {
     EXPECT_EQ(wav.rate, 44100);
     EXPECT_EQ(wav.channels, clip.parent_path().filename() == "music" ? 2 : 1);
     ASSERT_GT(wav.frames(), 441u);  // at least 10 ms
+    if (!IsLoop(clip)) {
+      EXPECT_LE(static_cast<double>(wav.frames()) / wav.rate, 1.2) << "an effect that outlasts its action";
+    }
     for (int c = 0; c < wav.channels; ++c) {
       double sum = 0.0;
       double squares = 0.0;
