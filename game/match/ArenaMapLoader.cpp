@@ -17,7 +17,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteBaker.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldRenderer.h"
@@ -161,6 +163,12 @@ void ArenaMapLoader::Builder::FloorLayer(const TiledLayer& layer) {
         tiles.push_back({std::move(sprite), iso.TileCentre(column, row), kArtScale});
   if (tiles.empty()) return;
   GameObject* group = Child(layer.name, root);
+  // Baked for the screen the arena loads on, seen through the main camera; a window made larger later
+  // shows the floor a little softer until the next arena loads.
+  const Engine::Camera* camera = Engine::Camera::main();
+  const float drawn = camera
+                          ? static_cast<float>(Engine::Screen::height()) / (2.0f * camera->orthographicSize())
+                          : kArtPixelsPerUnit;
   const auto blended = std::make_shared<Engine::Material>("Sprites/Premultiplied");
   const auto opaque = blended->Clone();
   opaque->setOpaque(true);
@@ -168,7 +176,7 @@ void ArenaMapLoader::Builder::FloorLayer(const TiledLayer& layer) {
   // (opaque or not) draws the layer in a call per group instead of one per change along the rows.
   std::vector<std::pair<const Engine::Texture*, bool>> groups;
   for (const Engine::BakedChunk& chunk :
-       Engine::SpriteBaker::Bake(tiles, {.pixelsPerUnit = kArtPixelsPerUnit}, renderer->batch())) {
+       Engine::SpriteBaker::Bake(tiles, {.pixelsPerUnit = FloorBakeDensity(drawn)}, renderer->batch())) {
     const std::pair key(&chunk.sprite->texture(), chunk.opaque);
     auto found = std::find(groups.begin(), groups.end(), key);
     if (found == groups.end()) found = groups.insert(groups.end(), key);
@@ -180,6 +188,12 @@ void ArenaMapLoader::Builder::FloorLayer(const TiledLayer& layer) {
     art->setSortingLayerName(kFloorLayer);
     art->setSortingOrder(Engine::Renderer::kLowestOrder + static_cast<int>(found - groups.begin()));
   }
+}
+
+float ArenaMapLoader::FloorBakeDensity(float drawnPixelsPerUnit) {
+  float density = kArtPixelsPerUnit;
+  for (int step = 0; step < 3 && density / 2.0f >= drawnPixelsPerUnit; ++step) density /= 2.0f;
+  return density;
 }
 
 void ArenaMapLoader::Builder::WallLayer(const TiledLayer& layer) {

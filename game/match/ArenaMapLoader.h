@@ -43,6 +43,11 @@ class ArenaMapLoader : public Engine::Behaviour {
   // The art is drawn at 128 px per world unit while sprites without a description read at 100.
   static constexpr float kArtPixelsPerUnit = 128.0f;
   static constexpr float kArtScale = 100.0f / kArtPixelsPerUnit;
+  // Texels per world unit the floor is baked at, for a view that draws `drawnPixelsPerUnit` screen pixels
+  // per unit: the art's own density, halved (down to an eighth) while the half still is no coarser than
+  // the view. A finer bake than the view only costs memory (the floor is its largest texture), and halving
+  // keeps each baked texel an exact block of art texels.
+  [[nodiscard]] static float FloorBakeDensity(float drawnPixelsPerUnit);
   // Floor tiles draw on their own sorting layer, behind everything that is sorted by height.
   static constexpr const char* kFloorLayer = "Background";
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -12,6 +13,10 @@
 #include "engine/core/TagsAndLayers.h"
 #include "engine/core/World.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/tiled/TiledMapReader.h"
@@ -192,6 +197,41 @@ INSTANTIATE_TEST_SUITE_P(
                               &BuildArena<Game::ArenaB>,
                               {"Boxes/Box04", "Chests/Chest04", "Spawners/SpiderSpawner02"}}),
     [](const auto& shipped) { return std::filesystem::path(shipped.param.map).stem().string(); });
+
+// The floor's chunks, baked for the view: coarser only while no coarser than what the view draws.
+TEST_P(ShippedArenaTest, TheFloorIsBakedNoFinerThanTheMainCameraDrawsIt) {
+  const float art = Game::ArenaMapLoader::kArtPixelsPerUnit;
+  const auto floorDensities = [](const Game::AMap& arena) {
+    std::vector<Engine::SpriteRenderer*> renderers;
+    arena.gameObject().GetComponentsInChildren<Engine::SpriteRenderer>(renderers);
+    std::set<float> densities;
+    for (const auto* renderer : renderers)
+      if (renderer->sortingLayerName() == Game::ArenaMapLoader::kFloorLayer)
+        densities.insert(renderer->sprite()->pixelsPerUnit());
+    return densities;
+  };
+  EXPECT_EQ(floorDensities(Build()), std::set<float>{art}) << "no camera: the art's own density";
+
+  Engine::World& world = Engine::World::Get();
+  Engine::GameObject* eye = world.NewObject("Camera", *world.activeScene(), nullptr, false);
+  eye->setTag("MainCamera");
+  eye->AddComponent<Engine::Camera>()->setOrthographicSize(7.0f);
+  world.Construct({eye});
+  Engine::Screen::setSize({1280, 720});  // 51.4 pixels per unit
+  EXPECT_EQ(floorDensities(Build()), std::set<float>{art / 2.0f});
+}
+
+TEST(FloorBakeDensity, HalvesTheArtWhileTheViewStillGetsAsManyTexelsAsItDraws) {
+  const float art = Game::ArenaMapLoader::kArtPixelsPerUnit;
+  const struct {
+    float drawn;
+    float baked;
+  } cases[] = {{1000.0f, art},           {art, art},          {art / 2.0f + 0.5f, art},
+               {art / 2.0f, art / 2.0f}, {51.4f, art / 2.0f}, {25.7f, art / 4},
+               {1.0f, art / 8.0f},       {0.0f, art / 8.0f},  {std::nanf(""), art}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Game::ArenaMapLoader::FloorBakeDensity(c.drawn), c.baked) << "drawn " << c.drawn;
+}
 
 TEST_F(ArenaMapLoaderTest, AnUnreadableMapBuildsNothing) {
   for (const char* map : {"maps/NoSuchArena.json", "../outside.json", "catalogue/GameAssets.json"}) {
