@@ -43,13 +43,14 @@ std::optional<std::string> TimeSource::TimestampUrl(std::string_view endpoint, s
 }
 
 TimeSource::Reading TimeSource::ParseTimestamp(std::string_view body) {
-  if (body.empty() || body.size() > std::numeric_limits<std::uint32_t>::digits10 + 1) return std::nullopt;
+  // Leading zeros do not count towards the limit: the value is checked digit by digit instead.
+  if (body.empty()) return std::nullopt;
   std::uint64_t value = 0;
   for (const char digit : body) {
     if (digit < '0' || digit > '9') return std::nullopt;
     value = value * 10 + static_cast<std::uint64_t>(digit - '0');
+    if (value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
   }
-  if (value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
   return static_cast<std::uint32_t>(value);
 }
 

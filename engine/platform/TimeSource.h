@@ -50,7 +50,7 @@ class TimeSource {
   // for an endpoint.
   [[nodiscard]] Task<Reading> Read() const;
 
-  // The reply body as a reading: decimal digits only, at most 4294967295.
+  // The reply body as a reading: decimal digits only (leading zeros too), at most 4294967295.
   [[nodiscard]] static Reading ParseTimestamp(std::string_view body);
   // "<endpoint>/timestamp.php" for an https endpoint (a trailing '/' or the path itself already there is
   // not doubled); nullopt with *error set otherwise.
