@@ -68,6 +68,7 @@ void ControlsPanel::Build() {
       root, "Back", {.anchor = {0.5f, 0.0f}, .position = {150.0f, 24.0f}, .size = {260.0f, 44.0f}}, "BACK",
       true);
   m_backButton = &back;
+  ScreenBuilder::KeyHint(root);
   AUIPanel::Awake();  // the back button was made after the panel woke
   built_ = true;
 }

@@ -56,6 +56,7 @@ std::string DevicePrompt::PromptFor(Engine::InputDevice device) const {
     if (!m_anyTerm.empty()) term = m_anyTerm;
     keysOf = InputDevice::KeyboardMouse;
   }
+  if (term.empty()) return {};  // fields not set yet (a hint built in code)
   std::string prompt = Widgets::Translate(term);
   for (std::size_t i = 0; i < m_axes.size(); ++i) {
     const std::string field = "{" + std::to_string(i) + "}";

@@ -140,6 +140,7 @@ void PlayOptionsPanel::Build() {
   m_backButton = &ScreenBuilder::Button(
       root, "Back", {.anchor = {0.5f, 0.0f}, .position = {150.0f, 24.0f}, .size = {260.0f, 44.0f}}, "BACK",
       true);
+  ScreenBuilder::KeyHint(root);
   AUIPanel::Awake();  // the back button was made after the panel woke
   Refresh();
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ui/DevicePrompt.h"
 #include "game/ui/PushButton.h"
 
 namespace Game::UI {
@@ -74,6 +75,17 @@ PushButton& ScreenBuilder::Button(Engine::GameObject& parent, const std::string&
   button->colors().highlightedColor = {1.6f, 1.6f, 1.6f, 1.0f};
   button->m_text = &label;
   return *button;
+}
+
+void ScreenBuilder::KeyHint(Engine::GameObject& screen) {
+  Engine::UI::Text& text = Label(
+      screen, "KeyHint", {.anchor = {1.0f, 1.0f}, .position = {-24.0f, -28.0f}, .size = {380.0f, 32.0f}}, "",
+      false, 22.0f);
+  text.setAlignment(Engine::UI::TextAnchor::MiddleRight);
+  auto* prompt = text.gameObject().AddComponent<DevicePrompt>();
+  prompt->m_text = &text;
+  prompt->m_axes = {"Submit", "Cancel"};
+  prompt->m_keyTerm = "PROMPT_CHOOSE_BACK";
 }
 
 }  // namespace Game::UI

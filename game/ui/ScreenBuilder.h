@@ -41,6 +41,8 @@ class ScreenBuilder {
                                  const std::string& text, bool term, float fontSize);
   static PushButton& Button(Engine::GameObject& parent, const std::string& name, const Place& place,
                             const std::string& text, bool term);
+  // The top-right hint naming the keys that choose and go back on the device last used (blank on touch).
+  static void KeyHint(Engine::GameObject& screen);
 };
 
 }  // namespace Game::UI

@@ -1,6 +1,6 @@
 // The remapping screen in a running match: a key taken for a control works at once and is written to the
 // bindings file; the back key while listening cancels the listening and keeps the screen; back then
-// leaves it for the screen that opened it.
+// leaves it for the screen that opened it. The screen names the keys that choose and go back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/ui/Text.h"
 #include "game/input/KeyBindings.h"
 #include "game/match/AGameSceneManager.h"
 #include "game/ui/AUIManager.h"
@@ -48,6 +49,10 @@ TEST_F(ControlsPanelSceneTest, ARemappedKeyFiresAtOnceIsSavedAndTheBackKeyCancel
   RunTo(32);
   EXPECT_EQ(panel.bindings().key(fire), Engine::KeyCode::F);
   EXPECT_FALSE(panel.listeningSlot());
+  const Engine::Transform* hint = panel.gameObject().transform().Find("KeyHint");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->gameObject().GetComponent<Engine::UI::Text>()->text(), "Return: choose    Escape: back")
+      << "the screen names the keyboard's keys once a key was used";
   const auto file = Engine::DataFolder::Persistent().Read("controls.json");
   ASSERT_TRUE(file) << "the bindings file is written";
   EXPECT_NE(file->find("\"F\""), std::string::npos) << *file;
