@@ -18,7 +18,7 @@ void AClosablePopup::Awake() {
 }
 
 void AClosablePopup::OnDisable() {
-  onClosed.Raise();
+  if (!gameObject().destroyRequested()) onClosed.Raise();
   onClosed.Clear();
   AUIPopup::OnDisable();
 }

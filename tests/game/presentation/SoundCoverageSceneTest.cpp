@@ -50,6 +50,8 @@
 #include "game/ui/AUIManager.h"
 #include "game/ui/AUIPanel.h"
 #include "game/ui/AUIPopup.h"
+#include "game/ui/match/AGameUIManager.h"
+#include "game/ui/match/AResultScreenPanel.h"
 #include "game/ui/match/NormalModeTutorialPanel.h"
 #include "game/ui/menu/MainMenuSceneManager.h"
 #include "game/ui/menu/MainMenuUIManager.h"
@@ -462,6 +464,30 @@ TEST_F(MatchActionSounds, TheMatchsEndAndTheBonusGaugeFillingSound) {
   EXPECT_TRUE(requests_.Heard("sounds/ui/gauge_fill")) << requests_.Describe();
 }
 
+// Every effect asked for above goes through the effects group; the sound switch and the effects volume of
+// the settings set that group's level, the music volume leaves it alone.
+TEST_F(MatchActionSounds, TheSoundSwitchAndTheEffectsVolumeSetTheEffectsLevel) {
+  Game::GameDatas& datas = GameManager::datas();
+  const Engine::AudioMixer& mixer = Engine::AudioMixer::Get();
+  struct Case {
+    bool soundOn;
+    float effects;
+    float music;
+    bool heard;
+  };
+  for (const Case& c :
+       {Case{true, 1.0f, 0.0f, true}, Case{false, 1.0f, 1.0f, false}, Case{true, 0.0f, 1.0f, false}}) {
+    datas.setSoundActive(c.soundOn);
+    datas.setSfxVolume(c.effects);
+    datas.setMusicVolume(c.music);
+    Quiet();
+    player_->AddKill(*player_);  // any victim: the kill's sound is the local fighter's
+    ASSERT_TRUE(requests_.Heard("sounds/fighter/kill")) << requests_.Describe();
+    EXPECT_EQ(mixer.GainOf(Engine::AudioMixerGroup::SFX) > 0.0f, c.heard)
+        << "sound " << c.soundOn << ", effects " << c.effects << ", music " << c.music;
+  }
+}
+
 TEST_F(SceneSounds, PurchasesRefusalsAndRewardsInTheMenuSound) {
   OpenMenu();
   auto* shop = Game::UI::MainMenuSceneManager::current()->UI()->OpenPanel<Game::UI::ShopPanel>();
@@ -503,6 +529,32 @@ TEST_F(SceneSounds, PurchasesRefusalsAndRewardsInTheMenuSound) {
     c.act();
     EXPECT_TRUE(requests_.Heard(c.clip)) << c.action << " asked for " << requests_.Describe();
   }
+}
+
+TEST_F(SceneSounds, TheTutorialsRewardChimesInTheShop) {
+  OpenMatch("NormalTutorial");
+  auto* tutorial = dynamic_cast<Game::NormalModeTutorialSceneManager*>(Game::AGameSceneManager::current());
+  ASSERT_NE(tutorial, nullptr);
+  using State = Game::NormalModeTutorialSceneManager::TutorialState;
+  while (tutorial->tutorialState() != State::NormalGame) tutorial->NextTutorialState();
+  Player& fighter = *tutorial->localPlayer();
+  fighter.SetInvincible(0.0f);
+  fighter.TakeDamages(fighter.health());
+  RunUntil(
+      [] {
+        auto* ui = Game::AGameSceneManager::current()->UI();
+        auto* result = ui ? ui->GetPanel<Game::UI::AResultScreenPanel>() : nullptr;
+        return result && ui->isCurrent<Game::UI::AResultScreenPanel>() && result->allTasksComplete();
+      },
+      60 * 30);
+  requests_.Clear();
+  Game::AGameSceneManager::current()->OpenShop();  // the tutorial's result screen leads to the shop
+  RunUntil(
+      [] { return Game::UI::MainMenuSceneManager::current() && GameManager::datas().firstRewardDone(); });
+  EXPECT_TRUE(requests_.Heard("sounds/ui/reward")) << requests_.Describe();
+  // The game then quits over the reward's popup (TearDown): the popup goes with its scene unclosed, and its
+  // closing must not show the shop's crate offer, being destroyed too (that aborted the shutdown).
+  EXPECT_NE(Game::UI::MainMenuSceneManager::current()->UI()->activePopup(), nullptr);
 }
 
 }  // namespace
