@@ -275,6 +275,8 @@ TEST_F(EventRouting, SliderMapsPointerAndKeysIntoItsRange) {
   Layout();
   std::vector<float> changes;
   Subscription s = slider->onValueChanged.Subscribe([&](float v) { changes.push_back(v); });
+  int byUser = 0;  // what a control sound answers: the player's moves, never the code's
+  Subscription u = slider->onChangedByUser.Subscribe([&] { ++byUser; });
   struct Case {
     float min, max;
     bool whole;
@@ -297,6 +299,7 @@ TEST_F(EventRouting, SliderMapsPointerAndKeysIntoItsRange) {
     events().PointerUp(0, {c.pointerX, 100});
     EXPECT_FLOAT_EQ(slider->value(), c.expected) << c.pointerX;
   }
+  EXPECT_EQ(byUser, 4);  // not the ranges' clamps; nor the last press, which found it at 1 already
   slider->SetRange(0, 1);
   slider->setWholeNumbers(false);
   slider->setValue(0.5f);
@@ -304,10 +307,13 @@ TEST_F(EventRouting, SliderMapsPointerAndKeysIntoItsRange) {
   events().Navigate(MoveDirection::Right);
   EXPECT_FLOAT_EQ(slider->value(), 0.6f);
   EXPECT_EQ(events().selected(), &slider->gameObject());  // the slider used the key
+  EXPECT_EQ(byUser, 5);
   changes.clear();
   slider->setValue(0.6f);
   slider->SetValueWithoutNotify(0.1f);
   EXPECT_TRUE(changes.empty());
+  slider->setValue(0.9f);  // a change from code
+  EXPECT_EQ(byUser, 5);
 }
 
 TEST_F(EventRouting, ToggleGroupKeepsOneOn) {
@@ -321,6 +327,10 @@ TEST_F(EventRouting, ToggleGroupKeepsOneOn) {
     toggle->setGroup(group);
     toggles.push_back(toggle);
   }
+  std::vector<int> presses(toggles.size(), 0);
+  std::vector<Subscription> pressed;
+  for (std::size_t i = 0; i < toggles.size(); ++i)
+    pressed.push_back(toggles[i]->onPressed.Subscribe([&presses, i] { ++presses[i]; }));
   toggles[0]->setIsOn(true);
   Layout();
   events().PointerDown(0, {250, 100});
@@ -333,6 +343,8 @@ TEST_F(EventRouting, ToggleGroupKeepsOneOn) {
   group->setAllowSwitchOff(true);
   events().Submit();  // the press selected it; Enter flips it
   EXPECT_FALSE(group->AnyTogglesOn());
+  // Every press of the player counts, the one that changed nothing too; the code's and the group's do not.
+  EXPECT_THAT(presses, ElementsAre(0, 3, 0));
 }
 
 }  // namespace
