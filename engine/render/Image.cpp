@@ -77,4 +77,11 @@ void Image::FlipVertically() {
   for (int y = 0; y < height / 2; ++y) std::swap_ranges(at(0, y), at(0, y) + row, at(0, height - 1 - y));
 }
 
+Image Image::Cropped(int x, int y, int w, int h) const {
+  Image block(w, h);
+  const std::size_t row = static_cast<std::size_t>(w) * 4;
+  for (int line = 0; line < h; ++line) std::memcpy(block.at(0, line), at(x, y + line), row);
+  return block;
+}
+
 }  // namespace Engine

@@ -29,6 +29,8 @@ struct Image {
     return &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
   }
   void FlipVertically();
+  // The w x h block whose top-left texel is (x, y); the block must lie inside the image.
+  [[nodiscard]] Image Cropped(int x, int y, int w, int h) const;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/render/TextureAtlas.h"
@@ -20,7 +21,37 @@ struct Description {
   bool atlas = true;
   TextureWrap wrap = TextureWrap::Clamp;
   TextureFilter filter = TextureFilter::Linear;
+  bool trim = false;
 };
+
+// A sprite's image cut to its visible texels, and its pivot moved to the same image point.
+struct Trimmed {
+  Image image;
+  glm::vec2 pivot;
+};
+
+Trimmed Trim(const Image& image, glm::vec2 pivot) {
+  int left = image.width, right = -1, top = image.height, bottom = -1;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (image.at(x, y)[3] != 0) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  if (right < 0) return {image, pivot};  // nothing shows: nothing to measure by
+  // One clear texel kept around: the edge texels filter against it as they did before the cut.
+  left = std::max(0, left - 1);
+  top = std::max(0, top - 1);
+  right = std::min(image.width - 1, right + 1);
+  bottom = std::min(image.height - 1, bottom + 1);
+  const glm::vec2 whole{static_cast<float>(image.width), static_cast<float>(image.height)};
+  const glm::vec2 cut{static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1)};
+  // The pivot counts from the bottom-left corner, image rows from the top.
+  const glm::vec2 cutCorner{static_cast<float>(left), static_cast<float>(image.height - 1 - bottom)};
+  return {image.Cropped(left, top, right - left + 1, bottom - top + 1), (pivot * whole - cutCorner) / cut};
+}
 
 float Number(const nlohmann::json& value, const std::string& key, float fallback, const std::string& file) {
   if (!value.contains(key)) return fallback;
@@ -36,7 +67,8 @@ std::string Word(const nlohmann::json& value, const std::string& key, const std:
 
 Description ReadDescription(const std::filesystem::path& imageFile) {
   Description description;
-  const std::filesystem::path file = imageFile.string() + ".json";
+  std::filesystem::path file = imageFile.string() + ".json";
+  if (!std::filesystem::is_regular_file(file)) file = imageFile.parent_path() / "sprites.json";
   if (!std::filesystem::is_regular_file(file)) return description;
   std::ifstream stream(file);
   const nlohmann::json value = nlohmann::json::parse(stream, nullptr, false);
@@ -59,6 +91,10 @@ Description ReadDescription(const std::filesystem::path& imageFile) {
   if (value.contains("atlas")) {
     if (!value["atlas"].is_boolean()) throw LoadError(name + ": \"atlas\" must be true or false");
     description.atlas = value["atlas"].get<bool>();
+  }
+  if (value.contains("trim")) {
+    if (!value["trim"].is_boolean()) throw LoadError(name + ": \"trim\" must be true or false");
+    description.trim = value["trim"].get<bool>();
   }
   const std::string wrap = Word(value, "wrap", name);
   if (!wrap.empty() && wrap != "clamp" && wrap != "repeat")
@@ -104,9 +140,12 @@ std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file, TextureA
   const glm::vec4 border = description.border * description.density;
   if (description.atlas && description.wrap == TextureWrap::Clamp &&
       description.filter == TextureFilter::Linear) {
-    AtlasRegion region = atlas.Add(image);
+    const Trimmed placed = description.trim && border == glm::vec4(0.0f)
+                               ? Trim(image, description.pivot)
+                               : Trimmed{std::move(image), description.pivot};
+    AtlasRegion region = atlas.Add(placed.image);
     return std::make_shared<Sprite>(std::move(region.texture),
-                                    Def{region.rect, description.pivot, pixelsPerUnit, border});
+                                    Def{region.rect, placed.pivot, pixelsPerUnit, border});
   }
   auto texture = std::make_shared<Texture>(image, description.wrap, description.filter);
   return std::make_shared<Sprite>(std::move(texture), Def{PixelRect{0, 0, image.width, image.height},

@@ -4,10 +4,15 @@
 //
 // Loading: "sprites/x.svg" reads the image and an optional description beside it, "sprites/x.svg.json":
 //   {"pixelsPerUnit": 100, "pivot": [0.5, 0.5], "density": 1, "border": [l, b, r, t],
-//    "atlas": true, "wrap": "clamp" | "repeat", "filter": "linear" | "nearest"}
+//    "atlas": true, "wrap": "clamp" | "repeat", "filter": "linear" | "nearest", "trim": false}
+// A sprite without a description of its own takes its folder's, "sprites.json" beside it, if any.
 // An SVG is rasterized at `density` times its size, and pixelsPerUnit is scaled by it so the world size
 // stays the same. Sprites go into the shared atlas (batching across files) unless "atlas" is false or
 // "wrap" is "repeat": tile sets and masks addressed in 0..1 of a whole texture must stay alone.
+// "trim" keeps only the image's visible texels (and a clear one-texel margin, so filtering at the edge reads
+// what it read before), with the pivot moved to the same image point: drawn by its pivot, as the world
+// draws sprites, it covers the same pixels in less texture memory. Only a sprite in the atlas without a
+// border is trimmed; an interface image stretched over a box would show the trimmed part larger.
 // The pivot is in 0..1 of the sprite from its bottom-left corner; the border (for sliced drawing) is in
 // pixels of the image as drawn at density 1.
 // A missing or unreadable image logs one line naming the file and yields a magenta placeholder, so a

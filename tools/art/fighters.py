@@ -430,3 +430,6 @@ def build(w):
         with open(f"{w.root}/{base}/rig.json", "w", encoding="utf-8") as f:
             json.dump(rig(a), f, indent=1)
             f.write("\n")
+        # The frames are drawn by their pivot: loaded trimmed to what shows, they draw the same in less memory.
+        with open(f"{w.root}/{base}/sprites.json", "w", encoding="utf-8") as f:
+            f.write('{"trim": true}\n')

@@ -1,5 +1,8 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "RenderTestSupport.h"
@@ -198,3 +201,64 @@ TEST_F(SpriteRendererTest, CopiesOfOneMaterialShareADrawCall) {
 }
 
 }  // namespace
+
+// A 20 x 16 image, clear but for a soft-edged blot off its centre; loaded whole and trimmed from files.
+class TrimmedSpriteTest : public SpriteRendererTest {
+ protected:
+  static Image Blot() {
+    Image image(20, 16);
+    for (int y = 3; y < 9; ++y)
+      for (int x = 11; x < 17; ++x) {
+        std::uint8_t* p = image.at(x, y);
+        p[0] = static_cast<std::uint8_t>(40 * (x - 10));
+        p[1] = static_cast<std::uint8_t>(30 * (y - 2));
+        p[2] = 200;
+        p[3] = x == 11 || y == 8 ? 96 : 255;
+      }
+    return image;
+  }
+  std::shared_ptr<Engine::Sprite> LoadFrom(const std::string& folder, const Image& image, bool trim) {
+    const auto dir = std::filesystem::temp_directory_path() / ("quillmoor_trim_" + folder);
+    std::filesystem::create_directories(dir);
+    image.SavePng(dir / "blot.png");
+    std::ofstream(dir / "blot.png.json") << R"({"pixelsPerUnit": 6, "pivot": [0.3, 0.6]})";
+    std::filesystem::remove(dir / "sprites.json");
+    if (trim) {
+      // The folder's description, for sprites without one of their own.
+      std::filesystem::remove(dir / "blot.png.json");
+      std::ofstream(dir / "sprites.json") << R"({"pixelsPerUnit": 6, "pivot": [0.3, 0.6], "trim": true})";
+    }
+    return Engine::Sprite::Load(dir / "blot.png", worldRenderer->atlas());
+  }
+};
+
+TEST_F(TrimmedSpriteTest, ATrimmedSpriteKeepsOnlyWhatShowsAndDrawsTheSamePixels) {
+  AddCamera(Color{0.1f, 0.3f, 0.2f, 1.0f});
+  const auto whole = LoadFrom("whole", Blot(), false);
+  const auto trimmed = LoadFrom("trimmed", Blot(), true);
+  EXPECT_EQ(whole->rect().width * whole->rect().height, 20 * 16);
+  EXPECT_EQ(trimmed->rect().width, 8);  // the blot's 6 columns and a clear one on each side
+  EXPECT_EQ(trimmed->rect().height, 8);
+  // Off the pixel grid, mirrored and turned: filtering at the cut edges is exercised.
+  for (const bool flip : {false, true}) {
+    Engine::SpriteRenderer& renderer = Add(whole, {-0.37f, 0.21f});
+    renderer.setFlipX(flip);
+    renderer.transform().setRotation(17.0f);
+    const Image expected = Draw();
+    renderer.setSprite(trimmed);
+    const Image actual = Draw();
+    int worst = 0;
+    for (std::size_t i = 0; i < actual.pixels.size(); ++i)
+      worst = std::max(worst, std::abs(actual.pixels[i] - expected.pixels[i]));
+    EXPECT_LE(worst, 1) << "flipped " << flip;
+    renderer.setEnabled(false);
+    EXPECT_NE(expected.pixels, Draw().pixels) << "the blot shows";
+  }
+}
+
+TEST_F(TrimmedSpriteTest, AnImageWithNothingShowingIsKeptWhole) {
+  const auto clear = LoadFrom("clear", Image(20, 16), true);
+  EXPECT_EQ(clear->rect().width, 20);
+  EXPECT_EQ(clear->rect().height, 16);
+  EXPECT_EQ(clear->pivot(), glm::vec2(0.3f, 0.6f));
+}
