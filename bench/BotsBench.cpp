@@ -12,21 +12,15 @@
 // the per-bot cost at 60 over the one at 15 (target 1.5 or less: no bot looks through the whole arena).
 #include <benchmark/benchmark.h>
 
-#include <spdlog/spdlog.h>
 #include <array>
-#include <cstdint>
-#include <ctime>
+#include <cstddef>
 #include <string>
-#include <vector>
 
-#include "bench/ArenaBugs.h"
-#include "engine/app/Application.h"
+#include "bench/InvincibleMatch.h"
 #include "engine/core/GameObject.h"
 #include "game/core/GameManager.h"
 #include "game/entities/Player.h"
 #include "game/entities/components/controllers/BotPlayerController.h"
-#include "game/match/AGameSceneManager.h"
-#include "tests/game/match/HeadlessNormalScene.h"
 
 namespace {
 
@@ -36,48 +30,31 @@ using Game::Entities::Components::Controllers::BotPlayerController;
 constexpr int kRounds = 3;
 constexpr int kWarmUpFrames = 30;
 constexpr int kMeasuredFrames = 150;
-constexpr float kInvincibleForever = 1.0e9f;
 // Bugs per bot: about what ArenaA's spawners keep up in a match.
 constexpr std::size_t kBotsPerBug = 2;
 
-double ThreadCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-class BotMatch {
+class BotMatch : public Bench::InvincibleMatch {
  public:
   BotMatch(const std::string& arenaScene, std::size_t bots)
-      : scene_("quillmoor-bots-bench-", {}), application_(scene_.application()), bugs_(11) {
-    spdlog::set_level(spdlog::level::err);
-    Game::GameManager::LaunchOptions launch = Game::GameManager::launch();
-    launch.arenaScene = arenaScene;
-    Game::GameManager::SetLaunchOptions(launch);
-    match_ = scene_.StartMatch();
-    ok_ = match_ != nullptr;
-    if (!ok_) return;
-    Bench::ArenaBugs::RemoveSpawnersAndBugs();
-    for (std::size_t i = Bots(); i < bots; ++i) match_->StartRoutine(match_->SpawnBot(true));
+      : InvincibleMatch("quillmoor-bots-bench-", arenaScene) {
+    if (!ok()) return;
+    if (Bots() < bots) SpawnBots(bots - Bots());
     Frame();
-    bugs_.Resize(bots / kBotsPerBug);
+    bugs().Resize(bots / kBotsPerBug);
     // Past every bot's activation delay, so all of them play from the first measured frame.
     const float activation = Game::GameManager::config().bots.activationTime;
     const auto settle = static_cast<int>(activation * 60.0f) + kWarmUpFrames;
     for (int i = 0; i < settle; ++i) Frame();
   }
-  BotMatch(const BotMatch&) = delete;
-  BotMatch& operator=(const BotMatch&) = delete;
 
-  [[nodiscard]] bool ok() const { return ok_; }
   [[nodiscard]] std::size_t Bots() const {
     std::size_t count = 0;
-    for (const Player* fighter : match_->players()) count += fighter->isBot() ? 1 : 0;
+    for (const Player* fighter : match().players()) count += fighter->isBot() ? 1 : 0;
     return count;
   }
 
   void SetMindsRunning(bool running) {
-    for (Player* fighter : match_->players()) {
+    for (Player* fighter : match().players()) {
       auto* mind = fighter->gameObject().GetComponent<BotPlayerController>();
       if (!mind) continue;
       mind->setEnabled(running);
@@ -89,26 +66,6 @@ class BotMatch {
     }
     for (int i = 0; i < kWarmUpFrames; ++i) Frame();
   }
-
-  // Game-thread CPU seconds of `frames` frames.
-  double Measure(int frames) {
-    const double start = ThreadCpuSeconds();
-    for (int i = 0; i < frames; ++i) Frame();
-    return ThreadCpuSeconds() - start;
-  }
-
- private:
-  void Frame() {
-    ok_ = application_.Step() && ok_;
-    for (Player* player : match_->players())
-      if (!player->isInvincible()) player->SetInvincible(kInvincibleForever);
-  }
-
-  MatchTest::HeadlessNormalScene scene_;
-  Engine::Application& application_;
-  Game::AGameSceneManager* match_ = nullptr;
-  bool ok_ = false;
-  Bench::ArenaBugs bugs_;
 };
 
 struct Arena {

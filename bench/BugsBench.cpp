@@ -9,78 +9,31 @@
 // 400 over the one at 40 (target 1.5 or less: no bug looks through all the others).
 #include <benchmark/benchmark.h>
 
-#include <spdlog/spdlog.h>
 #include <array>
-#include <cstdint>
-#include <ctime>
-#include <vector>
+#include <cstddef>
 
-#include "bench/ArenaBugs.h"
-#include "engine/app/Application.h"
-#include "game/entities/Player.h"
-#include "game/match/AGameSceneManager.h"
-#include "tests/game/match/HeadlessNormalScene.h"
+#include "bench/InvincibleMatch.h"
 
 namespace {
-
-using Game::Entities::Player;
 
 constexpr std::size_t kFighters = 15;
 constexpr std::array<std::size_t, 3> kLoads{0, 40, 400};
 constexpr int kRounds = 3;
 constexpr int kWarmUpFrames = 30;
 constexpr int kMeasuredFrames = 200;
-constexpr float kInvincibleForever = 1.0e9f;
 
-double ThreadCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-class Hunt {
+class Hunt : public Bench::InvincibleMatch {
  public:
-  Hunt() : scene_("quillmoor-bugs-bench-", {}), application_(scene_.application()), bugs_(11) {
-    spdlog::set_level(spdlog::level::err);
-    match_ = scene_.StartMatch();
-    ok_ = match_ != nullptr;
-    if (!ok_) return;
-    Bench::ArenaBugs::RemoveSpawnersAndBugs();
-    for (std::size_t i = match_->players().size(); i < kFighters; ++i)
-      match_->StartRoutine(match_->SpawnBot(true));
+  Hunt() : InvincibleMatch("quillmoor-bugs-bench-") {
+    if (!ok()) return;
+    if (fighters() < kFighters) SpawnBots(kFighters - fighters());
     Frame();
   }
-  Hunt(const Hunt&) = delete;
-  Hunt& operator=(const Hunt&) = delete;
-
-  [[nodiscard]] bool ok() const { return ok_; }
-  [[nodiscard]] std::size_t fighters() const { return match_->players().size(); }
-  [[nodiscard]] std::size_t bugs() const { return bugs_.size(); }
 
   void Fill(std::size_t count) {
-    bugs_.Resize(count);
+    bugs().Resize(count);
     for (int i = 0; i < kWarmUpFrames; ++i) Frame();
   }
-
-  // Game-thread CPU seconds of `frames` frames.
-  double Measure(int frames) {
-    const double start = ThreadCpuSeconds();
-    for (int i = 0; i < frames; ++i) Frame();
-    return ThreadCpuSeconds() - start;
-  }
-
- private:
-  void Frame() {
-    ok_ = application_.Step() && ok_;
-    for (Player* player : match_->players())
-      if (!player->isInvincible()) player->SetInvincible(kInvincibleForever);
-  }
-
-  MatchTest::HeadlessNormalScene scene_;
-  Engine::Application& application_;
-  Game::AGameSceneManager* match_ = nullptr;
-  bool ok_ = false;
-  Bench::ArenaBugs bugs_;
 };
 
 void BM_BugsHunting(benchmark::State& state) {

@@ -20,19 +20,16 @@
 // the whole process (`allocs_per_frame_all_threads`: the software rasterizer's threads too).
 #include <benchmark/benchmark.h>
 
-#include <spdlog/spdlog.h>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <ctime>
 #include <memory>
 #include <random>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
-#include "bench/ArenaBugs.h"
-#include "engine/app/Application.h"
+#include "bench/InvincibleMatch.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -45,7 +42,6 @@
 #include "game/match/GameEntities.h"
 #include "game/pathfinding/Nav.h"
 #include "game/pathfinding/NavNode.h"
-#include "tests/game/match/HeadlessNormalScene.h"
 
 namespace {
 
@@ -61,7 +57,6 @@ struct Load {
 constexpr Load kTypical{11, 40, 100, 200};
 constexpr std::array<int, 3> kMultiples{1, 10, 20};
 constexpr int kRounds = 3;
-constexpr float kInvincibleForever = 1.0e9f;
 constexpr float kBulletSpeed = 14.0f;
 constexpr float kBulletRange = 12.0f;
 constexpr int kWarmUpFrames = 30;
@@ -72,12 +67,6 @@ constexpr int kCountedFrames = 600;
 Load Times(const Load& load, int multiple) {
   return {load.fighters * multiple, load.bugs * multiple, load.pickups * multiple,
           load.projectiles * multiple};
-}
-
-double ThreadCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // Sums of what the frames at one load cost.
@@ -92,67 +81,50 @@ struct Tally {
   [[nodiscard]] double DrawCalls() const { return frames ? drawCalls / frames : 0.0; }
 };
 
-class Match {
+class Match : public Bench::InvincibleMatch {
  public:
-  Match() : scene_("quillmoor-match-frame-", {}), application_(scene_.application()), random_(11), bugs_(11) {
-    spdlog::set_level(spdlog::level::err);
-    match_ = scene_.StartMatch();
-    ok_ = match_ != nullptr;
+  Match() : InvincibleMatch("quillmoor-match-frame-"), random_(11) {
     bullet_ = Engine::AssetDatabase::Get().Load<Engine::Template>("templates/projectiles/Bullet.json");
-    if (ok_) {
+    if (InvincibleMatch::ok()) {
       const Game::GameAssets& assets = Game::GameManager::assets();
       pickupKinds_ = assets.collectiblesCoins;
       pickupKinds_.insert(pickupKinds_.end(), assets.collectiblesHearts.begin(),
                           assets.collectiblesHearts.end());
       pickupKinds_.push_back(assets.collectibleWeapon);
     }
-    if (ok_) Bench::ArenaBugs::RemoveSpawnersAndBugs();
   }
-  Match(const Match&) = delete;
-  Match& operator=(const Match&) = delete;
 
-  [[nodiscard]] bool ok() const { return ok_ && bullet_ && !pickupKinds_.empty(); }
+  [[nodiscard]] bool ok() const { return InvincibleMatch::ok() && bullet_ && !pickupKinds_.empty(); }
 
   // Brings the arena to `load`, growing or shrinking it, then keeps it there frame after frame.
   void Fill(const Load& load) {
     target_ = load;
-    std::vector<Player*> players = match_->players();
-    for (std::size_t i = players.size(); i < static_cast<std::size_t>(load.fighters); ++i)
-      match_->StartRoutine(match_->SpawnBot(true));
+    std::vector<Player*> players = match().players();
+    if (players.size() < static_cast<std::size_t>(load.fighters))
+      SpawnBots(static_cast<std::size_t>(load.fighters) - players.size());
     for (std::size_t i = players.size(); i > static_cast<std::size_t>(load.fighters); --i)
       if (players[i - 1]->isBot()) Engine::Destroy(&players[i - 1]->gameObject());
-    bugs_.Resize(static_cast<std::size_t>(load.bugs));
+    bugs().Resize(static_cast<std::size_t>(load.bugs));
     ShrinkTo(pickups_, static_cast<std::size_t>(load.pickups));
     ShrinkTo(projectiles_, static_cast<std::size_t>(load.projectiles));
-    (void)application_.Step();  // the new bots spawn, the surplus is gone
-    TopUp();
+    Frame();  // the new bots spawn, the surplus is gone
   }
 
-  // One application frame with the load kept up, as the game would spawn and end things.
-  void Frame() {
-    ok_ = application_.Step() && ok_;
-    TopUp();
-  }
-
+  // Frames with the load kept up, as the game would spawn and end things.
   void Measure(int frames, Tally& tally) {
-    for (int i = 0; i < frames; ++i) {
-      const double cpuStart = ThreadCpuSeconds();
-      const Clock::time_point start = Clock::now();
-      Frame();
-      tally.wallSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-      tally.cpuSeconds += ThreadCpuSeconds() - cpuStart;
-      if (const Engine::WorldRenderer* renderer = Engine::WorldRenderer::current())
-        tally.drawCalls += renderer->drawCalls();
-      ++tally.frames;
-    }
+    const double drawCallsBefore = drawCalls_;
+    const Clock::time_point start = Clock::now();
+    tally.cpuSeconds += InvincibleMatch::Measure(frames);
+    tally.wallSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+    tally.drawCalls += drawCalls_ - drawCallsBefore;
+    tally.frames += frames;
   }
 
+  // Frames of the match as it plays by itself.
   void Run(int frames) {
-    for (int i = 0; i < frames; ++i) ok_ = application_.Step() && ok_;
+    for (int i = 0; i < frames; ++i) setOk(application().Step() && InvincibleMatch::ok());
   }
 
-  [[nodiscard]] std::size_t fighters() const { return match_->players().size(); }
-  [[nodiscard]] std::size_t bugs() const { return bugs_.size(); }
   [[nodiscard]] std::size_t pickups() const { return pickups_.size(); }
   [[nodiscard]] std::size_t projectiles() const { return projectiles_.size(); }
 
@@ -177,10 +149,15 @@ class Match {
     return nodes[pick(random_)]->position() + glm::vec2(jitter(random_), jitter(random_));
   }
 
+  void AfterFrame() override {
+    if (const Engine::WorldRenderer* renderer = Engine::WorldRenderer::current())
+      drawCalls_ += renderer->drawCalls();
+    TopUp();
+  }
+
+  // Replaces collected pickups and ended projectiles.
   void TopUp() {
-    const std::vector<Player*> players = match_->players();
-    for (Player* player : players)
-      if (!player->isInvincible()) player->SetInvincible(kInvincibleForever);
+    const std::vector<Player*> players = match().players();
     std::erase_if(pickups_, [](const Engine::Ref<Engine::GameObject>& pickup) { return !pickup; });
     Engine::GameObject* floor = Game::GameEntities::collectibles();
     while (pickups_.size() < static_cast<std::size_t>(target_.pickups)) {
@@ -211,15 +188,11 @@ class Match {
     }
   }
 
-  MatchTest::HeadlessNormalScene scene_;
-  Engine::Application& application_;
-  Game::AGameSceneManager* match_ = nullptr;
-  bool ok_ = false;
   std::mt19937 random_;
   Load target_{};
   std::shared_ptr<const Engine::Template> bullet_;
   std::vector<Engine::AssetRef<Engine::Template>> pickupKinds_;
-  Bench::ArenaBugs bugs_;
+  double drawCalls_ = 0.0;
   std::vector<Engine::Ref<Engine::GameObject>> pickups_;
   std::vector<Engine::Ref<Game::Entities::Bullets::Bullet>> projectiles_;
 };

@@ -58,12 +58,15 @@ class Behaviour : public Component {
 
  private:
   friend class World;
+  friend class RoutineScheduler;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool live_ = false;          // OnEnable called, OnDisable not yet
   bool pendingStart_ = false;  // queued for Start
   std::int32_t updateIndex_ = -1;
+  // Routines started and neither stopped nor ended, kept by the scheduler: stopping all of none is free.
+  std::int32_t routines_ = 0;
 };
 
 }  // namespace Engine

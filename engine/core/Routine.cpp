@@ -46,6 +46,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
   handle.promise().id = id;
   handle.promise().owner = &owner;
   entries_.push_back({handle, id, &owner, false});
+  ++owner.routines_;
   const bool running = Step(entries_.back());
   return running ? RoutineHandle{id} : RoutineHandle{};
 }
@@ -57,6 +58,7 @@ bool RoutineScheduler::StartChild(Routine::Handle parent, Routine child) {
   handle.promise().id = id;
   handle.promise().owner = owner;
   entries_.push_back({handle, id, owner, false});
+  ++owner->routines_;
   if (!Step(entries_.back())) return false;  // ended at once: the parent goes on without suspending
   Entry* started = Find(id);
   if (!started) return false;
@@ -81,6 +83,7 @@ bool RoutineScheduler::Step(Entry& entryAtStart) {
   if (!entry->handle || entry->id != id) return false;
   if (entry->stopped || handle.promise().finished) {
     const bool finished = handle.promise().finished && !entry->stopped;
+    MarkStopped(*entry);
     const Routine::Handle parent = handle.promise().parent;
     entry->handle = nullptr;
     handle.destroy();
@@ -99,7 +102,7 @@ bool RoutineScheduler::Step(Entry& entryAtStart) {
 void RoutineScheduler::Stop(RoutineHandle routine) {
   Entry* entry = Find(routine.id);
   if (!entry) return;
-  entry->stopped = true;
+  MarkStopped(*entry);
   // Children of a stopped routine stop too: nothing would resume them.
   for (auto& other : entries_)
     if (other.handle && !other.stopped && other.handle.promise().parent == entry->handle) Stop({other.id});
@@ -107,13 +110,17 @@ void RoutineScheduler::Stop(RoutineHandle routine) {
 }
 
 void RoutineScheduler::StopAll(const Behaviour& owner) {
-  bool any = false;
+  if (owner.routines_ == 0) return;
   for (auto& entry : entries_)
-    if (entry.handle && entry.owner == &owner) {
-      entry.stopped = true;
-      any = true;
-    }
-  if (any) ReapStopped();
+    if (entry.handle && entry.owner == &owner) MarkStopped(entry);
+  ReapStopped();
+}
+
+void RoutineScheduler::MarkStopped(Entry& entry) {
+  // An entry neither stopped nor ended has a live owner: destroying one stops its routines first.
+  if (entry.stopped) return;
+  entry.stopped = true;
+  --entry.owner->routines_;
 }
 
 void RoutineScheduler::ReapStopped() {

@@ -127,6 +127,8 @@ class RoutineScheduler {
   };
   // Runs one step of the routine; answers false when it has ended (its frame is then destroyed).
   bool Step(Entry& entry);
+  // Marks a running entry stopped, once.
+  static void MarkStopped(Entry& entry);
   void ReapStopped();
   Entry* Find(std::uint64_t id);
 

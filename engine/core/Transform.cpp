@@ -26,7 +26,8 @@ glm::mat3 Compose(glm::vec2 position, float degrees, glm::vec2 scale) {
 void Transform::MarkChanged() {
   hasChanged_ = true;
   localToWorldDirty_ = true;
-  for (Transform* child : children_) child->MarkChanged();
+  for (Transform* child : children_)
+    if (child) child->MarkChanged();
 }
 
 Transform& Transform::root() {
@@ -44,6 +45,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 Transform* Transform::Find(std::string_view path) const {
   const std::size_t slash = path.find('/');
   const std::string_view head = path.substr(0, slash);
+  CloseChildGaps();
   for (Transform* child : children_) {
     if (child->gameObject().name() != head) continue;
     if (slash == std::string_view::npos) return child;
@@ -54,11 +56,25 @@ Transform* Transform::Find(std::string_view path) const {
 
 void Transform::DetachFromParent() {
   if (parent_) {
-    std::erase(parent_->children_, this);
+    parent_->children_[slotInParent_] = nullptr;
+    ++parent_->childGaps_;
     parent_ = nullptr;
     return;
   }
   std::erase(gameObject_->scene_->roots_, gameObject_);
+}
+
+void Transform::AddChild(Transform& child) {
+  child.parent_ = this;
+  child.slotInParent_ = children_.size();
+  children_.push_back(&child);
+}
+
+void Transform::CloseChildGaps() const {
+  if (childGaps_ == 0) return;
+  std::erase(children_, nullptr);
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->slotInParent_ = i;
+  childGaps_ = 0;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -70,9 +86,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const bool wasActive = gameObject_->activeInHierarchy();
 
   DetachFromParent();
-  parent_ = parent;
   if (parent) {
-    parent->children_.push_back(this);
+    parent->AddChild(*this);
     if (&parent->gameObject().scene() != gameObject_->scene_)
       World::Get().MoveToScene(*gameObject_, parent->gameObject().scene());
   } else {
@@ -91,8 +106,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 int Transform::GetSiblingIndex() const {
   if (parent_) {
-    const auto& siblings = parent_->children_;
-    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+    parent_->CloseChildGaps();
+    return static_cast<int>(slotInParent_);
   }
   const auto& roots = gameObject_->scene_->roots_;
   return static_cast<int>(std::find(roots.begin(), roots.end(), gameObject_) - roots.begin());
@@ -106,7 +121,9 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + at, item);
   };
   if (parent_) {
+    parent_->CloseChildGaps();
     move(parent_->children_, this);
+    for (std::size_t i = 0; i < parent_->children_.size(); ++i) parent_->children_[i]->slotInParent_ = i;
   } else {
     move(gameObject_->scene_->roots_, gameObject_);
   }

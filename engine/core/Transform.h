@@ -3,7 +3,8 @@
 //
 // Local values are relative to the parent; world values are derived on request from the parent chain.
 // Rotation is in degrees, counter-clockwise positive. The order of children is the sibling order (it
-// also orders drawing of UI and the walk of GetComponentInChildren and BroadcastMessage). hasChanged is
+// also orders drawing of UI and the walk of GetComponentInChildren and BroadcastMessage); a child leaves its
+// parent in constant time (its slot is emptied and the list closed up on the next read). hasChanged is
 // set whenever the transform or one of its ancestors moves; systems that mirror transforms (physics,
 // drawing) clear it after reading. World values are cached until the transform or an ancestor changes.
 #include <glm/mat3x3.hpp>
@@ -28,9 +29,18 @@ class Transform {
   [[nodiscard]] Transform* parent() const { return parent_; }
   // Re-parents; with worldPositionStays the world position, rotation and scale are kept.
   void SetParent(Transform* parent, bool worldPositionStays = true);
-  [[nodiscard]] std::size_t childCount() const { return children_.size(); }
-  [[nodiscard]] Transform& GetChild(std::size_t index) const { return *children_.at(index); }
-  [[nodiscard]] std::span<Transform* const> children() const { return children_; }
+  [[nodiscard]] std::size_t childCount() const {
+    CloseChildGaps();
+    return children_.size();
+  }
+  [[nodiscard]] Transform& GetChild(std::size_t index) const {
+    CloseChildGaps();
+    return *children_.at(index);
+  }
+  [[nodiscard]] std::span<Transform* const> children() const {
+    CloseChildGaps();
+    return children_;
+  }
   [[nodiscard]] Transform& root();
   [[nodiscard]] bool IsChildOf(const Transform& ancestor) const;
   // A direct child by name, or a path of names separated by '/'.
@@ -82,11 +92,16 @@ class Transform {
   friend class World;
   void MarkChanged();
   void DetachFromParent();
+  void AddChild(Transform& child);
+  void CloseChildGaps() const;
   [[nodiscard]] glm::vec2 InheritedDrawOffset() const;
 
   GameObject* gameObject_;
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
+  // Null where a child left, until CloseChildGaps; each child knows its slot.
+  mutable std::vector<Transform*> children_;
+  mutable std::size_t childGaps_ = 0;
+  mutable std::size_t slotInParent_ = 0;
   glm::vec2 localPosition_{0.0f, 0.0f};
   float localRotation_ = 0.0f;
   glm::vec2 localScale_{1.0f, 1.0f};

@@ -105,8 +105,7 @@ GameObject* World::NewObject(std::string name, Scene& scene, Transform* parent, 
   raw->sceneIndex_ = scene.objects_.size();
   scene.objects_.push_back(std::move(object));
   if (parent) {
-    raw->transform_.parent_ = parent;
-    parent->children_.push_back(&raw->transform_);
+    parent->AddChild(raw->transform_);
   } else {
     scene.roots_.push_back(raw);
   }
@@ -166,7 +165,8 @@ GameObject* World::Find(std::string_view name) const {
 
 void World::Collect(GameObject& root, std::vector<GameObject*>& out) {
   out.push_back(&root);
-  for (Transform* child : root.transform_.children_) Collect(child->gameObject(), out);
+  for (Transform* child : root.transform_.children_)
+    if (child) Collect(child->gameObject(), out);
 }
 
 // Lifecycle ----------------------------------------------------------------------------------------------

@@ -175,5 +175,40 @@ TEST_F(Lifecycle, SiblingOrderAndWorldTransforms) {
   EXPECT_NEAR(first->transform().rotation(), 90.0f, 1e-5f);
 }
 
+// Children leaving (destroyed, re-parented) keep the others' order and indices, wherever they stood.
+TEST_F(Lifecycle, ChildrenLeavingKeepTheSiblingOrder) {
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* elsewhere = GameObject::Create("elsewhere");
+  std::vector<GameObject*> children;
+  for (const char* name : {"a", "b", "c", "d", "e", "f"})
+    children.push_back(GameObject::Create(name, &parent->transform()));
+  const auto names = [&] {
+    Strings out;
+    for (Engine::Transform* child : parent->transform().children()) out.push_back(child->gameObject().name());
+    return out;
+  };
+  Engine::Destroy(children[1]);
+  Engine::Destroy(children[4]);
+  children[0]->transform().SetParent(&elsewhere->transform());
+  Frames(1);
+  EXPECT_EQ(names(), (Strings{"c", "d", "f"}));
+  EXPECT_EQ(children[5]->transform().GetSiblingIndex(), 2);
+
+  children[3]->transform().SetParent(nullptr);
+  GameObject* late = GameObject::Create("g", &parent->transform());
+  EXPECT_EQ(late->transform().GetSiblingIndex(), 2);
+  children[5]->transform().SetAsFirstSibling();
+  EXPECT_EQ(names(), (Strings{"f", "c", "g"}));
+  for (std::size_t i = 0; i < parent->transform().childCount(); ++i)
+    EXPECT_EQ(parent->transform().GetChild(i).GetSiblingIndex(), static_cast<int>(i));
+  EXPECT_EQ(parent->transform().Find("g"), &late->transform());
+  EXPECT_EQ(parent->transform().Find("d"), nullptr);
+
+  const Engine::Ref<GameObject> lateHandle(late);
+  Engine::Destroy(parent);
+  Frames(1);
+  EXPECT_FALSE(lateHandle) << "the remaining children go with their parent";
+}
+
 }  // namespace
 }  // namespace CoreTest

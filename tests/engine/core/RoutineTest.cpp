@@ -122,6 +122,39 @@ TEST_F(Routines, StopOnDisableAndDestroyAndStopRoutine) {
   EXPECT_EQ(Engine::RoutineScheduler::Get().count(), 0u);
 }
 
+// Disabling stops what is still running however the owner's other routines ended before: at once, a frame
+// later, as a child handing back to its parent, by StopRoutine, or stopped by a disable and restarted.
+TEST_F(Routines, DisablingStopsTheRestAfterOthersEndedOrWereStopped) {
+  Recorder* owner = MakeRecorder("o");
+  int ticks = 0;
+  auto endless = [](int& n) -> Routine {
+    for (;;) {
+      ++n;
+      co_await Wait::NextFrame();
+    }
+  };
+  auto oneFrame = []() -> Routine { co_await Wait::NextFrame(); };
+  owner->StartRoutine([]() -> Routine { co_return; }());
+  owner->StartRoutine(oneFrame());
+  owner->StartRoutine([](auto child) -> Routine { co_await child(); }(oneFrame));
+  owner->StopRoutine(owner->StartRoutine(endless(ticks)));
+  owner->StartRoutine(endless(ticks));
+  owner->setEnabled(false);
+  owner->setEnabled(true);
+  Frames(3);
+  EXPECT_EQ(Engine::RoutineScheduler::Get().count(), 0u);
+
+  owner->StartRoutine(oneFrame());
+  owner->StartRoutine([](auto child) -> Routine { co_await child(); }(oneFrame));
+  Frames(2);
+  ticks = 0;
+  owner->StartRoutine(endless(ticks));
+  owner->gameObject().SetActive(false);
+  Frames(3);
+  EXPECT_EQ(ticks, 1) << "the running routine outlived its owner's deactivation";
+  EXPECT_EQ(Engine::RoutineScheduler::Get().count(), 0u);
+}
+
 TEST_F(Routines, InactiveOwnerStartsNothing) {
   Recorder* owner = MakeRecorder("o");
   owner->gameObject().SetActive(false);
