@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-Font::Font(const std::filesystem::path& file, int pixelSize) : pixelSize_(std::clamp(pixelSize, 4, 512)) {
+Font::Font(const std::filesystem::path& file, int pixelSize, TextureAtlas& atlas)
+    : pixelSize_(std::clamp(pixelSize, 4, 512)), atlas_(atlas) {
   font_ = TTF_OpenFont(file.c_str(), pixelSize_);
   if (!font_) throw std::runtime_error("font " + file.string() + ": " + TTF_GetError());
   lineHeight_ = TTF_FontLineSkip(font_);

@@ -1,6 +1,7 @@
 #pragma once
-// Engine::Font: one typeface at one pixel size, with its glyphs rendered on demand (SDL2_ttf) into a
-// glyph atlas. Fonts are made and cached per size by FontLibrary.
+// Engine::Font: one typeface at one pixel size, with its glyphs rendered on demand (SDL2_ttf) into an
+// atlas it is given: the renderer's sprite atlas, so text and the interface art around it share pages
+// and draw in the same calls. Fonts are made and cached per size by FontLibrary.
 //
 // Draw() lays out lines split at '\n': `origin` is the first line's baseline at its left end (centre or
 // right end with the other alignments), y going up, and each font pixel becomes `unitsPerPixel` units. Text
@@ -23,7 +24,7 @@ enum class TextAlignment : std::int32_t { Left = 0, Center = 1, Right = 2 };
 class Font {
  public:
   // Throws std::runtime_error naming the file when it cannot be opened.
-  Font(const std::filesystem::path& file, int pixelSize);
+  Font(const std::filesystem::path& file, int pixelSize, TextureAtlas& atlas);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
@@ -63,7 +64,7 @@ class Font {
   int pixelSize_;
   int lineHeight_ = 0;
   int ascent_ = 0;
-  TextureAtlas atlas_{512};
+  TextureAtlas& atlas_;
   std::map<char32_t, Glyph> glyphs_;
 };
 

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 }
 
-FontLibrary::FontLibrary() : file_(FindDefaultFont()) {}
+FontLibrary::FontLibrary(TextureAtlas& atlas) : file_(FindDefaultFont()), atlas_(atlas) {}
 
 std::filesystem::path FontLibrary::FindDefaultFont() {
   std::string found;
@@ -30,7 +30,7 @@ Font* FontLibrary::Get(int pixelSize) {
   auto& font = fonts_[pixelSize];
   if (font) return font.get();
   try {
-    font = std::make_unique<Font>(file_, pixelSize);
+    font = std::make_unique<Font>(file_, pixelSize, atlas_);
   } catch (const std::runtime_error& error) {
     spdlog::error("{}; text will not be drawn", error.what());
     failed_ = true;

@@ -12,8 +12,9 @@ namespace Engine {
 
 class FontLibrary {
  public:
-  FontLibrary();
-  explicit FontLibrary(std::filesystem::path file) : file_(std::move(file)) {}
+  // Glyphs of every size go into `atlas`, which must outlive the library.
+  explicit FontLibrary(TextureAtlas& atlas);
+  FontLibrary(std::filesystem::path file, TextureAtlas& atlas) : file_(std::move(file)), atlas_(atlas) {}
 
   [[nodiscard]] Font* Get(int pixelSize);
   [[nodiscard]] const std::filesystem::path& file() const { return file_; }
@@ -21,6 +22,7 @@ class FontLibrary {
 
  private:
   std::filesystem::path file_;
+  TextureAtlas& atlas_;
   std::map<int, std::unique_ptr<Font>> fonts_;
   bool failed_ = false;
 };

@@ -11,7 +11,8 @@
 
 namespace Engine {
 
-WorldRenderer::WorldRenderer() : shaders_(AssetDatabase::Get().root() / "shaders"), batch_(shaders_) {
+WorldRenderer::WorldRenderer()
+    : shaders_(AssetDatabase::Get().root() / "shaders"), fonts_(atlas_), batch_(shaders_) {
   current_ = this;
   AssetDatabase& assets = AssetDatabase::Get();
   assets.ClearCache();

@@ -49,8 +49,8 @@ class WorldRenderer {
  private:
   static inline WorldRenderer* current_ = nullptr;
   ShaderLibrary shaders_;
+  TextureAtlas atlas_;  // before the fonts: their glyphs go into it
   FontLibrary fonts_;
-  TextureAtlas atlas_;
   SpriteBatch batch_;
   int drawCalls_ = 0;
 };
