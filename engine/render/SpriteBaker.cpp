@@ -20,6 +20,7 @@ namespace Engine {
 namespace {
 
 constexpr int kApron = 1;
+constexpr int kPageWidth = 4096;
 
 bool FullyOpaque(const Image& image) {
   for (std::size_t i = 3; i < image.pixels.size(); i += 4)
@@ -132,10 +133,13 @@ std::vector<BakedChunk> SpriteBaker::Bake(const std::vector<StillSprite>& sprite
     spdlog::error("SpriteBaker: the driver cannot draw into a {0}x{0} texture", def.chunkTexels);
     return {};
   }
-  // Chunks share atlas pages; made block by block (as many chunks as a page holds, in a square), so
-  // neighbours share a page.
-  const int perSide =
-      std::max(1, TextureAtlas::kDefaultPageSize / (def.chunkTexels + 2 * AtlasPacker::kDefaultPadding));
+  // Chunks share atlas pages, made block by block (as many chunks as a page's row holds, in a square),
+  // so neighbours share a page. Every page change breaks a draw call and a page is a large block of
+  // memory, so a page is as wide as kPageWidth (or the driver's limit) and only as tall as the chunks
+  // need, up to the driver's limit: one page unless the floor outgrows that.
+  const int slot = def.chunkTexels + 2 * AtlasPacker::kDefaultPadding;
+  const int pageWidth = std::min(kPageWidth, Texture::MaxSize());
+  const int perSide = std::max(1, pageWidth / slot);
   const auto blockOf = [perSide](int index) {
     return index >= 0 ? index / perSide : (index + 1) / perSide - 1;
   };
@@ -146,7 +150,10 @@ std::vector<BakedChunk> SpriteBaker::Bake(const std::vector<StillSprite>& sprite
     return std::pair(blockOf(a.first.first), blockOf(a.first.second)) <
            std::pair(blockOf(b.first.first), blockOf(b.first.second));
   });
-  TextureAtlas pages;
+  const std::size_t rows =
+      (order.size() + static_cast<std::size_t>(perSide) - 1) / static_cast<std::size_t>(perSide);
+  const std::size_t rowsPerPage = static_cast<std::size_t>(std::max(1, Texture::MaxSize() / slot));
+  TextureAtlas pages(pageWidth, static_cast<int>(std::min(rows, rowsPerPage)) * slot);
   std::vector<BakedChunk> chunks;
   for (const auto& [key, cellEntry] : order) {
     const Cell& entry = *cellEntry;

@@ -76,6 +76,12 @@ void Texture::setFilter(TextureFilter filter) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, FilterMode(filter));
 }
 
+int Texture::MaxSize() {
+  GLint size = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+  return size;
+}
+
 const Texture& Texture::White() {
   return Window::current()->whiteTexture();
 }

@@ -35,6 +35,8 @@ class Texture {
   [[nodiscard]] int height() const { return height_; }
   [[nodiscard]] TextureWrap wrap() const { return wrap_; }
 
+  // The largest width or height the current context's driver takes.
+  static int MaxSize();
   // The current window's 1x1 opaque white texture (stands in for an unset sampler).
   static const Texture& White();
 

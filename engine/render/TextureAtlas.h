@@ -1,7 +1,9 @@
 #pragma once
 // Engine::TextureAtlas: images packed into shared texture pages, so sprites of different files batch
 // into one draw call. Pages are added as needed; an image larger than a page gets a page of its own
-// size. Placed images never move, so the regions handed out stay valid for the atlas's life.
+// size. Every page change in drawing order breaks a batch run, so an atlas whose art is drawn
+// interleaved (sorted by height) is best made of one page large enough for all of it. Placed images never
+// move, so the regions handed out stay valid for the atlas's life.
 #include <memory>
 #include <vector>
 
@@ -21,7 +23,9 @@ class TextureAtlas {
   static constexpr int kDefaultPageSize = 2048;
 
   explicit TextureAtlas(int pageSize = kDefaultPageSize, TextureFilter filter = TextureFilter::Linear)
-      : pageSize_(pageSize), filter_(filter) {}
+      : TextureAtlas(pageSize, pageSize, filter) {}
+  TextureAtlas(int pageWidth, int pageHeight, TextureFilter filter = TextureFilter::Linear)
+      : pageWidth_(pageWidth), pageHeight_(pageHeight), filter_(filter) {}
 
   AtlasRegion Add(const Image& image);
   [[nodiscard]] std::size_t pageCount() const { return pages_.size(); }
@@ -31,7 +35,8 @@ class TextureAtlas {
     std::shared_ptr<Texture> texture;
     AtlasPacker packer;
   };
-  int pageSize_;
+  int pageWidth_;
+  int pageHeight_;
   TextureFilter filter_;
   std::vector<Page> pages_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/render/GlApi.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/AssetDatabase.h"
@@ -12,7 +13,10 @@
 namespace Engine {
 
 WorldRenderer::WorldRenderer()
-    : shaders_(AssetDatabase::Get().root() / "shaders"), fonts_(atlas_), batch_(shaders_) {
+    : shaders_(AssetDatabase::Get().root() / "shaders"),
+      atlas_(std::min(kAtlasPageSize, Texture::MaxSize())),
+      fonts_(atlas_),
+      batch_(shaders_) {
   current_ = this;
   AssetDatabase& assets = AssetDatabase::Get();
   assets.ClearCache();

@@ -49,7 +49,10 @@ class WorldRenderer {
  private:
   static inline WorldRenderer* current_ = nullptr;
   ShaderLibrary shaders_;
-  TextureAtlas atlas_;  // before the fonts: their glyphs go into it
+  // One page for everything a match shows (the arena's, characters', weapons' and interface art and the
+  // glyphs of every font size), as they are drawn interleaved; before the fonts, whose glyphs go in it.
+  static constexpr int kAtlasPageSize = 4096;
+  TextureAtlas atlas_;
   FontLibrary fonts_;
   SpriteBatch batch_;
   int drawCalls_ = 0;

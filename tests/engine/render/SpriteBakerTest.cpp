@@ -111,4 +111,18 @@ TEST_F(SpriteBakerTest, NothingToBakeMakesNoChunk) {
   EXPECT_TRUE(Engine::SpriteBaker::Bake({{nullptr, {0.0f, 0.0f}}}, {}, worldRenderer->batch()).empty());
 }
 
+// More chunks than a 2048 page held: one page, as wide as four and only as tall as their two rows.
+TEST_F(SpriteBakerTest, ChunksShareOnePageOnlyAsTallAsTheyNeed) {
+  auto red = RenderTest::MakeSprite(Tile(0xE04030), 8.0f);
+  std::vector<Engine::StillSprite> apart;
+  for (int i = 0; i < 6; ++i) apart.push_back({red, {200.0f * static_cast<float>(i), 0.0f}});
+  const auto chunks =
+      Engine::SpriteBaker::Bake(apart, {.pixelsPerUnit = 8.0f, .chunkTexels = 1020}, worldRenderer->batch());
+  ASSERT_EQ(chunks.size(), 6u);
+  for (const Engine::BakedChunk& chunk : chunks)
+    EXPECT_EQ(&chunk.sprite->texture(), &chunks.front().sprite->texture());
+  EXPECT_EQ(chunks.front().sprite->texture().width(), 4096);
+  EXPECT_EQ(chunks.front().sprite->texture().height(), 2048);
+}
+
 }  // namespace
