@@ -200,6 +200,53 @@ TEST_F(SpriteRendererTest, CopiesOfOneMaterialShareADrawCall) {
   EXPECT_EQ(worldRenderer->drawCalls(), 2);
 }
 
+TEST_F(SpriteRendererTest, EachPassDrawsItsOwnQuadsAsTheBufferGrowsAndWraps) {
+  AddCamera();
+  // The world fills the left half, the overlay the right; both change colour every frame, so a pass
+  // drawn from another pass's or an earlier frame's vertices shows the wrong colour.
+  auto sprite = MakeSprite(Solid(0xFFFFFFFF), 2.0f);  // one unit square
+  std::vector<Engine::SpriteRenderer*> world;
+  int overlayQuads = 0;
+  Color overlayColor;
+  const Engine::Subscription overlay = worldRenderer->overlay.Subscribe([&](Engine::SpriteBatch& batch) {
+    const std::uint32_t packed = Engine::SpriteBatch::PackColor(overlayColor);
+    const Engine::SpriteVertex corners[4] = {{{32, 0}, {0, 0}, packed},
+                                             {{64, 0}, {1, 0}, packed},
+                                             {{64, 64}, {1, 1}, packed},
+                                             {{32, 64}, {0, 1}, packed}};
+    for (int i = 0; i < overlayQuads; ++i) batch.AddQuad({}, nullptr, Engine::Texture::White(), corners);
+  });
+  struct Frame {
+    int worldSprites;
+    int overlayQuads;
+  };
+  // Small, then each pass outgrowing the buffer in turn, then small again (the passes wrap around).
+  const Frame frames[] = {{1, 1}, {1, 900}, {2000, 3}, {5, 5000}, {3000, 2}, {1, 1}, {2, 2}};
+  struct Colour {
+    Color color;
+    std::uint32_t rgb;
+  };
+  const Colour colours[] = {{{1, 0, 0, 1}, 0xFF0000}, {{0, 1, 0, 1}, 0x00FF00}, {{0, 0, 1, 1}, 0x0000FF}};
+  for (std::size_t f = 0; f < std::size(frames); ++f) {
+    while (static_cast<int>(world.size()) < frames[f].worldSprites) {
+      Engine::SpriteRenderer& added = Add(sprite, {-2, 0});
+      added.transform().setLocalScale({4, 8});  // the whole left half
+      world.push_back(&added);
+    }
+    for (std::size_t i = 0; i < world.size(); ++i)
+      world[i]->setEnabled(static_cast<int>(i) < frames[f].worldSprites);
+    const Colour& worldColour = colours[f % 3];
+    const Colour& overlayColour = colours[(f + 1) % 3];
+    for (Engine::SpriteRenderer* renderer : world) renderer->setColor(worldColour.color);
+    overlayColor = overlayColour.color;
+    overlayQuads = frames[f].overlayQuads;
+    const Image image = Draw();
+    SCOPED_TRACE("frame " + std::to_string(f));
+    ExpectPixel(image, 16, 32, worldColour.rgb);
+    ExpectPixel(image, 48, 32, overlayColour.rgb);
+  }
+}
+
 }  // namespace
 
 // A 20 x 16 image, clear but for a soft-edged blot off its centre; loaded whole and trimmed from files.
