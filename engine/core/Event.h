@@ -58,7 +58,7 @@ class Event {
 
   [[nodiscard]] Subscription Subscribe(Handler handler) {
     const std::uint64_t id = ++state_->nextId;
-    state_->slots.push_back({id, std::move(handler)});
+    state_->slots.push_back(std::make_unique<Slot>(Slot{id, std::move(handler)}));
     std::weak_ptr<State> weak = state_;
     return Subscription([weak, id] {
       if (auto state = weak.lock()) state->Remove(id);
@@ -71,10 +71,11 @@ class Event {
     ++state->raising;
     const std::size_t count = state->slots.size();
     for (std::size_t i = 0; i < count; ++i) {
-      if (!state->slots[i].handler) continue;
-      // Copy: the handler may unsubscribe itself (clearing its slot) while running.
-      Handler handler = state->slots[i].handler;
-      handler(args...);
+      // Slots stay in place while raising (a handler subscribing moves only the pointers) and removed
+      // ones are only marked, so the running handler is never moved or destroyed under itself.
+      Slot& slot = *state->slots[i];
+      if (slot.removed) continue;
+      slot.handler(args...);
     }
     if (--state->raising == 0) state->Compact();
   }
@@ -82,12 +83,12 @@ class Event {
 
   [[nodiscard]] std::size_t subscriberCount() const {
     std::size_t n = 0;
-    for (const auto& slot : state_->slots) n += slot.handler ? 1 : 0;
+    for (const auto& slot : state_->slots) n += slot->removed ? 0 : 1;
     return n;
   }
   // Drops every handler (their tokens become inert).
   void Clear() {
-    for (auto& slot : state_->slots) slot.handler = nullptr;
+    for (auto& slot : state_->slots) slot->removed = true;
     if (state_->raising == 0) state_->Compact();
   }
 
@@ -95,18 +96,19 @@ class Event {
   struct Slot {
     std::uint64_t id;
     Handler handler;
+    bool removed = false;
   };
   struct State {
-    std::vector<Slot> slots;
+    std::vector<std::unique_ptr<Slot>> slots;
     std::uint64_t nextId = 0;
     int raising = 0;
     void Remove(std::uint64_t id) {
       for (auto& slot : slots)
-        if (slot.id == id) slot.handler = nullptr;
+        if (slot->id == id) slot->removed = true;
       if (raising == 0) Compact();
     }
     void Compact() {
-      std::erase_if(slots, [](const Slot& slot) { return !slot.handler; });
+      std::erase_if(slots, [](const std::unique_ptr<Slot>& slot) { return slot->removed; });
     }
   };
   std::shared_ptr<State> state_ = std::make_shared<State>();
