@@ -11,7 +11,14 @@ Rigidbody2D* RaycastHit2D::rigidbody() const {
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(glm::vec2 point, float radius, LayerMask layerMask,
                                                      QueryTriggers triggers) {
-  return PhysicsWorld::Get().OverlapCircleAll(point, radius, layerMask, triggers);
+  std::vector<Collider2D*> found;
+  OverlapCircleAll(point, radius, found, layerMask, triggers);
+  return found;
+}
+
+void Physics2D::OverlapCircleAll(glm::vec2 point, float radius, std::vector<Collider2D*>& results,
+                                 LayerMask layerMask, QueryTriggers triggers) {
+  PhysicsWorld::Get().OverlapCircleAll(point, radius, layerMask, triggers, results);
 }
 
 int Physics2D::OverlapCircleNonAlloc(glm::vec2 point, float radius, std::span<Collider2D*> results,

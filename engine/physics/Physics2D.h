@@ -4,7 +4,8 @@
 // Every query takes a layer mask (the layers of the colliders' objects to consider) and whether trigger
 // colliders count (QueryTriggers::Include by default). Disabled colliders and colliders of inactive
 // objects are never found. Results point at live colliders; they stay valid until the end of the frame.
-// Queries cost no allocation except the forms answering a std::vector.
+// Queries cost no allocation except the forms answering a std::vector (and those filling one while it
+// grows).
 #include <glm/vec2.hpp>
 #include <limits>
 #include <span>
@@ -26,6 +27,11 @@ class Physics2D {
   [[nodiscard]] static std::vector<Collider2D*> OverlapCircleAll(
       glm::vec2 point, float radius, LayerMask layerMask = LayerMask::Everything(),
       QueryTriggers triggers = QueryTriggers::Include);
+  // Fills `results` (cleared first) with every overlapping collider; a vector kept from call to call
+  // allocates only while it grows.
+  static void OverlapCircleAll(glm::vec2 point, float radius, std::vector<Collider2D*>& results,
+                               LayerMask layerMask = LayerMask::Everything(),
+                               QueryTriggers triggers = QueryTriggers::Include);
   // Fills `results` with at most results.size() colliders; answers how many.
   static int OverlapCircleNonAlloc(glm::vec2 point, float radius, std::span<Collider2D*> results,
                                    LayerMask layerMask = LayerMask::Everything(),

@@ -897,11 +897,10 @@ int PhysicsWorld::OverlapCircle(glm::vec2 point, float radius, LayerMask mask, Q
   return static_cast<int>(count);
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(glm::vec2 point, float radius, LayerMask mask,
-                                                        QueryTriggers triggers) {
-  std::vector<Collider2D*> found(colliders_.size());
-  found.resize(static_cast<std::size_t>(OverlapCircle(point, radius, mask, triggers, found)));
-  return found;
+void PhysicsWorld::OverlapCircleAll(glm::vec2 point, float radius, LayerMask mask, QueryTriggers triggers,
+                                    std::vector<Collider2D*>& out) {
+  out.resize(colliders_.size());
+  out.resize(static_cast<std::size_t>(OverlapCircle(point, radius, mask, triggers, out)));
 }
 
 Collider2D* PhysicsWorld::OverlapPoint(glm::vec2 point, LayerMask mask, QueryTriggers triggers) {
@@ -966,14 +965,20 @@ void PhysicsWorld::RaycastHits(const RaycastDef& query, std::vector<RaycastHit2D
         collector.ReportFixture(fixture, ray.p1 + hit.fraction * (ray.p2 - ray.p1), hit.normal, hit.fraction);
     }
   }
-  std::stable_sort(out.begin(), out.end(),
-                   [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
+  // Nearest first, equal fractions in the order found; an insertion sort because a ray meets few
+  // colliders and std::stable_sort takes a heap buffer on every call.
+  for (std::size_t i = 1; i < out.size(); ++i)
+    for (std::size_t j = i; j > 0 && out[j].fraction < out[j - 1].fraction; --j)
+      std::swap(out[j], out[j - 1]);
   // One hit per collider (a chain or a many-piece collider is hit once, at its nearest piece).
-  std::vector<RaycastHit2D> unique;
-  for (const RaycastHit2D& hit : out)
-    if (std::none_of(unique.begin(), unique.end(), [&](const auto& u) { return u.collider == hit.collider; }))
-      unique.push_back(hit);
-  out = std::move(unique);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const auto begin = out.begin();
+    const auto end = begin + static_cast<std::ptrdiff_t>(kept);
+    if (std::none_of(begin, end, [&](const auto& u) { return u.collider == out[i].collider; }))
+      out[kept++] = out[i];
+  }
+  out.resize(kept);
 }
 
 RaycastHit2D PhysicsWorld::CircleCast(glm::vec2 origin, float radius, glm::vec2 direction, float distance,

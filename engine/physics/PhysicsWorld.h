@@ -20,6 +20,7 @@
 #include <array>
 #include <filesystem>
 #include <glm/vec2.hpp>
+#include <memory_resource>
 #include <nlohmann/json_fwd.hpp>
 #include <span>
 #include <string>
@@ -77,8 +78,9 @@ class PhysicsWorld : private b2ContactListener, private b2ContactFilter {
   // Queries (Physics2D) ------------------------------------------------------------------------------
   int OverlapCircle(glm::vec2 point, float radius, LayerMask mask, QueryTriggers triggers,
                     std::span<Collider2D*> results);
-  std::vector<Collider2D*> OverlapCircleAll(glm::vec2 point, float radius, LayerMask mask,
-                                            QueryTriggers triggers);
+  // Fills `out` with every collider overlapping the circle (its capacity is kept: no allocation once grown).
+  void OverlapCircleAll(glm::vec2 point, float radius, LayerMask mask, QueryTriggers triggers,
+                        std::vector<Collider2D*>& out);
   Collider2D* OverlapPoint(glm::vec2 point, LayerMask mask, QueryTriggers triggers);
   // A ray query: from origin along direction (any length but zero) for distance, against the colliders the
   // mask and the trigger rule accept; all hits nearest first, or only the nearest one.
@@ -188,7 +190,9 @@ class PhysicsWorld : private b2ContactListener, private b2ContactFilter {
   std::vector<ColliderSlot> colliders_;
   std::vector<int> freeColliders_;
   std::vector<Pair> pairs_;
-  std::unordered_map<std::uint64_t, std::size_t> pairIndex_;
+  // Contacts begin and end all the time: the index's nodes come back to this pool instead of the heap.
+  std::pmr::unsynchronized_pool_resource pairNodes_;
+  std::pmr::unordered_map<std::uint64_t, std::size_t> pairIndex_{&pairNodes_};
   std::vector<ContactEvent> events_;
   std::vector<std::vector<Behaviour*>> receiverScratch_;  // one per nesting depth of deliveries
   std::vector<b2Fixture*> queryScratch_;

@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -17,8 +18,9 @@ void PickupMagnet::FixedUpdate() {
   const GameConfig::GameSettings& game = GameManager::config().game;
   const glm::vec2 centre = user->position();
   const float step = Engine::Time::fixedDeltaTime();
-  for (Engine::Collider2D* pickup :
-       Engine::Physics2D::OverlapCircleAll(centre, m_effectRadius, game.whatIsCollectible)) {
+  Engine::ScratchVector<Engine::Collider2D*> pickups;
+  Engine::Physics2D::OverlapCircleAll(centre, m_effectRadius, *pickups, game.whatIsCollectible);
+  for (Engine::Collider2D* pickup : *pickups) {
     if (!pickup->CompareTag("Coin") && !pickup->CompareTag("Heart")) continue;
     Engine::Transform& moved = pickup->transform();
     const glm::vec2 way = centre - moved.position();

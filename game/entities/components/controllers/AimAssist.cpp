@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -82,7 +83,9 @@ glm::vec2 AimAssist::ForFighter(const Player& shooter, glm::vec2 aim, Strength s
   std::vector<const ADamageable*> seen;
   std::vector<glm::vec2> targets;
   const Engine::LayerMask mask{game.whatIsPlayer.value | game.whatIsEnemy.value};
-  for (Engine::Collider2D* collider : Engine::Physics2D::OverlapCircleAll(origin, range, mask)) {
+  Engine::ScratchVector<Engine::Collider2D*> inRange;
+  Engine::Physics2D::OverlapCircleAll(origin, range, *inRange, mask);
+  for (Engine::Collider2D* collider : *inRange) {
     Engine::Rigidbody2D* body = collider->attachedRigidbody();
     if (!body) continue;
     const ADamageable* target = Bullets::HitTarget::DamageableOf(body->gameObject());

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "engine/physics/Collider2D.h"
@@ -222,7 +223,9 @@ void BotPlayerController::CheckForPlayerTarget() {
   const Engine::LayerMask mask{game.whatIsPlayer.value | game.whatIsBox.value | game.whatIsEnemy.value};
   const glm::vec2 position = fighter->position();
   const glm::vec2 pivot = fighter->shotPivot();
-  for (Engine::Collider2D* candidate : Engine::Physics2D::OverlapCircleAll(position, best, mask)) {
+  Engine::ScratchVector<Engine::Collider2D*> candidates;
+  Engine::Physics2D::OverlapCircleAll(position, best, *candidates, mask);
+  for (Engine::Collider2D* candidate : *candidates) {
     if (shootTarget_ && shootTarget_->CompareTag("Player") &&
         (candidate->CompareTag("Box") || candidate->CompareTag("Enemy")))
       continue;
@@ -273,8 +276,10 @@ void BotPlayerController::SearchForCollectible() {
                     weapon ? weapon->ammo() : -1, weapon ? weapon->maxAmmo() : -1};
   const glm::vec2 pivot = fighter->shotPivot();
   ACollectible* candidate = nullptr;
-  for (Engine::Collider2D* collider : Engine::Physics2D::OverlapCircleAll(
-           fighter->position(), Config().bots.detectionRange, Config().game.whatIsCollectible)) {
+  Engine::ScratchVector<Engine::Collider2D*> inReach;
+  Engine::Physics2D::OverlapCircleAll(fighter->position(), Config().bots.detectionRange, *inReach,
+                                      Config().game.whatIsCollectible);
+  for (Engine::Collider2D* collider : *inReach) {
     if (Priority::LowHealth2 <= m_bestTargetPriority) break;
     auto* pickup = collider->GetComponentInParent<ACollectible>();
     if (!pickup || !pickup->isCollectable() || WallBetween(pivot, pickup->transform().position())) continue;

@@ -1,6 +1,7 @@
 #include "game/entities/weapons/bullets/RocketBullet.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/core/GameManager.h"
@@ -31,7 +32,9 @@ void RocketBullet::OnDestroyBullet() {
   const glm::vec2 centre = transform().position();
   if (Engine::GameObject* blast = GameEntities::AddEffect(m_explosionPrefab, centre))
     blast->transform().setLocalScale({m_radius, m_radius});
-  for (Engine::Collider2D* collider : Engine::Physics2D::OverlapCircleAll(centre, m_radius, m_whatIsTarget)) {
+  Engine::ScratchVector<Engine::Collider2D*> inBlast;
+  Engine::Physics2D::OverlapCircleAll(centre, m_radius, *inBlast, m_whatIsTarget);
+  for (Engine::Collider2D* collider : *inBlast) {
     const HitTarget target = HitTarget::Of(*collider, owner());
     // Several colliders of one target in range hit it once each; the owner is never hit.
     if (target.damageable && target.damageable != owner().player())
