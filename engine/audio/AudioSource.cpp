@@ -58,7 +58,11 @@ void AudioSource::OnDisable() {
 
 void AudioSource::setClip(std::shared_ptr<const AudioClip> clip) {
   clip_ = std::move(clip);
-  m_clip = clip_ ? clip_->assetPath() : std::string();
+  // Assigned in place: the field keeps its buffer when sources change clips on every play.
+  if (clip_)
+    m_clip.assign(clip_->assetPath());
+  else
+    m_clip.clear();
 }
 
 void AudioSource::Play() {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ScratchVector.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
@@ -119,9 +120,9 @@ void RectTransform::LayoutAsRoot(const UiRect& box, Canvas& owner) {
 }
 
 void RectTransform::LayoutChildren(Canvas& owner) {
-  std::vector<LayoutGroup*> groups;
-  gameObject().GetComponents<LayoutGroup>(groups);
-  for (LayoutGroup* group : groups)
+  ScratchVector<LayoutGroup*> groups;
+  gameObject().GetComponents<LayoutGroup>(*groups);
+  for (LayoutGroup* group : *groups)
     if (group->isActiveAndEnabled()) {
       group->Arrange(*this);
       break;  // one arrangement per box
