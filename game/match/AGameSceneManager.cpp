@@ -10,6 +10,8 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/WorldRenderer.h"
 #include "game/core/AnalyticsManager.h"
 #include "game/core/BonusRewardGaugeManager.h"
 #include "game/core/GameManager.h"
@@ -37,6 +39,24 @@
 #include "game/ui/menu/MainMenuSceneManager.h"
 
 namespace Game {
+
+namespace {
+// A weapon or power-up dropped for the first time mid-match would otherwise draw its sprites from the
+// SVGs then, in the middle of a frame.
+void PreparePickupSprites(const GameAssets& assets) {
+  if (!Engine::WorldRenderer::current()) return;  // sprites are loaded only where something draws
+  const auto prepare = [](const std::string& sprite) {
+    if (!sprite.empty()) (void)Engine::Sprite::Find(sprite);
+  };
+  for (const auto& weapon : assets.weapons) {
+    prepare(weapon.gfxs.collectibleSprite);
+    prepare(weapon.gfxs.collectibleOutline);
+    prepare(weapon.gfxs.ownedSideSprite);
+    prepare(weapon.gfxs.ownedFrontSprite);
+  }
+  for (const auto& powerUp : assets.powerUps) prepare(powerUp.gfxs.collectibleSprite);
+}
+}  // namespace
 
 ENGINE_REGISTER_TYPE(AGameSceneManager, ASceneManager);
 
@@ -79,6 +99,7 @@ void AGameSceneManager::Awake() {
   // Any character may join mid-match as a replacement bot.
   for (const Types::Character& character : GameManager::assets().characters)
     Entities::Components::CharacterSheet::PrepareSheet(character.sheet);
+  PreparePickupSprites(GameManager::assets());
 }
 
 void AGameSceneManager::Start() {
