@@ -7,9 +7,13 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/GameManager.h"
 #include "game/entities/Player.h"
+#include "game/entities/collectibles/Coin.h"
 #include "game/entities/components/controllers/BotPlayerController.h"
+#include "game/entities/props/Chest.h"
 #include "game/match/AGameSceneManager.h"
 #include "game/match/NormalModeSceneManager.h"
+#include "game/pathfinding/Nav.h"
+#include "game/pathfinding/NavNode.h"
 #include "tests/game/match/NormalSceneFixture.h"
 
 namespace {
@@ -71,6 +75,96 @@ TEST_F(BotsSceneTest, OnlyMoreThanTheThresholdOfCarriedCoinsStartsAChestTrip) {
 }
 
 // ArenaA holds 15 fighters: 10 set-up bots join the local fighter; the cap is 15 + the local level - 5.
+TEST_F(BotsSceneTest, AChestFilledOnTheWayIsDroppedForAnother) {
+  Start();
+  NobodyDies();
+  Player& bot = FreshBot();
+  RunSeconds(1.0f);
+  bot.setCoins(static_cast<std::int32_t>(Game::GameManager::config().bots.minCoinsToGoToChest) + 1);
+  RunTo(Engine::Time::frameCount() + 1);
+  Game::Entities::Props::Chest* chest = Mind(bot).targetChest();
+  ASSERT_NE(chest, nullptr);
+  chest->setCoins(chest->maxCoins());
+  RunTo(Engine::Time::frameCount() + 2);
+  EXPECT_NE(Mind(bot).targetChest(), chest);
+  ASSERT_NE(Mind(bot).targetChest(), nullptr) << "the coins go to another chest";
+  EXPECT_FALSE(Mind(bot).targetChest()->full());
+  EXPECT_TRUE(Mind(bot).followsPath());
+}
+
+// A bot held where it stands (pressed by a crowd, caught on a prop) gives up its way after the stuck time,
+// even on a chest trip, and the still time it reports runs on for as long as it really stands still.
+TEST_F(BotsSceneTest, AHeldBotTakesAnotherWayAndReportsTheWholeTimeItStoodStill) {
+  Start();
+  NobodyDies();
+  Player& bot = FreshBot();
+  RunSeconds(1.0f);
+  bot.setCoins(static_cast<std::int32_t>(Game::GameManager::config().bots.minCoinsToGoToChest) + 1);
+  RunTo(Engine::Time::frameCount() + 1);
+  ASSERT_TRUE(Mind(bot).followsPath());
+  const glm::vec2 spot = bot.position();
+  const glm::vec2 planned = Mind(bot).destination();
+  const auto hold = [&](float seconds) {
+    const std::int64_t until = Engine::Time::frameCount() + static_cast<std::int64_t>(seconds * 60.0f);
+    while (Engine::Time::frameCount() < until) {
+      bot.rigidbody()->setPosition(spot);
+      bot.rigidbody()->setVelocity({0.0f, 0.0f});
+      RunTo(Engine::Time::frameCount() + 1);
+    }
+  };
+  hold(BotPlayerController::kStuckTime + 0.2f);
+  EXPECT_NE(Mind(bot).destination(), planned) << "a new way was taken";
+  hold(1.5f);
+  EXPECT_GE(Mind(bot).longestStill(), BotPlayerController::kStuckTime + 1.5f);
+  RunSeconds(1.0f);
+  EXPECT_GT(glm::distance(bot.position(), spot), 0.5f) << "let go, it walks";
+}
+
+// A pickup another bot nearer to it already goes for is left to that bot; once that bot is the farther
+// one, it is fetched again.
+TEST_F(BotsSceneTest, APickupANearerBotGoesForIsLeftToIt) {
+  Start();
+  NobodyDies();
+  Player& near = FreshBot();
+  Player& far = FreshBot();
+  RunSeconds(1.0f);
+  // Along a long link between two waypoints, where nothing stands between the bots and the pickup.
+  const Game::Pathfinding::NavNode* node = Mind(near).lastDestinationNode.get();
+  const Game::Pathfinding::NavNode* next = nullptr;
+  float longest = 0.0f;
+  for (const auto& entry : Game::Pathfinding::Nav::nodes()) {
+    for (const Game::Pathfinding::NavLink& link : entry->links()) {
+      if (!link.node || link.cost <= longest) continue;
+      longest = link.cost;
+      node = entry.get();
+      next = link.node.get();
+    }
+  }
+  ASSERT_NE(next, nullptr);
+  ASSERT_GT(longest, 4.0f);
+  const glm::vec2 along = glm::normalize(next->position() - node->position());
+  auto* coin = Game::Entities::Collectibles::Coin::CreateCoin(Game::Entities::Collectibles::Coin::Value::x10,
+                                                              node->position());
+  ASSERT_NE(coin, nullptr);
+  const auto place = [&](float nearAt, float farAt) {
+    for (int frame = 0; frame < 2; ++frame) {
+      for (auto [fighter, at] : {std::pair{&near, nearAt}, std::pair{&far, farAt}}) {
+        fighter->rigidbody()->setPosition(node->position() + along * at);
+        fighter->rigidbody()->setVelocity({0.0f, 0.0f});
+      }
+      RunTo(Engine::Time::frameCount() + 1);
+    }
+  };
+  place(1.2f, 2.4f);
+  Mind(near).SearchForCollectible();
+  ASSERT_EQ(Mind(near).targetCollectible(), coin);
+  Mind(far).SearchForCollectible();
+  EXPECT_NE(Mind(far).targetCollectible(), coin);
+  place(3.6f, 2.4f);
+  Mind(far).SearchForCollectible();
+  EXPECT_EQ(Mind(far).targetCollectible(), coin);
+}
+
 TEST_F(BotsSceneTest, TheBotCheckAddsOneBotPerCheckBelowACapThatGrowsWithTheLocalLevel) {
   Start();
   NobodyDies();

@@ -39,7 +39,11 @@ constexpr float kWaypointReach = 0.5f;
 constexpr float kProgressStep = 0.25f;
 // How far ahead the walk looks for a wall, and how close two bots come before they steer apart.
 constexpr float kWallLookAhead = 0.6f;
-constexpr float kPersonalSpace = 1.1f;
+constexpr float kPersonalSpace = 1.6f;
+// How hard a neighbour at touching distance pushes away, and steers one walking towards it to its right
+// (so two bots meeting head-on pass each other), against the walk's own pull of 1.
+constexpr float kApartWeight = 2.0f;
+constexpr float kPassWeight = 1.0f;
 constexpr std::size_t kMaxNeighbours = 16;
 
 bool IsZero(glm::vec2 v) {
@@ -120,6 +124,13 @@ void BotPlayerController::Update() {
 
 void BotPlayerController::UpdateChestTrip() {
   const Player* fighter = player();
+  // A chest filled up by others on the way takes no more coins: the trip goes to another one.
+  if (targetChest_ && targetChest_->full()) {
+    targetChest_.reset();
+    m_path.reset();
+    if (m_bestTargetPriority == Priority::ChestLow) m_bestTargetPriority = Priority::None;
+    if (lastDestinationNode) m_destination = lastDestinationNode->randomPosition();
+  }
   if (!m_path) {
     if (static_cast<float>(fighter->coins()) > Config().bots.minCoinsToGoToChest && !targetChest_) {
       ResetTargetCollectible();
@@ -285,7 +296,7 @@ void BotPlayerController::SearchForCollectible() {
     if (!pickup || !pickup->isCollectable() || WallBetween(pivot, pickup->transform().position())) continue;
     const std::optional<Priority> priority =
         PriorityOf(pickup->type(), PickupValue(*pickup), m_bestTargetPriority, needs);
-    if (!priority) continue;
+    if (!priority || ClaimedByNearerBot(*pickup)) continue;
     m_bestTargetPriority = *priority;
     candidate = pickup;
   }
@@ -294,6 +305,21 @@ void BotPlayerController::SearchForCollectible() {
   targetCollectible_ = candidate;
   targetSubscription_ = candidate->onCollected.Subscribe([this] { ResetTarget(); });
   m_destination = candidate->transform().position();
+}
+
+// Another bot nearer to the pickup and already going for it will take it first: chasing it too would only
+// bring the two together.
+bool BotPlayerController::ClaimedByNearerBot(const ACollectible& pickup) const {
+  const glm::vec2 at = pickup.transform().position();
+  std::array<Engine::Collider2D*, kMaxNeighbours> near{};
+  const int count =
+      Engine::Physics2D::OverlapCircleNonAlloc(at, glm::distance(player()->position(), at), near,
+                                               Config().game.whatIsPlayer, Engine::QueryTriggers::Ignore);
+  for (int i = 0; i < count; ++i) {
+    const auto* other = near[static_cast<std::size_t>(i)]->GetComponentInParent<BotPlayerController>();
+    if (other && other != this && other->targetCollectible_.get() == &pickup) return true;
+  }
+  return false;
 }
 
 glm::vec2 BotPlayerController::InterceptDirection(glm::vec2 pivot, glm::vec2 position, glm::vec2 velocity,
@@ -380,41 +406,68 @@ glm::vec2 BotPlayerController::SlideAlongWalls(glm::vec2 axis) const {
   return into < 0.0f ? axis - hit.normal * into : axis;
 }
 
-// Other fighters nearer than kPersonalSpace push the walk away, the more the nearer, so bots spread out.
+// Other fighters nearer than kPersonalSpace push the walk away, the more the nearer, and one ahead is
+// passed on the right, so bots spread out instead of pressing together at a shared goal.
 glm::vec2 BotPlayerController::KeepApart(glm::vec2 axis) const {
   if (IsZero(axis)) return axis;
   const Player* fighter = player();
   std::array<Engine::Collider2D*, kMaxNeighbours> near{};
   const int count = Engine::Physics2D::OverlapCircleNonAlloc(
       fighter->position(), kPersonalSpace, near, Config().game.whatIsPlayer, Engine::QueryTriggers::Ignore);
+  const glm::vec2 right{axis.y, -axis.x};
   glm::vec2 push{0.0f, 0.0f};
   for (int i = 0; i < count; ++i) {
     const Engine::Rigidbody2D* body = near[static_cast<std::size_t>(i)]->attachedRigidbody();
     if (!body || body == fighter->rigidbody()) continue;
     const glm::vec2 away = fighter->position() - body->position();
     const float distance = glm::length(away);
-    if (distance > 0.0f) push += away / distance * (1.0f - distance / kPersonalSpace);
+    if (!(distance > 0.0f)) continue;
+    const float closeness = std::max(0.0f, 1.0f - distance / kPersonalSpace);
+    const float ahead = std::max(0.0f, -glm::dot(axis, away / distance));
+    push += (away / distance * kApartWeight + right * (ahead * kPassWeight)) * closeness;
   }
   return IsZero(push) ? axis : axis + push;
 }
 
-// Stuck rule: no progress for kStuckTime means a wall or a crowd is in the way; another waypoint is taken.
+// Stuck rule: no progress for kStuckTime means a wall, a prop or a crowd is in the way. The bot drops its
+// goal and walks to the nearest waypoint it can see, from where its goals are planned again; still stuck
+// after another kStuckTime, it tries again. The still time counts on until it really moves.
 void BotPlayerController::TrackProgress() {
   const glm::vec2 position = player()->position();
   if (glm::distance(position, progressAnchor_) >= kProgressStep) {
     progressAnchor_ = position;
     stillFor_ = 0.0f;
+    escapes_ = 0;
     return;
   }
   stillFor_ += Engine::Time::deltaTime();
   longestStill_ = std::max(longestStill_, stillFor_);
-  if (stillFor_ < kStuckTime) return;
-  stillFor_ = 0.0f;
-  progressAnchor_ = position;
+  if (stillFor_ < kStuckTime * static_cast<float>(escapes_ + 1)) return;
+  ++escapes_;
   ResetTargetCollectible();
-  if (m_bestTargetPriority != Priority::ChestHigh) m_bestTargetPriority = Priority::None;
-  if (m_path || !lastDestinationNode) return;
-  TakeNode(lastDestinationNode->GetRandomNext());
+  targetChest_.reset();
+  m_path.reset();
+  m_bestTargetPriority = Priority::None;
+  Pathfinding::NavNode* node = NearestVisibleNode(position);
+  if (!node) node = lastDestinationNode.get();
+  // Standing on that waypoint already (or stuck again), a neighbour of it is the way out.
+  if (node && (escapes_ > 1 || glm::distance(position, node->position()) < node->radius()))
+    node = node->GetRandomNext();
+  TakeNode(node);
+}
+
+Pathfinding::NavNode* BotPlayerController::NearestVisibleNode(glm::vec2 position) const {
+  Pathfinding::NavNode* nearest = nullptr;
+  float best = 0.0f;
+  for (const auto& entry : Pathfinding::Nav::nodes()) {
+    Pathfinding::NavNode* node = entry.get();
+    if (!node) continue;
+    const float distance = glm::distance(position, node->position());
+    if ((nearest && distance >= best) || WallBetween(position, node->position())) continue;
+    nearest = node;
+    best = distance;
+  }
+  return nearest;
 }
 
 }  // namespace Game::Entities::Components::Controllers

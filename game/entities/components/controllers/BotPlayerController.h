@@ -7,8 +7,9 @@
 //
 // Decisions are taken every bots.targetSearchingFrequency seconds of game time, movement every frame.
 // Beyond the plain rules: the walk slides along walls instead of pushing into them, a bot that has not
-// moved for kStuckTime takes a new waypoint, bots keep a little apart, and the difficulty preference sets
-// a reaction delay before a newly seen target is fired at and widens or narrows the aim scatter.
+// moved for kStuckTime walks to the nearest waypoint in sight, bots keep a little apart, and the difficulty
+// preference sets a reaction delay before a newly seen target is fired at and widens or narrows the aim
+// scatter.
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <optional>
@@ -54,8 +55,8 @@ class BotPlayerController : public APlayerController {
     std::int32_t maxAmmo = -1;
   };
 
-  // Seconds without progress after which a bot gives up its way and takes another waypoint.
-  static constexpr float kStuckTime = 2.0f;
+  // Seconds without progress after which a bot gives up its goal and walks to a waypoint in sight.
+  static constexpr float kStuckTime = 1.0f;
 
   Engine::Ref<Pathfinding::NavNode> lastDestinationNode;
 
@@ -107,7 +108,9 @@ class BotPlayerController : public APlayerController {
   [[nodiscard]] glm::vec2 SlideAlongWalls(glm::vec2 axis) const;
   [[nodiscard]] glm::vec2 KeepApart(glm::vec2 axis) const;
   [[nodiscard]] bool WallBetween(glm::vec2 from, glm::vec2 to) const;
+  [[nodiscard]] bool ClaimedByNearerBot(const Collectibles::ACollectible& pickup) const;
   [[nodiscard]] Props::Chest* NearestChest() const;
+  [[nodiscard]] Pathfinding::NavNode* NearestVisibleNode(glm::vec2 position) const;
 
   glm::vec2 m_destination{0.0f, 0.0f};
   BotPriority m_bestTargetPriority = BotPriority::None;
@@ -126,6 +129,7 @@ class BotPlayerController : public APlayerController {
   glm::vec2 progressAnchor_{0.0f, 0.0f};
   float stillFor_ = 0.0f;
   float longestStill_ = 0.0f;
+  std::int32_t escapes_ = 0;
 };
 
 }  // namespace Game::Entities::Components::Controllers
