@@ -20,7 +20,6 @@
 #include <array>
 #include <filesystem>
 #include <glm/vec2.hpp>
-#include <memory_resource>
 #include <nlohmann/json_fwd.hpp>
 #include <span>
 #include <string>
@@ -190,9 +189,7 @@ class PhysicsWorld : private b2ContactListener, private b2ContactFilter {
   std::vector<ColliderSlot> colliders_;
   std::vector<int> freeColliders_;
   std::vector<Pair> pairs_;
-  // Contacts begin and end all the time: the index's nodes come back to this pool instead of the heap.
-  std::pmr::unsynchronized_pool_resource pairNodes_;
-  std::pmr::unordered_map<std::uint64_t, std::size_t> pairIndex_{&pairNodes_};
+  std::unordered_map<std::uint64_t, std::size_t> pairIndex_;
   std::vector<ContactEvent> events_;
   std::vector<std::vector<Behaviour*>> receiverScratch_;  // one per nesting depth of deliveries
   std::vector<b2Fixture*> queryScratch_;
