@@ -32,6 +32,14 @@ class BotsSceneTest : public MatchTest::NormalSceneFixture {
     EXPECT_EQ(match_->playerCount(), before + 1);
     return *match_->players().back();
   }
+  // A fresh bot, active and carrying one coin more than a chest trip needs, on the frame it starts the trip.
+  Player& BotOnAChestTrip() {
+    Player& bot = FreshBot();
+    RunSeconds(1.0f);
+    bot.setCoins(static_cast<std::int32_t>(Game::GameManager::config().bots.minCoinsToGoToChest) + 1);
+    RunTo(Engine::Time::frameCount() + 1);
+    return bot;
+  }
   static BotPlayerController& Mind(const Player& bot) {
     return *bot.gameObject().GetComponent<BotPlayerController>();
   }
@@ -74,14 +82,10 @@ TEST_F(BotsSceneTest, OnlyMoreThanTheThresholdOfCarriedCoinsStartsAChestTrip) {
   EXPECT_EQ(Mind(above).targetCollectible(), nullptr);
 }
 
-// ArenaA holds 15 fighters: 10 set-up bots join the local fighter; the cap is 15 + the local level - 5.
 TEST_F(BotsSceneTest, AChestFilledOnTheWayIsDroppedForAnother) {
   Start();
   NobodyDies();
-  Player& bot = FreshBot();
-  RunSeconds(1.0f);
-  bot.setCoins(static_cast<std::int32_t>(Game::GameManager::config().bots.minCoinsToGoToChest) + 1);
-  RunTo(Engine::Time::frameCount() + 1);
+  Player& bot = BotOnAChestTrip();
   Game::Entities::Props::Chest* chest = Mind(bot).targetChest();
   ASSERT_NE(chest, nullptr);
   chest->setCoins(chest->maxCoins());
@@ -97,10 +101,7 @@ TEST_F(BotsSceneTest, AChestFilledOnTheWayIsDroppedForAnother) {
 TEST_F(BotsSceneTest, AHeldBotTakesAnotherWayAndReportsTheWholeTimeItStoodStill) {
   Start();
   NobodyDies();
-  Player& bot = FreshBot();
-  RunSeconds(1.0f);
-  bot.setCoins(static_cast<std::int32_t>(Game::GameManager::config().bots.minCoinsToGoToChest) + 1);
-  RunTo(Engine::Time::frameCount() + 1);
+  Player& bot = BotOnAChestTrip();
   ASSERT_TRUE(Mind(bot).followsPath());
   const glm::vec2 spot = bot.position();
   const glm::vec2 planned = Mind(bot).destination();
@@ -165,6 +166,7 @@ TEST_F(BotsSceneTest, APickupANearerBotGoesForIsLeftToIt) {
   EXPECT_EQ(Mind(far).targetCollectible(), coin);
 }
 
+// ArenaA holds 15 fighters: 10 set-up bots join the local fighter; the cap is 15 + the local level - 5.
 TEST_F(BotsSceneTest, TheBotCheckAddsOneBotPerCheckBelowACapThatGrowsWithTheLocalLevel) {
   Start();
   NobodyDies();
