@@ -124,6 +124,7 @@ void InputField::Replace(int from, int to, std::u32string_view with) {
   lastEdit_ = Time::unscaledTime();
   ShowText();
   onValueChanged.Raise(m_text);
+  onEditedByUser.Raise();
 }
 
 void InputField::MoveCaret(int to, bool extendSelection) {

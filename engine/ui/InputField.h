@@ -47,6 +47,9 @@ class InputField : public Selectable {
   [[nodiscard]] bool caretVisible() const;
 
   Event<const std::string&> onValueChanged;
+  // Raised only by the player's own typing and deleting, never by setText, so a field filled from code is
+  // quiet.
+  Event<> onEditedByUser;
   Event<const std::string&> onEndEdit;
 
   [[nodiscard]] bool Handles(UiEventKind kind) const override;

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Localization.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/Text.h"
@@ -17,6 +16,7 @@
 #include "game/ui/BuiltPanel.h"
 #include "game/ui/PushButton.h"
 #include "game/ui/ScreenBuilder.h"
+#include "game/ui/WidgetHelpers.h"
 
 namespace Game::UI {
 
@@ -24,14 +24,11 @@ ENGINE_REGISTER_TYPE(ControlsPanel, AUIPanel);
 
 namespace {
 using Input::KeyBindings;
+using Widgets::Translate;
 constexpr int kSortingOrder = 40;  // above the menus and the match screens
 constexpr float kRowHeight = 46.0f;
 constexpr float kTop = 560.0f;
 
-std::string Translate(const std::string& term) {
-  const Engine::Localization* localization = Engine::UI::UiSystem::Get().localization();
-  return localization ? localization->Translate(term) : term;
-}
 }  // namespace
 
 ControlsPanel& ControlsPanel::Open(AUIManager& manager) {

@@ -6,30 +6,26 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/platform/Localization.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
 #include "game/ui/AUIManager.h"
 #include "game/ui/BuiltPanel.h"
 #include "game/ui/ControlsPanel.h"
 #include "game/ui/PushButton.h"
 #include "game/ui/ScreenBuilder.h"
+#include "game/ui/WidgetHelpers.h"
 
 namespace Game::UI {
 
 ENGINE_REGISTER_TYPE(PlayOptionsPanel, AUIPanel);
 
 namespace {
+using Widgets::Translate;
 using Strength = PlayOptions::AimAssistStrength;
 using Cap = PlayOptions::FrameRateCap;
 constexpr int kSortingOrder = 30;  // above the menus and the match screens, below the remapping screen
 constexpr float kRowHeight = 48.0f;
 constexpr float kTop = 560.0f;
 
-std::string Translate(const std::string& term) {
-  const Engine::Localization* localization = Engine::UI::UiSystem::Get().localization();
-  return localization ? localization->Translate(term) : term;
-}
 std::string StrengthTerm(Strength strength) {
   switch (strength) {
     case Strength::Low:

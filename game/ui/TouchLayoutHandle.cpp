@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/presentation/SoundsManager.h"
 #include "game/ui/PushButton.h"
 #include "game/ui/TouchLayoutPanel.h"
 
@@ -56,6 +57,7 @@ void TouchLayoutHandle::OnBeginDrag(Engine::UI::PointerEventData& pointer) {
   grabOffset_ = centre - pointer.pressPosition;
   startSize_ = panel->layout().place(element_).size;
   startDistance_ = glm::max(1.0f, glm::distance(pointer.pressPosition, centre));
+  Audio::SoundsManager::PlayToggleSound();
   OnDrag(pointer);
 }
 
@@ -71,7 +73,10 @@ void TouchLayoutHandle::OnDrag(Engine::UI::PointerEventData& pointer) {
 }
 
 void TouchLayoutHandle::OnEndDrag(Engine::UI::PointerEventData& /*pointer*/) {
-  if (TouchLayoutPanel* panel = panel_.get()) panel->Store();
+  TouchLayoutPanel* panel = panel_.get();
+  if (!panel) return;
+  panel->Store();
+  Audio::SoundsManager::PlaySliderSound();
 }
 
 void TouchLayoutHandle::OnSubmit() {

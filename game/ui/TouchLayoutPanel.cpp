@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/input/InputSettings.h"
+#include "game/presentation/SoundsManager.h"
 #include "game/ui/AUIManager.h"
 #include "game/ui/BuiltPanel.h"
 #include "game/ui/PushButton.h"
@@ -216,6 +217,7 @@ void TouchLayoutPanel::Refresh() {
 // --- Keys and pads ----------------------------------------------------------------------------------------
 
 void TouchLayoutPanel::Choose(Element element) {
+  Audio::SoundsManager::PlayToggleSound();
   if (grabbed_ != element) {
     Finish();
     grabbed_ = element;

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/core/GameAssets.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayOptions.h"
@@ -15,8 +16,9 @@
 namespace Game::UI::Widgets {
 
 std::string Translate(const std::string& term) {
-  if (!GameManager::isInitialized()) return term;
-  return GameManager::localization().Translate(term);
+  // The game manager hands its terms to the UI system; a screen built without them shows the term itself.
+  const Engine::Localization* localization = Engine::UI::UiSystem::Get().localization();
+  return localization ? localization->Translate(term) : term;
 }
 
 std::shared_ptr<const Engine::Sprite> LoadSprite(const std::string& path) {

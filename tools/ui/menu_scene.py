@@ -296,7 +296,8 @@ def main_panel(scene, ui):
     scene.add("NicknameField", stage, [at(0.5, 0.07, 400, 56), image("sprites/ui/panels/panel_dark.svg",
                                                                         sliced=True, raycast=True),
                                        {"type": "InputField", "fields": {"m_characterLimit": 16,
-                                                                         "m_caretColor": "#FFFFFF"}}],
+                                                                         "m_caretColor": "#FFFFFF"}},
+                                       CONTROL_SOUND],
               object_id=field_id)
     typed = scene.add("Text", field_id, [rect((0, 0), (1, 1), (-32, -8)),
                                          text_component(28, "MiddleCenter", CREAM, outline=False, text="",

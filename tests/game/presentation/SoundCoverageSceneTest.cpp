@@ -31,6 +31,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -50,6 +52,9 @@
 #include "game/ui/AUIManager.h"
 #include "game/ui/AUIPanel.h"
 #include "game/ui/AUIPopup.h"
+#include "game/ui/PushButton.h"
+#include "game/ui/TouchLayoutHandle.h"
+#include "game/ui/TouchLayoutPanel.h"
 #include "game/ui/match/AGameUIManager.h"
 #include "game/ui/match/AResultScreenPanel.h"
 #include "game/ui/match/NormalModeTutorialPanel.h"
@@ -555,6 +560,39 @@ TEST_F(SceneSounds, TheTutorialsRewardChimesInTheShop) {
   // The game then quits over the reward's popup (TearDown): the popup goes with its scene unclosed, and its
   // closing must not show the shop's crate offer, being destroyed too (that aborted the shutdown).
   EXPECT_NE(Game::UI::MainMenuSceneManager::current()->UI()->activePopup(), nullptr);
+}
+
+// Typing the nickname and moving the touch controls are player actions without a button: each ticks, and
+// a field filled from code stays quiet.
+TEST_F(SceneSounds, TypingTheNicknameAndMovingTouchControlsTick) {
+  OpenMenu();
+  const auto fields = Engine::FindObjectsOfType<Engine::UI::InputField>();
+  ASSERT_EQ(fields.size(), 1u);  // the nickname's
+  Engine::UI::InputField* field = fields.front();
+  requests_.Clear();
+  field->setText("Filled");
+  EXPECT_FALSE(requests_.AnyAudible()) << requests_.Describe();
+  field->ActivateInputField();
+  requests_.Clear();
+  field->InsertText("Z");
+  EXPECT_TRUE(requests_.AnyAudible()) << "a typed character asked for " << requests_.Describe();
+
+  Game::UI::TouchLayoutPanel& layout = Game::UI::TouchLayoutPanel::Open(*Manager());
+  Game::UI::TouchLayoutHandle* stick = layout.handle(Game::Input::TouchLayout::Element::MoveStick);
+  ASSERT_NE(stick, nullptr);
+  Engine::UI::PointerEventData pointer;
+  pointer.pressPosition = pointer.position =
+      layout.CentreInPixels(Game::Input::TouchLayout::Element::MoveStick);
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"grabbed by touch", [&] { stick->OnBeginDrag(pointer); }},
+      {"let go", [&] { stick->OnEndDrag(pointer); }},
+      {"chosen by keys", [&] { stick->OnSubmit(); }},
+  };
+  for (const auto& [step, act] : steps) {
+    requests_.Clear();
+    act();
+    EXPECT_TRUE(requests_.AnyAudible()) << step << " asked for " << requests_.Describe();
+  }
 }
 
 }  // namespace
