@@ -107,7 +107,6 @@ float ParticleSystem::DrawnHalfSize(const Particle& particle) const {
 
 void ParticleSystem::Submit(SpriteBatch& batch) const {
   const Sprite* sprite = m_sprite.get();
-  const Texture& texture = sprite ? sprite->texture() : Texture::White();
   const glm::vec4 uv = sprite ? sprite->uvRect() : glm::vec4{0, 0, 1, 1};
   const SortKey key{sortingLayerIndex(), std::clamp(m_sortingOrder, kLowestOrder, kHighestOrder),
                     transform().position().y};
@@ -116,11 +115,15 @@ void ParticleSystem::Submit(SpriteBatch& batch) const {
     const float half = DrawnHalfSize(particle);
     const std::uint32_t color = SpriteBatch::PackColor(Lerp(m_startColor, m_endColor, life));
     const glm::vec2 p = particle.position;
-    const SpriteVertex corners[4] = {{{p.x - half, p.y - half}, {uv.x, uv.y}, color},
-                                     {{p.x + half, p.y - half}, {uv.z, uv.y}, color},
-                                     {{p.x + half, p.y + half}, {uv.z, uv.w}, color},
-                                     {{p.x - half, p.y + half}, {uv.x, uv.w}, color}};
-    batch.AddQuad(key, drawMaterial(), texture, corners);
+    SpriteVertex corners[4] = {{{p.x - half, p.y - half}, {uv.x, uv.y}, color},
+                               {{p.x + half, p.y - half}, {uv.z, uv.y}, color},
+                               {{p.x + half, p.y + half}, {uv.z, uv.w}, color},
+                               {{p.x - half, p.y + half}, {uv.x, uv.w}, color}};
+    if (sprite) {
+      batch.AddQuad(key, drawMaterial(), sprite->texture(), corners);
+    } else {
+      batch.AddFlatQuad(key, drawMaterial(), corners);
+    }
   }
 }
 

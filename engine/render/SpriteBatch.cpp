@@ -63,6 +63,24 @@ void SpriteBatch::AddQuad(const SortKey& key, const Material* material, const Te
   submitted_.insert(submitted_.end(), std::begin(corners), std::end(corners));
 }
 
+void SpriteBatch::AddFlatQuad(const SortKey& key, const Material* material, SpriteVertex (&corners)[4]) {
+  if (material || !whitePatch_) {
+    AddQuad(key, material, Texture::White(), corners);
+    return;
+  }
+  for (SpriteVertex& corner : corners) corner.uv = whitePatchUv_;
+  AddQuad(key, nullptr, *whitePatch_, corners);
+}
+
+void SpriteBatch::setWhitePatch(const AtlasRegion& patch) {
+  whitePatch_ = patch.texture;
+  const glm::vec2 page{static_cast<float>(patch.texture->width()),
+                       static_cast<float>(patch.texture->height())};
+  const glm::vec2 centre{static_cast<float>(patch.rect.x) + static_cast<float>(patch.rect.width) * 0.5f,
+                         static_cast<float>(patch.rect.y) + static_cast<float>(patch.rect.height) * 0.5f};
+  whitePatchUv_ = {centre.x / page.x, 1.0f - centre.y / page.y};  // texture rows go bottom-up
+}
+
 void SpriteBatch::Prepare() {
   order_.resize(items_.size());
   std::iota(order_.begin(), order_.end(), 0u);

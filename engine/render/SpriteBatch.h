@@ -6,6 +6,9 @@
 // one draw call per run. So draw calls never exceed the number of distinct material/texture runs after
 // sorting.
 //
+// A quad of flat colour (AddFlatQuad) is drawn from a white patch, which WorldRenderer puts in its shared
+// atlas page so that flat quads join the runs of the art and text around them.
+//
 // Colours are straight alpha; shaders output premultiplied colour and blending is
 // (ONE, ONE_MINUS_SRC_ALPHA), except for opaque materials (Material::opaque), drawn without blending. A
 // null material draws with the default sprite material.
@@ -18,6 +21,7 @@
 #include "engine/core/Color.h"
 #include "engine/render/Material.h"
 #include "engine/render/ShaderLibrary.h"
+#include "engine/render/TextureAtlas.h"
 
 namespace Engine {
 
@@ -44,6 +48,11 @@ class SpriteBatch {
   // Four corners: bottom-left, bottom-right, top-right, top-left.
   void AddQuad(const SortKey& key, const Material* material, const Texture& texture,
                const SpriteVertex (&corners)[4]);
+  // The corners' colours over white; their uvs are replaced by the white patch's. A quad with its own
+  // material keeps its uvs over the lone 1x1 white texture, as such a material may sample around them.
+  void AddFlatQuad(const SortKey& key, const Material* material, SpriteVertex (&corners)[4]);
+  // Where flat colour comes from (the 1x1 white texture until set): a white image placed in an atlas.
+  void setWhitePatch(const AtlasRegion& patch);
   void Prepare();
   void Draw();
   void End() {
@@ -79,6 +88,8 @@ class SpriteBatch {
 
   ShaderLibrary& shaders_;
   Material defaultMaterial_;
+  std::shared_ptr<const Texture> whitePatch_;
+  glm::vec2 whitePatchUv_{0.5f, 0.5f};  // the patch's centre, so filtering reads white texels only
   glm::mat4 viewProjection_{1.0f};
   glm::ivec2 targetSize_{1, 1};
   std::vector<Item> items_;

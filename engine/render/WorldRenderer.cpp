@@ -18,6 +18,7 @@ WorldRenderer::WorldRenderer()
       fonts_(atlas_),
       batch_(shaders_) {
   current_ = this;
+  batch_.setWhitePatch(atlas_.Add(Image::Solid(kWhitePatchSize, 0xFFFFFFFF)));
   AssetDatabase& assets = AssetDatabase::Get();
   assets.ClearCache();
   assets.RegisterLoader<Sprite>(

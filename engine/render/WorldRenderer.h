@@ -52,6 +52,8 @@ class WorldRenderer {
   // One page for everything a match shows (the arena's, characters', weapons' and interface art and the
   // glyphs of every font size), as they are drawn interleaved; before the fonts, whose glyphs go in it.
   static constexpr int kAtlasPageSize = 4096;
+  // The batch's flat colour, in that page too; wide enough that filtering at its centre reads only white.
+  static constexpr int kWhitePatchSize = 4;
   TextureAtlas atlas_;
   FontLibrary fonts_;
   SpriteBatch batch_;

@@ -1,7 +1,6 @@
 #include "engine/ui/CanvasRenderer.h"
 
 #include "engine/core/ScratchVector.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiSystem.h"
@@ -10,14 +9,17 @@ namespace Engine::UI {
 
 void CanvasRenderer::Draw(SpriteBatch& batch, const UiMesh& mesh, float scale, int order) {
   const SortKey key{0, order, 0.0f};
-  const Texture& white = Texture::White();
   for (const UiQuad& quad : mesh.quads()) {
     SpriteVertex corners[4];
     for (int i = 0; i < 4; ++i) {
       const UiVertex& v = quad.corners[i];
       corners[i] = {v.position * scale, v.uv, SpriteBatch::PackColor(v.color)};
     }
-    batch.AddQuad(key, quad.material, quad.texture ? *quad.texture : white, corners);
+    if (quad.texture) {
+      batch.AddQuad(key, quad.material, *quad.texture, corners);
+    } else {
+      batch.AddFlatQuad(key, quad.material, corners);
+    }
   }
 }
 

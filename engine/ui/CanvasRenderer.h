@@ -1,8 +1,8 @@
 #pragma once
 // Engine::UI::CanvasRenderer: draws UiMeshes through the renderer's batch. Canvas units become screen
-// pixels by the canvas's scale factor; a quad without a texture takes the white texture. Every quad of
-// a canvas gets the same sort key with the canvas's drawing index as its order, so quads keep their
-// mesh order and a later canvas draws over an earlier one.
+// pixels by the canvas's scale factor; a quad without a texture is flat colour (SpriteBatch::AddFlatQuad).
+// Every quad of a canvas gets the same sort key with the canvas's drawing index as its order, so quads keep
+// their mesh order and a later canvas draws over an earlier one.
 #include "engine/render/SpriteBatch.h"
 
 namespace Engine::UI {

@@ -200,6 +200,35 @@ TEST_F(SpriteRendererTest, CopiesOfOneMaterialShareADrawCall) {
   EXPECT_EQ(worldRenderer->drawCalls(), 2);
 }
 
+TEST_F(SpriteRendererTest, FlatColourBetweenAtlasArtSharesItsDrawCall) {
+  AddCamera();
+  // Flat red, atlas blue and flat half-clear green strips across the overlay, in one sort order: one run
+  // only if flat colour comes from the atlas page, the exact colours only if it reads nothing but white.
+  const Engine::AtlasRegion blue = worldRenderer->atlas().Add(Image::Solid(8, 0x0000FFFF));
+  const glm::vec2 blueUv{
+      (static_cast<float>(blue.rect.x) + 4.0f) / static_cast<float>(blue.texture->width()),
+      1.0f - (static_cast<float>(blue.rect.y) + 4.0f) / static_cast<float>(blue.texture->height())};
+  const Engine::Subscription overlay = worldRenderer->overlay.Subscribe([&](Engine::SpriteBatch& batch) {
+    Engine::SpriteVertex corners[4];
+    const auto strip = [&corners](float left, Color color, glm::vec2 uv) {
+      const std::uint32_t packed = Engine::SpriteBatch::PackColor(color);
+      const glm::vec2 at[4] = {{left, 0}, {left + 20, 0}, {left + 20, 64}, {left, 64}};
+      for (int i = 0; i < 4; ++i) corners[i] = {at[i], uv, packed};
+    };
+    strip(0, {1, 0, 0, 1}, {0, 0});
+    batch.AddFlatQuad({}, nullptr, corners);
+    strip(20, Color::White(), blueUv);
+    batch.AddQuad({}, nullptr, *blue.texture, corners);
+    strip(40, {0, 1, 0, 0.5f}, {1, 1});
+    batch.AddFlatQuad({}, nullptr, corners);
+  });
+  const Image image = Draw();
+  EXPECT_EQ(worldRenderer->drawCalls(), 1);
+  ExpectPixel(image, 10, 32, 0xFF0000);
+  ExpectPixel(image, 30, 32, 0x0000FF);
+  ExpectPixel(image, 50, 32, 0x008000);
+}
+
 TEST_F(SpriteRendererTest, EachPassDrawsItsOwnQuadsAsTheBufferGrowsAndWraps) {
   AddCamera();
   // The world fills the left half, the overlay the right; both change colour every frame, so a pass
