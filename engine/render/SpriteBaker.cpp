@@ -56,8 +56,9 @@ class TextureTarget {
 
   [[nodiscard]] bool complete() const { return complete_; }
 
-  static void Clear() {
-    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+  // To `colour`, premultiplied as the baked sprites are drawn.
+  static void Clear(const Color& colour) {
+    glClearColor(colour.r * colour.a, colour.g * colour.a, colour.b * colour.a, colour.a);
     glClear(GL_COLOR_BUFFER_BIT);
   }
   // What was drawn, top row first, alpha kept.
@@ -159,7 +160,7 @@ std::vector<BakedChunk> SpriteBaker::Bake(const std::vector<StillSprite>& sprite
     const Cell& entry = *cellEntry;
     const glm::vec2 min =
         origin + glm::vec2(static_cast<float>(key.second), static_cast<float>(key.first)) * cell;
-    TextureTarget::Clear();
+    TextureTarget::Clear(def.background);
     batch.Begin(
         glm::ortho(min.x - apron, min.x + cell + apron, min.y - apron, min.y + cell + apron, -1.0f, 1.0f),
         {def.chunkTexels, def.chunkTexels});

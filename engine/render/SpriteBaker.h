@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
 
 namespace Engine {
@@ -40,6 +41,9 @@ struct SpriteBakeDef {
   float pixelsPerUnit = 100.0f;
   int chunkTexels = 508;  // side of a chunk image, apron included: 16 fit a shared 2048 atlas page
   glm::vec2 origin{0.0f, 0.0f};
+  // What the chunks are laid over. A layer drawn first onto the camera's background bakes that colour in
+  // (opaque): its chunks then draw without blending and show the same pixels.
+  Color background = Color::Clear();
 };
 
 class SpriteBaker {

@@ -169,24 +169,26 @@ void ArenaMapLoader::Builder::FloorLayer(const TiledLayer& layer) {
   const float drawn = camera
                           ? static_cast<float>(Engine::Screen::height()) / (2.0f * camera->orthographicSize())
                           : kArtPixelsPerUnit;
-  const auto blended = std::make_shared<Engine::Material>("Sprites/Premultiplied");
-  const auto opaque = blended->Clone();
-  opaque->setOpaque(true);
-  // Chunks never overlap, so their drawing order is free: one sorting order per atlas page and kind
-  // (opaque or not) draws the layer in a call per group instead of one per change along the rows.
-  std::vector<std::pair<const Engine::Texture*, bool>> groups;
-  for (const Engine::BakedChunk& chunk :
-       Engine::SpriteBaker::Bake(tiles, {.pixelsPerUnit = FloorBakeDensity(drawn)}, renderer->batch())) {
-    const std::pair key(&chunk.sprite->texture(), chunk.opaque);
-    auto found = std::find(groups.begin(), groups.end(), key);
-    if (found == groups.end()) found = groups.insert(groups.end(), key);
+  // Nothing is drawn under the floor: baked over the background the view is cleared to, every chunk is
+  // opaque and draws without blending.
+  Engine::Color background = camera ? camera->backgroundColor() : Engine::Color::Black();
+  background.a = 1.0f;
+  const auto material = std::make_shared<Engine::Material>("Sprites/Premultiplied");
+  material->setOpaque(true);
+  // Chunks never overlap, so their drawing order is free: one sorting order per atlas page draws the
+  // layer in a call per page instead of one per change along the rows.
+  std::vector<const Engine::Texture*> pages;
+  for (const Engine::BakedChunk& chunk : Engine::SpriteBaker::Bake(
+           tiles, {.pixelsPerUnit = FloorBakeDensity(drawn), .background = background}, renderer->batch())) {
+    auto page = std::find(pages.begin(), pages.end(), &chunk.sprite->texture());
+    if (page == pages.end()) page = pages.insert(pages.end(), &chunk.sprite->texture());
     GameObject* object = Child(layer.name, *group);
     object->transform().setPosition(chunk.position);
     auto* art = object->AddComponent<Engine::SpriteRenderer>();
     art->setSprite(chunk.sprite);
-    art->setSharedMaterial(chunk.opaque ? opaque : blended);
+    art->setSharedMaterial(material);
     art->setSortingLayerName(kFloorLayer);
-    art->setSortingOrder(Engine::Renderer::kLowestOrder + static_cast<int>(found - groups.begin()));
+    art->setSortingOrder(Engine::Renderer::kLowestOrder + static_cast<int>(page - pages.begin()));
   }
 }
 

@@ -43,8 +43,11 @@ class SpriteBakerTest : public RenderTest::RenderFixture {
   }
 };
 
+// Baked over nothing, chunks blend onto the view as the tiles did; baked over the view's background, every
+// chunk is opaque and draws unblended, with the same pixels.
 TEST_F(SpriteBakerTest, ChunksShowWhatTheSpritesDrawnOneByOneShow) {
-  AddCamera(Engine::Color{0.2f, 0.2f, 0.6f, 1.0f});
+  const Engine::Color background{0.2f, 0.2f, 0.6f, 1.0f};
+  AddCamera(background);
   const auto tiles = Tiles();
   for (const Engine::StillSprite& tile : tiles) {
     auto* object = Engine::GameObject::Create("Tile");
@@ -52,29 +55,37 @@ TEST_F(SpriteBakerTest, ChunksShowWhatTheSpritesDrawnOneByOneShow) {
     object->AddComponent<Engine::SpriteRenderer>()->setSprite(tile.sprite);
   }
   const Image direct = Draw();
-  Engine::World::Get().Reset();
-  Engine::World& world = Engine::World::Get();
-  world.setActiveScene(&world.CreateScene("Baked", -1));
-  AddCamera(Engine::Color{0.2f, 0.2f, 0.6f, 1.0f});
-
-  // Chunks of 10 texels with their apron: cells of 1 unit, so the tiles cross several seams.
-  const auto chunks =
-      Engine::SpriteBaker::Bake(tiles, {.pixelsPerUnit = 8.0f, .chunkTexels = 10}, worldRenderer->batch());
-  EXPECT_EQ(chunks.size(), 9u);  // the unit cells the tiles cover (4 below, 5 above), none only touched
-  const auto material = std::make_shared<Engine::Material>("Sprites/Premultiplied");
-  for (const Engine::BakedChunk& chunk : chunks) {
-    auto* object = Engine::GameObject::Create("Chunk");
-    object->transform().setPosition(chunk.position);
-    auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
-    renderer->setSprite(chunk.sprite);
-    renderer->setSharedMaterial(material);
+  for (const bool overBackground : {false, true}) {
+    SCOPED_TRACE(overBackground ? "baked over the background" : "baked over nothing");
+    Engine::World::Get().Reset();
+    Engine::World& world = Engine::World::Get();
+    world.setActiveScene(&world.CreateScene("Baked", -1));
+    AddCamera(background);
+    // Chunks of 10 texels with their apron: cells of 1 unit, so the tiles cross several seams.
+    const auto chunks =
+        Engine::SpriteBaker::Bake(tiles,
+                                  {.pixelsPerUnit = 8.0f,
+                                   .chunkTexels = 10,
+                                   .background = overBackground ? background : Engine::Color::Clear()},
+                                  worldRenderer->batch());
+    EXPECT_EQ(chunks.size(), 9u);  // the unit cells the tiles cover (4 below, 5 above), none only touched
+    auto material = std::make_shared<Engine::Material>("Sprites/Premultiplied");
+    material->setOpaque(overBackground);
+    for (const Engine::BakedChunk& chunk : chunks) {
+      EXPECT_EQ(chunk.opaque, overBackground);
+      auto* object = Engine::GameObject::Create("Chunk");
+      object->transform().setPosition(chunk.position);
+      auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
+      renderer->setSprite(chunk.sprite);
+      renderer->setSharedMaterial(material);
+    }
+    const Image baked = Draw();
+    int worst = 0;
+    for (int y = 0; y < direct.height; ++y)
+      for (int x = 0; x < direct.width; ++x)
+        for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(direct.at(x, y)[c] - baked.at(x, y)[c]));
+    EXPECT_LE(worst, 2);
   }
-  const Image baked = Draw();
-  int worst = 0;
-  for (int y = 0; y < direct.height; ++y)
-    for (int x = 0; x < direct.width; ++x)
-      for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(direct.at(x, y)[c] - baked.at(x, y)[c]));
-  EXPECT_LE(worst, 2);
 }
 
 TEST_F(SpriteBakerTest, OnlyChunksOpaqueToTheirApronDrawUnblendedAndLookTheSame) {
