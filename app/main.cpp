@@ -72,7 +72,9 @@ int main(int argc, char** argv) {
       "--time-endpoint", game.timeEndpoint,
       "Trusted time for the daily reward: an https URL answering /timestamp.php (default: the data "
       "folder's settings.json, else the device clock)");
-  cli.add_flag("--demo", game.demo, "Play an unattended match and print a summary at the end");
+  cli.add_flag(
+      "--demo", game.demo,
+      "Play unattended matches (two; with --frames, until they are done) and print a summary at the end");
   std::vector<std::string> arenas;
   for (const auto& entry : Engine::EnumNames<Game::Types::MapId>::entries) arenas.emplace_back(entry.name);
   std::string arena;
@@ -86,6 +88,10 @@ int main(int argc, char** argv) {
                "every minute (implies --demo; matches of 40 s unless --demo-match-seconds)");
   cli.add_option("--state-hash-every", game.stateHashEvery,
                  "Print the match's state hash every N frames (to compare runs and replays)")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option(
+         "--memory-every", game.memoryEvery,
+         "With --demo: print the resident memory and the heap in use every N frames (a long run's curve)")
       ->check(CLI::NonNegativeNumber);
   std::string recordPath;
   cli.add_option("--record", recordPath,

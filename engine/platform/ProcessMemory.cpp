@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <fstream>
 
 namespace Engine::ProcessMemory {
@@ -14,6 +18,20 @@ std::optional<std::uint64_t> ResidentBytes() {
   const long page = sysconf(_SC_PAGESIZE);
   if (page <= 0) return std::nullopt;
   return resident * static_cast<std::uint64_t>(page);
+}
+
+std::optional<std::uint64_t> HeapInUseBytes() {
+#ifdef __GLIBC__
+  // Small blocks in the arenas plus the large ones mapped on their own.
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<std::uint64_t>(info.uordblks) + static_cast<std::uint64_t>(info.hblkhd);
+#else
+  return std::nullopt;
+#endif
+}
+
+double Mebibytes(std::optional<std::uint64_t> bytes) {
+  return bytes ? static_cast<double>(*bytes) / (1024.0 * 1024.0) : 0.0;
 }
 
 }  // namespace Engine::ProcessMemory

@@ -9,4 +9,11 @@ namespace Engine::ProcessMemory {
 // (no /proc, as in the browser).
 [[nodiscard]] std::optional<std::uint64_t> ResidentBytes();
 
+// Bytes the C allocator has handed out and not had back (what our own objects hold, whatever the
+// resident pages say), or nullopt where the allocator does not say.
+[[nodiscard]] std::optional<std::uint64_t> HeapInUseBytes();
+
+// A figure above in MiB, for a log line; 0 when unknown.
+[[nodiscard]] double Mebibytes(std::optional<std::uint64_t> bytes);
+
 }  // namespace Engine::ProcessMemory

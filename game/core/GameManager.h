@@ -69,6 +69,8 @@ class GameManager : public Engine::Behaviour {
     bool soak = false;
     // Print the match's state hash every this many frames ("--state-hash-every"); 0: never.
     std::int64_t stateHashEvery = 0;
+    // With the demo: print the process's resident memory every this many frames ("--memory-every"); 0: never.
+    std::int64_t memoryEvery = 0;
     // The trusted time's endpoint, an https URL ("--time-endpoint"). Empty: the one in settings.json
     // ("timeEndpoint"), else none, and the device's UTC clock gives the time.
     std::string timeEndpoint;

@@ -29,10 +29,6 @@ namespace {
 constexpr double kSecondsPerMinute = 60.0;
 // Golden-ratio offset: the driver's stream differs from the match's, which starts from the same seed.
 constexpr std::uint64_t kStreamOffset = 0x9E3779B97F4A7C15ull;
-
-double Mebibytes(std::uint64_t bytes) {
-  return static_cast<double>(bytes) / (1024.0 * 1024.0);
-}
 }  // namespace
 
 void SoakDriver::Describe(Engine::TypeBuilder<SoakDriver>& type) {
@@ -55,7 +51,7 @@ void SoakDriver::Awake() {
   Engine::DontDestroyOnLoad(&gameObject());
   random_.Seed(Engine::Random::seed() ^ kStreamOffset);
   firstResident_ = Engine::ProcessMemory::ResidentBytes();
-  spdlog::info("soak: started, resident {:.1f} MiB", firstResident_ ? Mebibytes(*firstResident_) : 0.0);
+  spdlog::info("soak: started, resident {:.1f} MiB", Engine::ProcessMemory::Mebibytes(firstResident_));
 }
 
 void SoakDriver::OnDestroy() {
@@ -152,11 +148,11 @@ void SoakDriver::SampleMemory(double now) {
   lastResident_ = Engine::ProcessMemory::ResidentBytes();
   if (minute_ == 5) fifthMinuteResident_ = lastResident_;
   spdlog::info("soak: minute {} resident {:.1f} MiB ({} rounds, {} matches)", minute_,
-               lastResident_ ? Mebibytes(*lastResident_) : 0.0, rounds_, matches_);
+               Engine::ProcessMemory::Mebibytes(lastResident_), rounds_, matches_);
 }
 
 void SoakDriver::OnApplicationQuit() {
-  const auto mib = [](const std::optional<std::uint64_t>& bytes) { return bytes ? Mebibytes(*bytes) : 0.0; };
+  const auto mib = Engine::ProcessMemory::Mebibytes;
   std::cout << fmt::format(
                    "soak: {} minutes, {} rounds (menu to match), {} matches, {} taps, {} backs; resident "
                    "{:.1f} MiB at start, {:.1f} at minute 5, {:.1f} at the end\n",

@@ -1,5 +1,6 @@
 #include "game/match/MatchDemo.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <ctime>
 #include <glm/geometric.hpp>
@@ -9,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputState.h"
+#include "engine/platform/ProcessMemory.h"
 #include "game/core/GameManager.h"
 #include "game/entities/Player.h"
 #include "game/entities/props/Chest.h"
@@ -85,6 +87,7 @@ void MatchDemo::Update() {
   if (firstProcessCpu_ < 0.0) firstProcessCpu_ = processCpu;
   lastProcessCpu_ = processCpu;
   ++frames_;
+  SampleMemory();
   AGameSceneManager* match = m_sceneManager.get();
   if (!match || !match->UI()) return;
   if (match->UI()->isCurrent<UI::AResultScreenPanel>()) {
@@ -100,7 +103,7 @@ void MatchDemo::Update() {
       coinsBanked_ = Helpers::MathHelper::SaturatingAdd(coinsBanked_, player->savedCoins());
     }
     ++matchesPlayed_;
-    if (matchesPlayed_ >= m_matches && GameManager::launch().demoMatchSeconds <= 0.0f) {
+    if (matchesPlayed_ >= m_matches && !PlaysOn()) {
       Finish();
       return;
     }
@@ -121,6 +124,21 @@ void MatchDemo::Update() {
   }
   if (figures_) figures_->Sample(*match);
   Pilot();
+}
+
+bool MatchDemo::PlaysOn() {
+  const Engine::Application* application = Engine::Application::current();
+  return GameManager::launch().demoMatchSeconds > 0.0f || (application && application->options().frames >= 0);
+}
+
+void MatchDemo::SampleMemory() {
+  const std::int64_t every = GameManager::launch().memoryEvery;
+  const std::int64_t frame = Engine::Time::frameCount();
+  if (every <= 0 || frame % every != 0) return;
+  std::cout << fmt::format("demo memory frame {}: resident {:.1f} MiB, heap in use {:.1f} MiB\n", frame,
+                           Engine::ProcessMemory::Mebibytes(Engine::ProcessMemory::ResidentBytes()),
+                           Engine::ProcessMemory::Mebibytes(Engine::ProcessMemory::HeapInUseBytes()))
+            << std::flush;
 }
 
 void MatchDemo::Pilot() {

@@ -6,14 +6,15 @@
 // the nearest chest, else to a pickup lying near, else to the nearest rival in range, else it roams to a
 // neighbouring waypoint, always along the waypoints from the one nearest to it; it fires at the nearest rival
 // in range. It counts fighters spawned, kills, bugs killed, deaths, the coins it banked and the coins bots
-// lost at chests, measures the bots (DemoFigures), presses retry on the result screen until m_matches matches
-// were played (with
-// --demo-match-seconds it gives up each match after that long and plays on until the run ends), then ends
-// the run and prints one summary line: the deterministic counts and the match's state hash (MatchStateHash)
-// first, then the measured CPU time per frame, which varies: the game thread's (median and 99th percentile)
-// and the whole process's (its average: it also counts the software rasterizer's worker threads of a
-// headless run, whose bookkeeping arrives in bursts far larger than a frame, so only the average over the
-// run means something).
+// lost at chests, measures the bots (DemoFigures), presses retry on the result screen until m_matches
+// matches were played, then ends the run and prints one summary line. A run given a length of its own
+// (--frames, or --demo-match-seconds, which gives up each match after that long) plays match after match
+// until that length ends, then prints the line. The line holds the deterministic counts and the match's
+// state hash (MatchStateHash) first, then the measured CPU time per frame, which varies: the game thread's
+// (median and 99th percentile) and the whole process's (its average: it also counts the software
+// rasterizer's worker threads of a headless run, whose bookkeeping arrives in bursts far larger than a
+// frame, so only the average over the run means something). With --memory-every N it prints the resident
+// memory and the heap in use every N frames, so a long run shows whether memory stays flat.
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <optional>
@@ -52,6 +53,9 @@ class MatchDemo : public Engine::Behaviour {
   static constexpr std::int32_t kCoinsToBank = 3;
   static constexpr float kPickupRange = 8.0f;
 
+  // Whether the run goes on past m_matches: it was given a length of its own.
+  [[nodiscard]] static bool PlaysOn();
+  void SampleMemory();
   void Pilot();
   [[nodiscard]] const Entities::Player* NearestRival(const Entities::Player& player, float range) const;
   void PlanRoute(const Entities::Player& player, const Entities::Player* rival);

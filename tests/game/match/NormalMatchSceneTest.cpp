@@ -24,7 +24,10 @@
 #include "game/match/AGameSceneManager.h"
 #include "game/match/AMap.h"
 #include "game/match/ArenaB.h"
+#include "game/match/MatchDemo.h"
 #include "game/match/PlayerHelper.h"
+#include "game/ui/match/AHUDPanel.h"
+#include "game/ui/match/AResultScreenPanel.h"
 #include "tests/game/match/CurrentScreen.h"
 #include "tests/game/match/NormalSceneFixture.h"
 
@@ -288,6 +291,39 @@ TEST(MatchDemoTest, TheDemoFighterRoamsFightsAndBanks) {
   EXPECT_GT(farthest, 6.0f) << "it left its spawn";
   EXPECT_GT(local->score(), 0) << "it fought";
   EXPECT_GT(local->savedCoins(), 0) << "it banked";
+}
+
+// After its matches the demo ends the run, unless the run was given a length (--frames): then it plays the
+// next match, so a long run measures what it was asked to.
+TEST(MatchDemoTest, TheDemoPlaysOnOnlyInARunGivenItsLength) {
+  struct Case {
+    std::int64_t frames;
+    bool playsOn;
+  };
+  for (const Case& row : {Case{-1, false}, Case{100000, true}}) {
+    SCOPED_TRACE(row.frames);
+    MatchTest::HeadlessNormalScene scene("quillmoor-demo-length-", {});
+    Game::GameManager::LaunchOptions launch;
+    launch.sceneAfterStart = "Normal";
+    launch.demo = true;
+    Game::GameManager::SetLaunchOptions(launch);
+    Engine::AppOptions options = scene.application().options();
+    options.frames = row.frames;
+    scene.application().setOptions(options);
+    AGameSceneManager* match = scene.StartMatch();
+    ASSERT_NE(match, nullptr);
+    const std::vector<Game::MatchDemo*> demos = Engine::FindObjectsOfType<Game::MatchDemo>();
+    ASSERT_EQ(demos.size(), 1u);
+    demos.front()->m_matches = 1;
+    match->GiveUp();
+    ASSERT_TRUE(match->UI()->isCurrent<Game::UI::AResultScreenPanel>());
+    // The demo presses retry, or ends the run, once the result screen's gauge is done.
+    bool running = true;
+    while (running && !match->UI()->isCurrent<Game::UI::AHUDPanel>() && Engine::Time::frameCount() < 600)
+      running = scene.application().Step();
+    EXPECT_EQ(running, row.playsOn) << "the run " << (running ? "went on" : "ended");
+    EXPECT_EQ(match->UI()->isCurrent<Game::UI::AHUDPanel>(), row.playsOn) << "the next match";
+  }
 }
 
 // The arena's chests: when the last one that took coins fills, every other one empties and reopens.
