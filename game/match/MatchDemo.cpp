@@ -1,7 +1,6 @@
 #include "game/match/MatchDemo.h"
 
 #include <fmt/format.h>
-#include <algorithm>
 #include <ctime>
 #include <glm/geometric.hpp>
 #include <iostream>
@@ -43,12 +42,6 @@ void Push(std::string_view horizontal, std::string_view vertical, glm::vec2 valu
   state.SetScriptedAxis(horizontal, value.x);
   state.SetScriptedAxis(vertical, value.y);
 }
-double Percentile(std::vector<double> values, double fraction) {
-  if (values.empty()) return 0.0;
-  std::sort(values.begin(), values.end());
-  const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
-  return values[index];
-}
 }  // namespace
 
 void MatchDemo::Describe(Engine::TypeBuilder<MatchDemo>& type) {
@@ -81,7 +74,7 @@ void MatchDemo::OnDestroy() {
 
 void MatchDemo::Update() {
   const double cpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-  if (lastCpu_ >= 0.0) frameCosts_.push_back(cpu - lastCpu_);
+  if (lastCpu_ >= 0.0) frameCosts_.Add(cpu - lastCpu_);
   lastCpu_ = cpu;
   const double processCpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
   if (firstProcessCpu_ < 0.0) firstProcessCpu_ = processCpu;
@@ -245,14 +238,14 @@ void MatchDemo::PrintSummary() {
             << ", coins banked " << banked << ", bot coins lost at chests " << botCoinsLostAtChests_ << ", ";
   if (figures_) figures_->Print(std::cout);
   std::cout << ", state hash " << MatchStateHash::Format(MatchStateHash::Compute())
-            << " | game thread cpu per frame median " << Percentile(frameCosts_, 0.5) * 1000.0 << " ms, p99 "
-            << Percentile(frameCosts_, 0.99) * 1000.0 << " ms, process cpu per frame "
+            << " | game thread cpu per frame median " << frameCosts_.Percentile(0.5) * 1000.0 << " ms, p99 "
+            << frameCosts_.Percentile(0.99) * 1000.0 << " ms, process cpu per frame "
             << ProcessCpuPerFrame() * 1000.0 << " ms" << std::endl;
 }
 
 double MatchDemo::ProcessCpuPerFrame() const {
-  if (frameCosts_.empty()) return 0.0;
-  return (lastProcessCpu_ - firstProcessCpu_) / static_cast<double>(frameCosts_.size());
+  if (frameCosts_.count() == 0) return 0.0;
+  return (lastProcessCpu_ - firstProcessCpu_) / static_cast<double>(frameCosts_.count());
 }
 
 }  // namespace Game

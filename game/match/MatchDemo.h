@@ -11,9 +11,10 @@
 // (--frames, or --demo-match-seconds, which gives up each match after that long) plays match after match
 // until that length ends, then prints the line. The line holds the deterministic counts and the match's
 // state hash (MatchStateHash) first, then the measured CPU time per frame, which varies: the game thread's
-// (median and 99th percentile) and the whole process's (its average: it also counts the software
-// rasterizer's worker threads of a headless run, whose bookkeeping arrives in bursts far larger than a
-// frame, so only the average over the run means something). With --memory-every N it prints the resident
+// (median and 99th percentile, to half a percent: a CostHistogram, whose memory does not grow with the
+// run) and the whole process's (its average: it also counts the software rasterizer's worker threads of a
+// headless run, whose bookkeeping arrives in bursts far larger than a frame, so only the average over the
+// run means something). With --memory-every N it prints the resident
 // memory and the heap in use every N frames, so a long run shows whether memory stays flat.
 #include <cstdint>
 #include <glm/vec2.hpp>
@@ -24,6 +25,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/match/CostHistogram.h"
 #include "game/match/DemoFigures.h"
 #include "game/pathfinding/WaypointRoute.h"
 
@@ -68,7 +70,7 @@ class MatchDemo : public Engine::Behaviour {
 
   std::vector<Engine::Subscription> subscriptions_;
   Pathfinding::WaypointRoute route_;
-  std::vector<double> frameCosts_;
+  CostHistogram frameCosts_;
   double lastCpu_ = -1.0;
   double firstProcessCpu_ = -1.0, lastProcessCpu_ = -1.0;
   double matchStart_ = 0.0;
