@@ -4,11 +4,15 @@
 #include <glm/geometric.hpp>
 #include <vector>
 
+#include "engine/core/AssetDatabase.h"
+#include "engine/core/Template.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/GameManager.h"
 #include "game/entities/Player.h"
 #include "game/entities/collectibles/Coin.h"
 #include "game/entities/components/controllers/BotPlayerController.h"
+#include "game/entities/props/Box.h"
 #include "game/entities/props/Chest.h"
 #include "game/match/AGameSceneManager.h"
 #include "game/match/NormalModeSceneManager.h"
@@ -47,6 +51,27 @@ class BotsSceneTest : public MatchTest::NormalSceneFixture {
   // No fighter dies by accident while a test counts them.
   void NobodyDies() {
     for (Player* fighter : match_->players()) fighter->SetInvincible(1000.0f);
+  }
+  // A crate from the real template that no shot breaks while a test runs.
+  static void PlaceCrate(glm::vec2 at) {
+    const auto crate = Engine::AssetDatabase::Get().Load<Engine::Template>("templates/props/Box.json");
+    auto& box = *Engine::Instantiate(*crate, nullptr, at)->GetComponent<Game::Entities::Props::Box>();
+    box.m_maxHealth = 1000000;
+    box.Respawn();
+  }
+  // The first waypoint with open floor for `length` units to its right (no wall, crate, chest or fighter).
+  static glm::vec2 OpenFloor(float length) {
+    for (const auto& node : Game::Pathfinding::Nav::nodes()) {
+      if (!Engine::Physics2D::CircleCast(node->position(), 0.6f, {1.0f, 0.0f}, length,
+                                         Engine::LayerMask::Everything(), Engine::QueryTriggers::Ignore))
+        return node->position();
+    }
+    ADD_FAILURE() << "no open floor";
+    return {0.0f, 0.0f};
+  }
+  static void Hold(Player& fighter, glm::vec2 at) {
+    fighter.rigidbody()->setPosition(at);
+    fighter.rigidbody()->setVelocity({0.0f, 0.0f});
   }
   [[nodiscard]] bool Listed(const Player* fighter) const {
     const std::vector<Player*> players = match_->players();
@@ -119,6 +144,33 @@ TEST_F(BotsSceneTest, AHeldBotTakesAnotherWayAndReportsTheWholeTimeItStoodStill)
   EXPECT_GE(Mind(bot).longestStill(), BotPlayerController::kStuckTime + 1.5f);
   RunSeconds(1.0f);
   EXPECT_GT(glm::distance(bot.position(), spot), 0.5f) << "let go, it walks";
+}
+
+// A crate squarely between a bot and the coin it goes for: the bot walks round it and takes the coin
+// without ever standing still long enough to give the coin up.
+TEST_F(BotsSceneTest, ABotWalksRoundACrateInItsWayToTheCoinBehind) {
+  Start();
+  NobodyDies();
+  Player& bot = FreshBot();
+  RunSeconds(Game::GameManager::config().bots.activationTime + 0.1f);
+  const glm::vec2 start = OpenFloor(3.0f);
+  for (int frame = 0; frame < 2; ++frame) {
+    Hold(bot, start);
+    RunTo(Engine::Time::frameCount() + 1);
+  }
+  PlaceCrate(start + glm::vec2(1.2f, 0.0f));
+  auto* coin = Game::Entities::Collectibles::Coin::CreateCoin(Game::Entities::Collectibles::Coin::Value::x10,
+                                                              start + glm::vec2(2.6f, 0.0f));
+  ASSERT_NE(coin, nullptr);
+  bool taken = false;
+  const auto watch = bot.onCollect.Subscribe([&](auto* pickup) { taken = taken || pickup == coin; });
+  RunTo(Engine::Time::frameCount() + 1);
+  Mind(bot).SearchForCollectible();
+  ASSERT_EQ(Mind(bot).targetCollectible(), coin);
+  const std::int64_t until = Engine::Time::frameCount() + 3 * 60;
+  while (!taken && Engine::Time::frameCount() < until) RunTo(Engine::Time::frameCount() + 1);
+  EXPECT_TRUE(taken);
+  EXPECT_LT(Mind(bot).longestStill(), BotPlayerController::kStuckTime);
 }
 
 // A pickup another bot nearer to it already goes for is left to that bot; once that bot is the farther

@@ -11,6 +11,7 @@
 #include "engine/core/ScratchVector.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -35,11 +36,21 @@ using Priority = BotPlayerController::BotPriority;
 namespace {
 
 constexpr float kWaypointReach = 0.5f;
+// The walk turns gradually towards its destination, except this close to it: there, a bot coming in from
+// the side would circle a pickup for good instead of reaching it.
+constexpr float kTurnCircle = 1.0f;
 // Progress under this distance over kStuckTime counts as standing still.
 constexpr float kProgressStep = 0.25f;
-// How far ahead the walk looks for a wall, and how close two bots come before they steer apart.
-constexpr float kWallLookAhead = 0.6f;
+// How far ahead the walk looks for something in its way, and how close two bots come before they steer
+// apart.
+constexpr float kLookAhead = 0.6f;
 constexpr float kPersonalSpace = 1.6f;
+// The walk's look-ahead casts the fighter's own circle, a little thinner so that a wall it brushes along is
+// not taken for one in its way. A fighter without a circle collider casts one of kThinnestBody.
+constexpr float kBodyCastShare = 0.85f;
+constexpr float kThinnestBody = 0.2f;
+// The turns tried, each way, when both the straight walk and the slide along what is ahead are blocked.
+constexpr std::array<float, 3> kDetours{45.0f, 90.0f, 135.0f};
 // How hard a neighbour at touching distance pushes away, and steers one walking towards it to its right
 // (so two bots meeting head-on pass each other), against the walk's own pull of 1.
 constexpr float kApartWeight = 2.0f;
@@ -72,6 +83,18 @@ const GameConfig& Config() {
 
 Difficulty CurrentDifficulty() {
   return static_cast<Difficulty>(GameManager::datas().botDifficulty());
+}
+
+// What a walking fighter bumps into and has to go round; other fighters are kept apart separately.
+Engine::LayerMask ObstacleMask() {
+  const GameConfig::GameSettings& game = Config().game;
+  return Engine::LayerMask{game.whatIsWall.value | game.whatIsBox.value | game.whatIsEnemy.value};
+}
+
+// What stands still in the arena: an escape way must be clear of it.
+Engine::LayerMask StandingMask() {
+  const GameConfig::GameSettings& game = Config().game;
+  return Engine::LayerMask{game.whatIsWall.value | game.whatIsBox.value};
 }
 
 std::int32_t PickupValue(const ACollectible& pickup) {
@@ -388,22 +411,44 @@ void BotPlayerController::ComputeShootAxis() {
 void BotPlayerController::GoToDestination() {
   glm::vec2 to = m_destination - player()->position();
   const glm::vec2 current = moveAxis();
-  if (!IsZero(to) && !IsZero(current) && AngleBetween(to, current) < 120.0f) {
+  if (glm::length(to) > kTurnCircle && !IsZero(current) && AngleBetween(to, current) < 120.0f) {
     const float fraction =
         std::clamp(Engine::Time::deltaTime() * Config().bots.directionLerpSpeed, 0.0f, 1.0f);
     to = current + (NormalizedOrZero(to) - current) * fraction;
   }
-  SetMoveAxis(NormalizedOrZero(SlideAlongWalls(KeepApart(NormalizedOrZero(to)))));
+  SetMoveAxis(NormalizedOrZero(AvoidObstacles(KeepApart(NormalizedOrZero(to)))));
 }
 
-// A wall just ahead takes away the part of the walk that pushes into it, so the bot slides along.
-glm::vec2 BotPlayerController::SlideAlongWalls(glm::vec2 axis) const {
+Engine::RaycastHit2D BotPlayerController::CastBody(glm::vec2 from, glm::vec2 direction, float distance,
+                                                   Engine::LayerMask mask) const {
+  const auto* circle = dynamic_cast<const Engine::CircleCollider2D*>(player()->m_bodyCollider.get());
+  const glm::vec2 centre = from + (circle ? circle->offset() : glm::vec2(0.0f));
+  const float radius = circle ? circle->radius() * kBodyCastShare : kThinnestBody;
+  return Engine::Physics2D::CircleCast(centre, radius, direction, distance, mask,
+                                       Engine::QueryTriggers::Ignore);
+}
+
+// A wall, crate or bug just ahead takes away the part of the walk that pushes into it, so the bot slides
+// along. Where the slide is blocked too (a corner, a crate against a wall, bugs pressing in), the bot turns
+// to the free way nearest the one it wants, trying the slide's side first.
+glm::vec2 BotPlayerController::AvoidObstacles(glm::vec2 axis) const {
   if (IsZero(axis)) return axis;
-  const Engine::RaycastHit2D hit =
-      Engine::Physics2D::Raycast(player()->position(), axis, kWallLookAhead, Config().game.whatIsWall);
-  if (!hit || IsZero(hit.normal)) return axis;
+  const glm::vec2 from = player()->position();
+  const Engine::LayerMask mask = ObstacleMask();
+  const Engine::RaycastHit2D hit = CastBody(from, axis, kLookAhead, mask);
+  if (!hit) return axis;
   const float into = glm::dot(axis, hit.normal);
-  return into < 0.0f ? axis - hit.normal * into : axis;
+  const glm::vec2 slide = into < 0.0f ? NormalizedOrZero(axis - hit.normal * into) : axis;
+  if (!IsZero(slide) && !CastBody(from, slide, kLookAhead, mask)) return slide;
+  const glm::vec2 right{axis.y, -axis.x};
+  const float firstTurn = glm::dot(slide, right) > 0.0f ? -1.0f : 1.0f;
+  for (const float detour : kDetours) {
+    for (const float turn : {firstTurn, -firstTurn}) {
+      const glm::vec2 way = Helpers::GeometryHelper::Rotate(axis, detour * turn);
+      if (!CastBody(from, way, kLookAhead, mask)) return way;
+    }
+  }
+  return IsZero(slide) ? axis : slide;
 }
 
 // Other fighters nearer than kPersonalSpace push the walk away, the more the nearer, and one ahead is
@@ -430,8 +475,8 @@ glm::vec2 BotPlayerController::KeepApart(glm::vec2 axis) const {
 }
 
 // Stuck rule: no progress for kStuckTime means a wall, a prop or a crowd is in the way. The bot drops its
-// goal and walks to the nearest waypoint it can see, from where its goals are planned again; still stuck
-// after another kStuckTime, it tries again. The still time counts on until it really moves.
+// goal and walks to the nearest waypoint it has a clear way to, from where its goals are planned again;
+// still stuck after another kStuckTime, it tries again. The still time counts on until it really moves.
 void BotPlayerController::TrackProgress() {
   const glm::vec2 position = player()->position();
   if (glm::distance(position, progressAnchor_) >= kProgressStep) {
@@ -448,22 +493,25 @@ void BotPlayerController::TrackProgress() {
   targetChest_.reset();
   m_path.reset();
   m_bestTargetPriority = Priority::None;
-  Pathfinding::NavNode* node = NearestVisibleNode(position);
-  if (!node) node = lastDestinationNode.get();
-  // Standing on that waypoint already (or stuck again), a neighbour of it is the way out.
-  if (node && (escapes_ > 1 || glm::distance(position, node->position()) < node->radius()))
-    node = node->GetRandomNext();
+  // Stuck again, the waypoint tried last is left out: it was no way out.
+  Pathfinding::NavNode* node = NearestOpenNode(escapes_ > 1 ? lastDestinationNode.get() : nullptr);
+  if (!node && lastDestinationNode) node = lastDestinationNode->GetRandomNext();
   TakeNode(node);
 }
 
-Pathfinding::NavNode* BotPlayerController::NearestVisibleNode(glm::vec2 position) const {
+// The nearest waypoint, other than `skipped` and the one the bot stands on, that its body can walk to in a
+// straight line past walls and crates.
+Pathfinding::NavNode* BotPlayerController::NearestOpenNode(const Pathfinding::NavNode* skipped) const {
+  const glm::vec2 position = player()->position();
   Pathfinding::NavNode* nearest = nullptr;
   float best = 0.0f;
   for (const auto& entry : Pathfinding::Nav::nodes()) {
     Pathfinding::NavNode* node = entry.get();
-    if (!node) continue;
-    const float distance = glm::distance(position, node->position());
-    if ((nearest && distance >= best) || WallBetween(position, node->position())) continue;
+    if (!node || node == skipped) continue;
+    const glm::vec2 way = node->position() - position;
+    const float distance = glm::length(way);
+    if (distance < node->radius() || (nearest && distance >= best)) continue;
+    if (CastBody(position, way, distance - node->radius(), StandingMask())) continue;
     nearest = node;
     best = distance;
   }

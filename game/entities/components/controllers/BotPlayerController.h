@@ -6,18 +6,20 @@
 // worse the lower its level.
 //
 // Decisions are taken every bots.targetSearchingFrequency seconds of game time, movement every frame.
-// Beyond the plain rules: the walk slides along walls instead of pushing into them, a bot that has not
-// moved for kStuckTime walks to the nearest waypoint in sight, bots keep a little apart, and the difficulty
-// preference sets a reaction delay before a newly seen target is fired at and widens or narrows the aim
-// scatter.
+// Beyond the plain rules: the walk steers round walls, crates and bugs instead of pushing into them, a bot
+// that has not moved for kStuckTime walks to the nearest waypoint it has a clear way to, bots keep a little
+// apart, and the difficulty preference sets a reaction delay before a newly seen target is fired at and
+// widens or narrows the aim scatter.
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <optional>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TagsAndLayers.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/RaycastHit2D.h"
 #include "game/entities/collectibles/ACollectible.h"
 #include "game/entities/components/controllers/APlayerController.h"
 #include "game/entities/components/controllers/BotDifficulty.h"
@@ -105,12 +107,14 @@ class BotPlayerController : public APlayerController {
   void ResetTarget();
   void ResetTargetCollectible();
   void OnCollect(Collectibles::ACollectible* pickup);
-  [[nodiscard]] glm::vec2 SlideAlongWalls(glm::vec2 axis) const;
+  [[nodiscard]] glm::vec2 AvoidObstacles(glm::vec2 axis) const;
   [[nodiscard]] glm::vec2 KeepApart(glm::vec2 axis) const;
   [[nodiscard]] bool WallBetween(glm::vec2 from, glm::vec2 to) const;
+  [[nodiscard]] Engine::RaycastHit2D CastBody(glm::vec2 from, glm::vec2 direction, float distance,
+                                              Engine::LayerMask mask) const;
   [[nodiscard]] bool ClaimedByNearerBot(const Collectibles::ACollectible& pickup) const;
   [[nodiscard]] Props::Chest* NearestChest() const;
-  [[nodiscard]] Pathfinding::NavNode* NearestVisibleNode(glm::vec2 position) const;
+  [[nodiscard]] Pathfinding::NavNode* NearestOpenNode(const Pathfinding::NavNode* skipped) const;
 
   glm::vec2 m_destination{0.0f, 0.0f};
   BotPriority m_bestTargetPriority = BotPriority::None;
