@@ -1,6 +1,7 @@
 #include "engine/core/AssetDatabase.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/EngineContext.h"
 #include "engine/core/LoadError.h"
@@ -39,7 +40,17 @@ AssetDatabase::AssetDatabase() : root_(DefaultRoot()), loaders_(StandardLoaders(
 
 void AssetDatabase::setRoot(std::filesystem::path root) {
   root_ = std::move(root);
+  ClearCache();
+}
+
+void AssetDatabase::ClearCache() {
   cache_.clear();
+  stamp_ = NextStamp();
+}
+
+std::uint64_t AssetDatabase::NextStamp() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
 }
 
 std::filesystem::path AssetDatabase::Resolve(std::string_view assetPath) const {

@@ -9,6 +9,7 @@
 // backslashes are rejected), since they come from data files. A file the assets folder lacks is looked for
 // in the build tree's folder of generated assets (pictures the build draws from other assets, such as the
 // arena previews); an installed or packaged game has them in its assets folder.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -71,7 +72,10 @@ class AssetDatabase {
     cache_[{std::type_index(typeid(T)), std::string(assetPath)}] = std::move(asset);
   }
 
-  void ClearCache() { cache_.clear(); }
+  void ClearCache();
+  // Changes whenever this database's assets may differ from before (a new database, a cleared cache, a
+  // new root): what holds decoded assets compares it to know when to decode again.
+  [[nodiscard]] std::uint64_t stamp() const { return stamp_; }
 
  private:
   friend class EngineContext;
@@ -85,8 +89,11 @@ class AssetDatabase {
   static std::map<std::type_index, Loader>& StandardLoaders();
   std::shared_ptr<const Asset> LoadErased(std::type_index type, std::string_view assetPath);
 
+  static std::uint64_t NextStamp();
+
   std::filesystem::path root_;
   std::map<std::type_index, Loader> loaders_;
+  std::uint64_t stamp_ = NextStamp();
   // Ordered by kind then path; found by a string_view key too, so a lookup of a loaded asset (every
   // frame, for animated sprites) makes no copy of the path.
   struct CacheOrder {

@@ -8,9 +8,9 @@
 //                 {"id": 2, "name": "Gun", "parent": 1, "template": "templates/Gun.json"} ]}
 // "id" is local to the file and is what {"ref": id} in field values and "parent" name; an entry with
 // "template" places a copy of that template (its root takes the entry's name, place and parent).
-// Building is all or nothing: every object is created silent, every field applied, then Awake and
-// OnEnable run in file order. Any error throws one LoadError naming the file, the object and the field,
-// and frees everything made so far.
+// Building (see Prototype.h) is all or nothing: every object is created silent, every field applied, then
+// Awake and OnEnable run in file order. Any error throws one LoadError naming the file, the object and the
+// field, and frees everything made so far.
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>

@@ -255,8 +255,7 @@ GameObject* ArenaMapLoader::Builder::Place(const TiledObject& object, GameObject
   const Engine::TiledPlacement* placement = placements.Find(object.type);
   if (!placement || placement->templatePath.empty()) return Child(object.name, group);
   const auto copy = Engine::AssetDatabase::Get().Load<Engine::Template>(placement->templatePath);
-  const std::vector<GameObject*> built =
-      Engine::SceneLoader::Build(copy->document(), placement->templatePath, root.scene(), &group.transform());
+  const std::vector<GameObject*> built = copy->Build(root.scene(), &group.transform());
   made.insert(made.end(), built.begin(), built.end());
   GameObject* copyRoot = built.front();
   copyRoot->setName(object.name);

@@ -25,6 +25,8 @@ class Scenes : public EngineFixture {
       {"id": 10, "name": "Body", "components": [{"type": "Recorder", "fields": {"m_label": "body", "m_other": {"ref": 11}}}]},
       {"id": 11, "name": "Arm", "parent": 10, "position": [0.5, 0], "components": [{"type": "Recorder", "fields": {"m_label": "arm"}}]}
     ]})");
+    assets.Write("templates/Loop.json",
+                 R"({"objects": [{"name": "Again", "template": "templates/Loop.json"}]})");
     EngineFixture::SetUp();
   }
   static Recorder* FindRecorder(const std::string& name) {
@@ -131,6 +133,44 @@ TEST_F(Scenes, SceneEntriesCanPlaceTemplatesWithOverrides) {
   EXPECT_EQ(placed->transform().position(), glm::vec2(5, 5));
 }
 
+TEST_F(Scenes, TemplateCopiesShareNoValuesAndFollowAClearedAssetCache) {
+  assets.Write("templates/Outer.json", R"({"objects": [
+    {"id": 1, "name": "Outer", "components": [{"type": "Recorder", "fields": {"m_label": "outer", "m_count": 2, "m_other": {"ref": 2}}}]},
+    {"id": 2, "name": "Inner", "parent": 1, "template": "templates/Pair.json"}]})");
+  auto original = Engine::AssetDatabase::Get().Load<Engine::Template>("templates/Outer.json");
+  GameObject* first = Engine::Instantiate(*original);
+  auto* outer = first->GetComponent<Recorder>();
+  outer->m_label = "changed";
+  outer->m_count = 7;
+  GameObject* second = Engine::Instantiate(*original);
+  const auto* fresh = second->GetComponent<Recorder>();
+  EXPECT_EQ(fresh->m_label, "outer");
+  EXPECT_EQ(fresh->m_count, 2);
+  ASSERT_EQ(fresh->m_other.get(), &second->transform().GetChild(0).gameObject());
+  EXPECT_EQ(fresh->m_other->GetComponent<Recorder>()->m_other.get(),
+            &fresh->m_other->transform().GetChild(0).gameObject());
+
+  // A template kept across a cleared cache reads the assets it places again.
+  assets.Write(
+      "templates/Pair.json",
+      R"({"objects": [{"name": "Body", "components": [{"type": "Recorder", "fields": {"m_label": "new body"}}]}]})");
+  Engine::AssetDatabase::Get().ClearCache();
+  GameObject* third = Engine::Instantiate(*original);
+  EXPECT_EQ(third->transform().GetChild(0).gameObject().GetComponent<Recorder>()->m_label, "new body");
+}
+
+TEST_F(Scenes, ATemplateThatContainsItselfFailsAndLeavesNothingBehind) {
+  const std::size_t objectsBefore = Engine::ObjectTable::liveCount();
+  auto loop = Engine::AssetDatabase::Get().Load<Engine::Template>("templates/Loop.json");
+  try {
+    (void)Engine::Instantiate(*loop);
+    FAIL() << "a template that contains itself must fail";
+  } catch (const Engine::LoadError& error) {
+    EXPECT_NE(std::string(error.what()).find("nest too deeply"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(Engine::ObjectTable::liveCount(), objectsBefore);
+}
+
 struct BadCase {
   const char* document;
   const char* expected;  // part of the error message
@@ -173,6 +213,10 @@ INSTANTIATE_TEST_SUITE_P(
             "missing object id 5"},
         BadCase{R"({"objects": [{"name": "A", "template": "templates/None.json"}]})", "not found"},
         BadCase{R"({"objects": [{"name": "A", "template": "../secret.json"}]})", "not a path inside"},
+        BadCase{
+            R"({"objects": [{"id": 1, "name": "A", "template": "templates/Pair.json", "overrides": {"Recorder": {"m_other": {"ref": 3}}}}]})",
+            "missing object id 3"},
+        BadCase{R"({"objects": [{"id": 1, "name": "A", "parent": 1}]})", "cycle"},
         BadCase{R"({"objects": [{"name": "A", "tag": "Boss"}]})", "tag \"Boss\""},
         BadCase{R"({"objects": [{"name": "A", "layer": "Sky"}]})", "unknown layer"},
         BadCase{R"({"objects": [{"id": 1, "name": "A", "parent": 2}, {"id": 2, "name": "B", "parent": 1}]})",
