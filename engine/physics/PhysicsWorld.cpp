@@ -6,6 +6,7 @@
 #include <fstream>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Assert.h"
@@ -466,7 +467,7 @@ void PhysicsWorld::Reset() {
   colliders_.clear();
   freeColliders_.clear();
   pairs_.clear();
-  pairIndex_.clear();
+  pairIndex_.Clear();
   events_.clear();
   fastSensors_.clear();
   fastSensorBounds_.clear();
@@ -479,14 +480,14 @@ void PhysicsWorld::Reset() {
 
 PhysicsWorld::Pair* PhysicsWorld::FindPair(int a, int b) {
   if (a > b) std::swap(a, b);
-  const auto found = pairIndex_.find(PairKey(a, b));
-  return found == pairIndex_.end() ? nullptr : &pairs_[found->second];
+  const std::size_t* found = pairIndex_.Find(PairKey(a, b));
+  return found ? &pairs_[*found] : nullptr;
 }
 
 PhysicsWorld::Pair& PhysicsWorld::AddPair(int a, int b, PairSource source) {
   if (a > b) std::swap(a, b);
   const std::size_t index = pairs_.size();
-  pairIndex_[PairKey(a, b)] = index;
+  pairIndex_.Set(PairKey(a, b), index);
   colliders_[static_cast<std::size_t>(a)].pairs.push_back(index);
   colliders_[static_cast<std::size_t>(b)].pairs.push_back(index);
   Pair& pair = pairs_.emplace_back();
@@ -499,7 +500,7 @@ PhysicsWorld::Pair& PhysicsWorld::AddPair(int a, int b, PairSource source) {
 void PhysicsWorld::KillPair(Pair& pair) {
   if (!pair.alive) return;
   pair.alive = false;
-  pairIndex_.erase(PairKey(pair.a, pair.b));
+  pairIndex_.Erase(PairKey(pair.a, pair.b));
 }
 
 std::size_t PhysicsWorld::touchingPairCount() const {
@@ -815,7 +816,7 @@ void PhysicsWorld::Compact() {
   }
   std::erase_if(pairs_, [](const Pair& pair) { return !pair.alive; });
   for (std::size_t i = 0; i < pairs_.size(); ++i) {
-    pairIndex_[PairKey(pairs_[i].a, pairs_[i].b)] = i;
+    pairIndex_.Set(PairKey(pairs_[i].a, pairs_[i].b), i);
     colliders_[static_cast<std::size_t>(pairs_[i].a)].pairs.push_back(i);
     colliders_[static_cast<std::size_t>(pairs_[i].b)].pairs.push_back(i);
   }
@@ -869,9 +870,10 @@ void PhysicsWorld::RefreshFastSensorBounds() {
   fastSensorBoundsStale_ = false;
 }
 
-int PhysicsWorld::OverlapCircle(glm::vec2 point, float radius, LayerMask mask, QueryTriggers triggers,
-                                std::span<Collider2D*> results) {
-  if (results.empty() || !(radius >= 0.0f)) return 0;
+void PhysicsWorld::CollectCircleOverlaps(glm::vec2 point, float radius, LayerMask mask,
+                                         QueryTriggers triggers, std::size_t limit) {
+  overlapScratch_.clear();
+  if (limit == 0 || !(radius >= 0.0f)) return;
   b2CircleShape circle;
   circle.m_radius = radius;
   const b2Transform at(ToB2(point), b2Rot(0.0f));
@@ -879,28 +881,36 @@ int PhysicsWorld::OverlapCircle(glm::vec2 point, float radius, LayerMask mask, Q
   box.lowerBound = ToB2(point - glm::vec2(radius));
   box.upperBound = ToB2(point + glm::vec2(radius));
   CollectCandidates(box, mask);
-  std::size_t count = 0;
   for (const b2Fixture* fixture : queryScratch_) {
-    Collider2D* collider = colliders_[static_cast<std::size_t>(SlotOf(fixture))].collider;
+    const ColliderSlot& slot = colliders_[static_cast<std::size_t>(SlotOf(fixture))];
+    Collider2D* collider = slot.collider;
     if (!Accepts(*collider, mask, triggers)) continue;
-    if (std::find(results.begin(), results.begin() + static_cast<std::ptrdiff_t>(count), collider) !=
-        results.begin() + static_cast<std::ptrdiff_t>(count))
+    // Only a collider of several fixtures can come up twice; looking back for the others would make a
+    // crowded query quadratic.
+    if (slot.fixtures.size() > 1 &&
+        std::find(overlapScratch_.begin(), overlapScratch_.end(), collider) != overlapScratch_.end())
       continue;
     const b2Shape* shape = fixture->GetShape();
     bool overlaps = false;
     for (int32 child = 0; child < shape->GetChildCount() && !overlaps; ++child)
       overlaps = b2TestOverlap(&circle, 0, shape, child, at, fixture->GetBody()->GetTransform());
     if (!overlaps) continue;
-    results[count++] = collider;
-    if (count == results.size()) break;
+    overlapScratch_.push_back(collider);
+    if (overlapScratch_.size() == limit) break;
   }
-  return static_cast<int>(count);
+}
+
+int PhysicsWorld::OverlapCircle(glm::vec2 point, float radius, LayerMask mask, QueryTriggers triggers,
+                                std::span<Collider2D*> results) {
+  CollectCircleOverlaps(point, radius, mask, triggers, results.size());
+  std::copy(overlapScratch_.begin(), overlapScratch_.end(), results.begin());
+  return static_cast<int>(overlapScratch_.size());
 }
 
 void PhysicsWorld::OverlapCircleAll(glm::vec2 point, float radius, LayerMask mask, QueryTriggers triggers,
                                     std::vector<Collider2D*>& out) {
-  out.resize(colliders_.size());
-  out.resize(static_cast<std::size_t>(OverlapCircle(point, radius, mask, triggers, out)));
+  CollectCircleOverlaps(point, radius, mask, triggers, std::numeric_limits<std::size_t>::max());
+  out.assign(overlapScratch_.begin(), overlapScratch_.end());
 }
 
 Collider2D* PhysicsWorld::OverlapPoint(glm::vec2 point, LayerMask mask, QueryTriggers triggers) {

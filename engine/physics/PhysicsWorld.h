@@ -28,6 +28,7 @@
 
 #include "engine/core/TagsAndLayers.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/PairIndex.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RaycastHit2D.h"
 
@@ -172,6 +173,10 @@ class PhysicsWorld : private b2ContactListener, private b2ContactFilter {
   // Fills queryScratch_ with the fixtures whose bounds overlap `box`: Box2D's tree, then the fast sensors
   // on a layer of `mask`.
   void CollectCandidates(const b2AABB& box, LayerMask mask);
+  // Fills overlapScratch_ with at most `limit` colliders overlapping the circle, each once, in the order
+  // found.
+  void CollectCircleOverlaps(glm::vec2 point, float radius, LayerMask mask, QueryTriggers triggers,
+                             std::size_t limit);
   void AppendFastSensorsIn(const b2AABB& box, LayerMask mask);
   void RefreshFastSensorLayers();
   void RefreshFastSensorBounds();
@@ -189,10 +194,11 @@ class PhysicsWorld : private b2ContactListener, private b2ContactFilter {
   std::vector<ColliderSlot> colliders_;
   std::vector<int> freeColliders_;
   std::vector<Pair> pairs_;
-  std::unordered_map<std::uint64_t, std::size_t> pairIndex_;
+  PairIndex pairIndex_;
   std::vector<ContactEvent> events_;
   std::vector<std::vector<Behaviour*>> receiverScratch_;  // one per nesting depth of deliveries
   std::vector<b2Fixture*> queryScratch_;
+  std::vector<Collider2D*> overlapScratch_;
   struct FastSensorBounds {
     b2AABB box;
     b2Fixture* fixture = nullptr;

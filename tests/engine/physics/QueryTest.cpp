@@ -198,6 +198,8 @@ TEST_F(QueryTest, PolygonAndEdgeCollidersAreFoundByShape) {
   EXPECT_EQ(NameOf(Physics2D::OverlapPoint({0.9f, 10.9f})), "none");  // outside the slanted side
   EXPECT_EQ(NameOf(Physics2D::OverlapPoint({0, -9})), "none");        // edges have no inside
   EXPECT_EQ(NameOf(Physics2D::OverlapCircle({0, -9.8f}, 0.3f)), "Fence");
+  // Both of the fence's segments meet its corner: the fence is listed once.
+  EXPECT_EQ(Names(Physics2D::OverlapCircleAll({2, -10}, 0.5f)), std::vector<std::string>{"Fence"});
   EXPECT_EQ(NameOf(Physics2D::Raycast({0, -5}, {0, -1}).collider), "Fence");
   // A degenerate polygon is left out, not a crash.
   Make("Flat", {20, 20})->AddComponent<Engine::PolygonCollider2D>()->setPoints({{0, 0}, {1, 0}, {2, 0}});

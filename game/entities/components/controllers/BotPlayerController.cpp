@@ -316,10 +316,12 @@ void BotPlayerController::SearchForCollectible() {
   for (Engine::Collider2D* collider : *inReach) {
     if (Priority::LowHealth2 <= m_bestTargetPriority) break;
     auto* pickup = collider->GetComponentInParent<ACollectible>();
-    if (!pickup || !pickup->isCollectable() || WallBetween(pivot, pickup->transform().position())) continue;
+    if (!pickup || !pickup->isCollectable()) continue;
+    // The wall test is the costly one: only for a pickup that would be chosen.
     const std::optional<Priority> priority =
         PriorityOf(pickup->type(), PickupValue(*pickup), m_bestTargetPriority, needs);
-    if (!priority || ClaimedByNearerBot(*pickup)) continue;
+    if (!priority || WallBetween(pivot, pickup->transform().position()) || ClaimedByNearerBot(*pickup))
+      continue;
     m_bestTargetPriority = *priority;
     candidate = pickup;
   }
