@@ -317,14 +317,18 @@ void World::EndFrame() {
     if (Component* component = entry.component.get()) RequestDestroy(*component, 0.0f);
   }
   for (int round = 0; round < 64 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++round) {
-    std::vector<Ref<Component>> components;
+    // Swapped with lists kept from frame to frame, so neither the queues nor those lose their capacity
+    // (EndFrame is never entered twice at once).
+    static std::vector<Ref<Component>> components;
+    static std::vector<Ref<GameObject>> objects;
     components.swap(componentDestroyQueue_);
     for (const auto& handle : components)
       if (Component* component = handle.get()) DestroyComponentNow(*component);
-    std::vector<Ref<GameObject>> objects;
+    components.clear();
     objects.swap(destroyQueue_);
     for (const auto& handle : objects)
       if (GameObject* object = handle.get()) DestroyNow(*object);
+    objects.clear();
   }
   if (dispatching_ == 0) Compact();
 }
