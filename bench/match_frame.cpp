@@ -15,6 +15,11 @@
 // typical one (target 12 or less), `scaling_20x` the twenty-times game-thread cost over the typical one
 // (target 22 or less).
 //
+// BM_TemplateCopy: one copy of the bullet and of the fighter template made in the running match, from the
+// template compiled once (`*_us`, `*_allocs`: microseconds of the game thread and heap allocations per
+// copy) and, for comparison, read from its document for the copy as every copy was before
+// (`*_read_us`, `*_read_allocs`); the copies are destroyed between rounds, outside the count.
+//
 // BM_SteadyFrameAllocations: the match as it plays by itself (no added load), after ten seconds of play:
 // heap allocations per frame of every malloc-family call, on the game thread (`allocs_per_frame`) and in
 // the whole process (`allocs_per_frame_all_threads`: the software rasterizer's threads too).
@@ -26,13 +31,17 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "bench/InvincibleMatch.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneLoader.h"
 #include "engine/core/Template.h"
+#include "engine/core/World.h"
 #include "engine/render/WorldRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/entities/Player.h"
@@ -240,6 +249,68 @@ void BM_MatchFrame(benchmark::State& state) {
   state.counters["twentyfold_projectiles"] = static_cast<double>(projectiles[2]);
 }
 BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Per copy: game-thread microseconds and allocations.
+struct CopyCost {
+  double us = 0.0;
+  double allocs = 0.0;
+};
+
+template <typename MakeCopy>
+CopyCost MeasureCopies(Match& match, MakeCopy makeCopy) {
+  constexpr int kCopies = 50;
+  constexpr int kCopyRounds = 4;
+  double seconds = 0.0;
+  long long allocations = 0;
+  std::vector<Engine::GameObject*> made;
+  made.reserve(kCopies);
+  for (int round = 0; round < kCopyRounds; ++round) {
+    made.clear();
+    const long long before = Bench::threadAllocationCount;
+    const double start = Bench::ThreadCpuSeconds();
+    for (int i = 0; i < kCopies; ++i) made.push_back(makeCopy());
+    seconds += Bench::ThreadCpuSeconds() - start;
+    allocations += Bench::threadAllocationCount - before;
+    for (Engine::GameObject* object : made) Engine::Destroy(object);
+    match.Frame();
+  }
+  constexpr double kTotal = kCopies * kCopyRounds;
+  return {seconds * 1e6 / kTotal, static_cast<double>(allocations) / kTotal};
+}
+
+void BM_TemplateCopy(benchmark::State& state) {
+  Match match;
+  if (!match.ok()) {
+    state.SkipWithError("the Normal scene did not start");
+    return;
+  }
+  match.Run(kWarmUpFrames);
+  Engine::GameObject* container = Game::GameEntities::effects();
+  Engine::Transform* parent = container ? &container->transform() : nullptr;
+  const std::array<std::pair<const char*, const char*>, 2> kinds{
+      {{"bullet", "templates/projectiles/Bullet.json"}, {"fighter", "templates/fighters/Player.json"}}};
+  for (auto _ : state) {
+    for (const auto& [name, path] : kinds) {
+      const auto original = Engine::AssetDatabase::Get().Load<Engine::Template>(path);
+      Engine::Destroy(
+          Engine::Instantiate(*original, parent));  // compiled, its assets loaded, before counting
+      const CopyCost compiled = MeasureCopies(match, [&] { return Engine::Instantiate(*original, parent); });
+      const CopyCost read = MeasureCopies(match, [&] {
+        std::vector<Engine::GameObject*> objects =
+            Engine::SceneLoader::Build(original->document(), path, parent->gameObject().scene(), parent);
+        Engine::World::Get().Construct(objects);
+        return objects.front();
+      });
+      const std::string key(name);
+      state.counters[key + "_us"] = compiled.us;
+      state.counters[key + "_allocs"] = compiled.allocs;
+      state.counters[key + "_read_us"] = read.us;
+      state.counters[key + "_read_allocs"] = read.allocs;
+    }
+  }
+  if (!match.ok()) state.SkipWithError("a frame failed");
+}
+BENCHMARK(BM_TemplateCopy)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_SteadyFrameAllocations(benchmark::State& state) {
   Match match;
