@@ -50,6 +50,7 @@ SpriteBatch::~SpriteBatch() {
 void SpriteBatch::Begin(const glm::mat4& viewProjection, glm::ivec2 targetSize) {
   viewProjection_ = viewProjection;
   targetSize_ = targetSize;
+  pixel_ = 2.0f / (glm::abs(glm::vec2(viewProjection[0][0], viewProjection[1][1])) * glm::vec2(targetSize));
   items_.clear();
   submitted_.clear();
   runs_.clear();
@@ -58,8 +59,16 @@ void SpriteBatch::Begin(const glm::mat4& viewProjection, glm::ivec2 targetSize) 
 
 void SpriteBatch::AddQuad(const SortKey& key, const Material* material, const Texture& texture,
                           const SpriteVertex (&corners)[4]) {
-  items_.push_back(
-      {key, static_cast<std::uint32_t>(items_.size()), material ? material : &defaultMaterial_, &texture});
+  Bounds bounds{corners[0].position, corners[0].position};
+  for (const SpriteVertex& corner : corners) {
+    bounds.min = glm::min(bounds.min, corner.position);
+    bounds.max = glm::max(bounds.max, corner.position);
+  }
+  // A pixel's margin: snapping moves corners by up to half a pixel, and quads meeting at an edge share it.
+  bounds.min -= pixel_;
+  bounds.max += pixel_;
+  items_.push_back({key, static_cast<std::uint32_t>(items_.size()), material ? material : &defaultMaterial_,
+                    &texture, bounds});
   submitted_.insert(submitted_.end(), std::begin(corners), std::end(corners));
 }
 
@@ -92,19 +101,54 @@ void SpriteBatch::Prepare() {
     if (left.key.height != right.key.height) return left.key.height > right.key.height;
     return left.sequence < right.sequence;
   });
-  sorted_.resize(submitted_.size());
   runs_.clear();
+  runOf_.resize(order_.size());
   for (std::uint32_t i = 0; i < order_.size(); ++i) {
     const Item& item = items_[order_[i]];
-    std::copy_n(submitted_.begin() + static_cast<std::ptrdiff_t>(order_[i]) * 4, 4,
-                sorted_.begin() + static_cast<std::ptrdiff_t>(i) * 4);
-    if (!runs_.empty() && runs_.back().texture == item.texture &&
-        runs_.back().material->DrawsLike(*item.material)) {
-      ++runs_.back().quadCount;
+    const std::size_t run = RunFor(item, i);
+    if (run == runs_.size()) {
+      runs_.push_back({item.material, item.texture, 0, 0, item.bounds, i});
     } else {
-      runs_.push_back({item.material, item.texture, i, 1});
+      runs_[run].bounds.min = glm::min(runs_[run].bounds.min, item.bounds.min);
+      runs_[run].bounds.max = glm::max(runs_[run].bounds.max, item.bounds.max);
     }
+    ++runs_[run].quadCount;
+    runOf_[i] = static_cast<std::uint32_t>(run);
   }
+  // Each run's quads one after another, in sorted order within the run.
+  std::uint32_t next = 0;
+  for (Run& run : runs_) {
+    run.firstQuad = next;
+    next += run.quadCount;
+  }
+  placed_.assign(runs_.size(), 0);
+  sorted_.resize(submitted_.size());
+  for (std::uint32_t i = 0; i < order_.size(); ++i) {
+    const std::uint32_t run = runOf_[i];
+    const std::uint32_t quad = runs_[run].firstQuad + placed_[run]++;
+    std::copy_n(submitted_.begin() + static_cast<std::ptrdiff_t>(order_[i]) * 4, 4,
+                sorted_.begin() + static_cast<std::ptrdiff_t>(quad) * 4);
+  }
+}
+
+std::size_t SpriteBatch::RunFor(const Item& item, std::uint32_t position) const {
+  const std::size_t last = runs_.size();
+  if (last == 0) return last;
+  if (DrawsWith(runs_.back(), item)) return last - 1;
+  // Going back run by run: every quad of the runs passed is drawn after the one joined but sorted
+  // before this one, so none of them may cover its pixels.
+  std::uint32_t budget = kLookBackQuads;
+  for (std::size_t k = last; k-- > 0 && last - k <= kLookBackRuns;) {
+    const Run& run = runs_[k];
+    if (k + 1 < last && DrawsWith(run, item)) return k;
+    if (!run.bounds.Overlaps(item.bounds)) continue;
+    const std::uint32_t span = position - run.opener;  // the run's quads are among these
+    if (span > budget) return last;
+    budget -= span;
+    for (std::uint32_t j = run.opener; j < position; ++j)
+      if (runOf_[j] == k && items_[order_[j]].bounds.Overlaps(item.bounds)) return last;
+  }
+  return last;
 }
 
 void SpriteBatch::Reserve(std::size_t quads) {

@@ -1,10 +1,12 @@
 #pragma once
 // Engine::SpriteBatch: the batched renderer. Callers submit textured quads with a sort key during a
 // pass; Prepare() sorts them (sorting layer, order, height on screen, submission order; see
-// SortingLayers) and groups consecutive quads that share texture and material (or materials that
-// draw alike, Material::DrawsLike) into runs; Draw() issues
-// one draw call per run. So draw calls never exceed the number of distinct material/texture runs after
-// sorting.
+// SortingLayers) and groups quads that share texture and material (or materials that draw alike,
+// Material::DrawsLike) into runs; Draw() issues one draw call per run. A quad that cannot join the run
+// before it may join an earlier one that draws alike when nothing drawn after that run covers its pixels
+// (drawing it earlier then shows the same picture): markers drawn with their own material under
+// characters sorted among other sprites share one call. So draw calls never exceed the number of distinct
+// material/texture runs after sorting.
 //
 // A quad of flat colour (AddFlatQuad) is drawn from a white patch, which WorldRenderer puts in its shared
 // atlas page so that flat quads join the runs of the art and text around them.
@@ -68,18 +70,36 @@ class SpriteBatch {
   static std::uint32_t PackColor(const Color& color);
 
  private:
+  // The pixels a quad may touch, in the pass's units (its projection is axis-aligned).
+  struct Bounds {
+    glm::vec2 min, max;
+    [[nodiscard]] bool Overlaps(const Bounds& other) const {
+      return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
+  };
   struct Item {
     SortKey key;
     std::uint32_t sequence;
     const Material* material;
     const Texture* texture;
+    Bounds bounds;
   };
   struct Run {
     const Material* material;
     const Texture* texture;
     std::uint32_t firstQuad;
     std::uint32_t quadCount;
+    Bounds bounds;         // of all its quads
+    std::uint32_t opener;  // sorted position of its first quad
   };
+  // How far back a quad looks for a run to join: quads of the runs it passes it tests one by one.
+  static constexpr std::uint32_t kLookBackQuads = 256;
+  static constexpr std::size_t kLookBackRuns = 16;
+  [[nodiscard]] static bool DrawsWith(const Run& run, const Item& item) {
+    return run.texture == item.texture && run.material->DrawsLike(*item.material);
+  }
+  // The run the quad at sorted position `position` joins; runs_.size() for a new one.
+  [[nodiscard]] std::size_t RunFor(const Item& item, std::uint32_t position) const;
   // Grows the vertex and index buffers to hold at least `quads` (the only time they are re-specified).
   void Reserve(std::size_t quads);
   // Writes the sorted vertices after the previous pass's in the vertex buffer (from its start when they
@@ -97,6 +117,9 @@ class SpriteBatch {
   std::vector<std::uint32_t> order_;
   std::vector<SpriteVertex> sorted_;
   std::vector<Run> runs_;
+  std::vector<std::uint32_t> runOf_;   // per sorted position
+  std::vector<std::uint32_t> placed_;  // per run, while its quads are laid out
+  glm::vec2 pixel_{1.0f, 1.0f};        // one pixel in the pass's units
   int drawCalls_ = 0;
   unsigned vertexArray_ = 0;
   unsigned vertexBuffer_ = 0;

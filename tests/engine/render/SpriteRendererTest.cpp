@@ -200,6 +200,38 @@ TEST_F(SpriteRendererTest, CopiesOfOneMaterialShareADrawCall) {
   EXPECT_EQ(worldRenderer->drawCalls(), 2);
 }
 
+TEST_F(SpriteRendererTest, ASpriteJoinsAnEarlierRunOnlyWhenNothingBetweenCoversIt) {
+  AddCamera();
+  // Red sprites drawn with copies of their own material at y 1 and -1, a green default one sorted between
+  // them at y 0 (all 2 x 2 units): the lower red may be drawn with the upper one unless the green covers
+  // some of its pixels; either way the picture is the one of the sorted order.
+  struct Case {
+    const char* name;
+    float greenX;
+    int drawCalls;
+    std::uint32_t whereGreenMeetsUpperRed;  // pixel (16, 28)
+  };
+  const Case cases[] = {{"apart", -2.0f, 2, 0x00FF00}, {"covering", 1.5f, 3, 0xFF0000}};
+  auto sprite = MakeSprite(Solid(0xFFFFFFFF), 1.0f);
+  auto own = std::make_shared<Engine::Material>();
+  own->SetColor("_Tint", Color{1, 0, 0, 1});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::SpriteRenderer* drawn[] = {&Add(sprite, {-2, 1}), &Add(sprite, {2, -1}),
+                                       &Add(sprite, {c.greenX, 0})};
+    for (int i = 0; i < 2; ++i) {
+      drawn[i]->setSharedMaterial(own->Clone());
+      drawn[i]->setColor({1, 0, 0, 1});
+    }
+    drawn[2]->setColor({0, 1, 0, 1});
+    const Image image = Draw();
+    EXPECT_EQ(worldRenderer->drawCalls(), c.drawCalls);
+    ExpectPixel(image, 44, 36, 0xFF0000);  // the lower red over the green where they meet
+    ExpectPixel(image, 16, 28, c.whereGreenMeetsUpperRed);
+    for (Engine::SpriteRenderer* renderer : drawn) renderer->setEnabled(false);
+  }
+}
+
 TEST_F(SpriteRendererTest, FlatColourBetweenAtlasArtSharesItsDrawCall) {
   AddCamera();
   // Flat red, atlas blue and flat half-clear green strips across the overlay, in one sort order: one run
