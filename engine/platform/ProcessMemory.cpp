@@ -30,6 +30,12 @@ std::optional<std::uint64_t> HeapInUseBytes() {
 #endif
 }
 
+void ReleaseFreePages() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 double Mebibytes(std::optional<std::uint64_t> bytes) {
   return bytes ? static_cast<double>(*bytes) / (1024.0 * 1024.0) : 0.0;
 }

@@ -13,6 +13,11 @@ namespace Engine::ProcessMemory {
 // resident pages say), or nullopt where the allocator does not say.
 [[nodiscard]] std::optional<std::uint64_t> HeapInUseBytes();
 
+// Gives the system back the whole pages the C allocator holds free (in the middle of its heap too, where
+// a long run's churn leaves them and they would stay resident). It walks the free lists: call it at a
+// pause (a match's end), not every frame. Does nothing where the allocator cannot.
+void ReleaseFreePages();
+
 // A figure above in MiB, for a log line; 0 when unknown.
 [[nodiscard]] double Mebibytes(std::optional<std::uint64_t> bytes);
 

@@ -10,6 +10,7 @@
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/ProcessMemory.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/WorldRenderer.h"
 #include "game/core/AnalyticsManager.h"
@@ -398,6 +399,9 @@ void AGameSceneManager::EndGame() {
   // After the result screen's own credit; a player who retries match after match never leaves the scene,
   // so each match end is written at once.
   datas.SaveDatas();
+  // The result screen is a pause (a fraction of a millisecond): the pages a match's churn left free go back
+  // to the system, so match after match in one scene holds the memory of one.
+  Engine::ProcessMemory::ReleaseFreePages();
 }
 
 void AGameSceneManager::OnPlayerRevive(Player& player) {
