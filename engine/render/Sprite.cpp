@@ -22,6 +22,7 @@ struct Description {
   TextureWrap wrap = TextureWrap::Clamp;
   TextureFilter filter = TextureFilter::Linear;
   bool trim = false;
+  bool world = false;
 };
 
 // A sprite's image cut to its visible texels, and its pivot moved to the same image point.
@@ -59,6 +60,12 @@ float Number(const nlohmann::json& value, const std::string& key, float fallback
   return value[key].get<float>();
 }
 
+bool Flag(const nlohmann::json& value, const std::string& key, bool fallback, const std::string& file) {
+  if (!value.contains(key)) return fallback;
+  if (!value[key].is_boolean()) throw LoadError(file + ": \"" + key + "\" must be true or false");
+  return value[key].get<bool>();
+}
+
 std::string Word(const nlohmann::json& value, const std::string& key, const std::string& file) {
   if (!value.contains(key)) return {};
   if (!value[key].is_string()) throw LoadError(file + ": \"" + key + "\" must be a string");
@@ -88,14 +95,9 @@ Description ReadDescription(const std::filesystem::path& imageFile) {
       description.border[i] = border[i].get<float>();
     }
   }
-  if (value.contains("atlas")) {
-    if (!value["atlas"].is_boolean()) throw LoadError(name + ": \"atlas\" must be true or false");
-    description.atlas = value["atlas"].get<bool>();
-  }
-  if (value.contains("trim")) {
-    if (!value["trim"].is_boolean()) throw LoadError(name + ": \"trim\" must be true or false");
-    description.trim = value["trim"].get<bool>();
-  }
+  description.atlas = Flag(value, "atlas", description.atlas, name);
+  description.trim = Flag(value, "trim", description.trim, name);
+  description.world = Flag(value, "world", description.world, name);
   const std::string wrap = Word(value, "wrap", name);
   if (!wrap.empty() && wrap != "clamp" && wrap != "repeat")
     throw LoadError(name + ": unknown \"wrap\" " + wrap);
@@ -105,6 +107,33 @@ Description ReadDescription(const std::filesystem::path& imageFile) {
     throw LoadError(name + ": unknown \"filter\" " + filter);
   if (filter == "nearest") description.filter = TextureFilter::Nearest;
   return description;
+}
+
+// The texture a sprite file's image lands in and how the sprite maps onto it; SVG world art rasterized at
+// `worldArtScale` times its density.
+struct Placed {
+  std::shared_ptr<const Texture> texture;
+  Sprite::Def def;
+};
+
+Placed Place(const std::filesystem::path& file, const Description& description, TextureAtlas& atlas,
+             float worldArtScale) {
+  const float density =
+      description.density * (description.world && file.extension() == ".svg" ? worldArtScale : 1.0f);
+  Image image = Image::Load(file, density);
+  const float pixelsPerUnit = description.pixelsPerUnit * density;
+  const glm::vec4 border = description.border * density;
+  if (description.atlas && description.wrap == TextureWrap::Clamp &&
+      description.filter == TextureFilter::Linear) {
+    const Trimmed placed = description.trim && border == glm::vec4(0.0f)
+                               ? Trim(image, description.pivot)
+                               : Trimmed{std::move(image), description.pivot};
+    AtlasRegion region = atlas.Add(placed.image);
+    return {std::move(region.texture), Sprite::Def{region.rect, placed.pivot, pixelsPerUnit, border}};
+  }
+  auto texture = std::make_shared<Texture>(image, description.wrap, description.filter);
+  return {std::move(texture),
+          Sprite::Def{PixelRect{0, 0, image.width, image.height}, description.pivot, pixelsPerUnit, border}};
 }
 }  // namespace
 
@@ -127,29 +156,32 @@ glm::vec2 Sprite::size() const {
           static_cast<float>(rect_.height) / pixelsPerUnit_};
 }
 
-std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file, TextureAtlas& atlas) {
+std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file, TextureAtlas& atlas,
+                                     float worldArtScale) {
   const Description description = ReadDescription(file);
-  Image image;
   try {
-    image = Image::Load(file, description.density);
+    Placed placed = Place(file, description, atlas, worldArtScale);
+    auto sprite = std::make_shared<Sprite>(std::move(placed.texture), placed.def);
+    if (description.world) sprite->source_ = file;
+    return sprite;
   } catch (const LoadError& error) {
     spdlog::error("{}; drawing a placeholder", error.what());
     return Placeholder();
   }
-  const float pixelsPerUnit = description.pixelsPerUnit * description.density;
-  const glm::vec4 border = description.border * description.density;
-  if (description.atlas && description.wrap == TextureWrap::Clamp &&
-      description.filter == TextureFilter::Linear) {
-    const Trimmed placed = description.trim && border == glm::vec4(0.0f)
-                               ? Trim(image, description.pivot)
-                               : Trimmed{std::move(image), description.pivot};
-    AtlasRegion region = atlas.Add(placed.image);
-    return std::make_shared<Sprite>(std::move(region.texture),
-                                    Def{region.rect, placed.pivot, pixelsPerUnit, border});
+}
+
+void Sprite::Rebake(TextureAtlas& atlas, float worldArtScale) {
+  if (!isWorldArt()) return;
+  try {
+    Placed placed = Place(source_, ReadDescription(source_), atlas, worldArtScale);
+    texture_ = std::move(placed.texture);
+    rect_ = placed.def.rect;
+    pivot_ = placed.def.pivot;
+    pixelsPerUnit_ = placed.def.pixelsPerUnit;
+    border_ = placed.def.border;
+  } catch (const LoadError& error) {
+    spdlog::error("{}; keeping the sprite as it was", error.what());
   }
-  auto texture = std::make_shared<Texture>(image, description.wrap, description.filter);
-  return std::make_shared<Sprite>(std::move(texture), Def{PixelRect{0, 0, image.width, image.height},
-                                                          description.pivot, pixelsPerUnit, border});
 }
 
 std::shared_ptr<Sprite> Sprite::Placeholder() {

@@ -4,7 +4,8 @@
 //
 // Loading: "sprites/x.svg" reads the image and an optional description beside it, "sprites/x.svg.json":
 //   {"pixelsPerUnit": 100, "pivot": [0.5, 0.5], "density": 1, "border": [l, b, r, t],
-//    "atlas": true, "wrap": "clamp" | "repeat", "filter": "linear" | "nearest", "trim": false}
+//    "atlas": true, "wrap": "clamp" | "repeat", "filter": "linear" | "nearest", "trim": false,
+//    "world": false}
 // A sprite without a description of its own takes its folder's, "sprites.json" beside it, if any.
 // An SVG is rasterized at `density` times its size, and pixelsPerUnit is scaled by it so the world size
 // stays the same. Sprites go into the shared atlas (batching across files) unless "atlas" is false or
@@ -13,6 +14,10 @@
 // what it read before), with the pivot moved to the same image point: drawn by its pivot, as the world
 // draws sprites, it covers the same pixels in less texture memory. Only a sprite in the atlas without a
 // border is trimmed; an interface image stretched over a box would show the trimmed part larger.
+// "world" marks art drawn in the world, seen through the main camera: its SVG is rasterized at the world
+// art scale the loader is given times `density` (the renderer's view of how many texels the camera shows
+// per art texel), with pixelsPerUnit scaled alike so its world size stays the same, and it can be
+// rasterized again in place (Rebake) when that scale changes. Interface art keeps its own density.
 // The pivot is in 0..1 of the sprite from its bottom-left corner; the border (for sliced drawing) is in
 // pixels of the image as drawn at density 1.
 // A missing or unreadable image logs one line naming the file and yields a magenta placeholder, so a
@@ -55,8 +60,16 @@ class Sprite : public Asset {
   [[nodiscard]] glm::vec2 size() const;
   [[nodiscard]] bool isPlaceholder() const { return placeholder_; }
 
-  // Reads a sprite file (see above); never throws for a bad image, only for a bad description.
-  static std::shared_ptr<Sprite> Load(const std::filesystem::path& file, TextureAtlas& atlas);
+  // Reads a sprite file (see above), world art at `worldArtScale`; never throws for a bad image, only for
+  // a bad description.
+  static std::shared_ptr<Sprite> Load(const std::filesystem::path& file, TextureAtlas& atlas,
+                                      float worldArtScale = 1.0f);
+  // World art only (see above); others answer false.
+  [[nodiscard]] bool isWorldArt() const { return !source_.empty(); }
+  // Rasterizes world art again from its file at `worldArtScale` into `atlas`, in place, so everything
+  // drawing it shows the new texels at the same size; the region it had stays used. Keeps what it has
+  // when the file can no longer be read.
+  void Rebake(TextureAtlas& atlas, float worldArtScale);
   static std::shared_ptr<Sprite> Placeholder();
   // The sprite at an asset path, or the placeholder (logged once) when the file is missing.
   static std::shared_ptr<const Sprite> Find(const std::string& assetPath);
@@ -68,6 +81,7 @@ class Sprite : public Asset {
   float pixelsPerUnit_;
   glm::vec4 border_;
   bool placeholder_ = false;
+  std::filesystem::path source_;  // world art's file
 };
 
 // A missing sprite in scene data is drawn as the placeholder instead of failing the scene.

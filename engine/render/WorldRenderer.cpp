@@ -21,14 +21,25 @@ WorldRenderer::WorldRenderer()
   batch_.setWhitePatch(atlas_.Add(Image::Solid(kWhitePatchSize, 0xFFFFFFFF)));
   AssetDatabase& assets = AssetDatabase::Get();
   assets.ClearCache();
-  assets.RegisterLoader<Sprite>(
-      [this](const std::filesystem::path& file) { return Sprite::Load(file, atlas_); });
+  assets.RegisterLoader<Sprite>([this](const std::filesystem::path& file) {
+    std::shared_ptr<Sprite> sprite = Sprite::Load(file, atlas_, worldArtScale_);
+    if (sprite->isWorldArt()) worldArt_.push_back(sprite);
+    return sprite;
+  });
   assets.RegisterLoader<Material>([](const std::filesystem::path& file) { return Material::Load(file); });
 }
 
 WorldRenderer::~WorldRenderer() {
   AssetDatabase::Get().ClearCache();
   if (current_ == this) current_ = nullptr;
+}
+
+void WorldRenderer::setWorldArtScale(float scale) {
+  if (scale == worldArtScale_) return;
+  worldArtScale_ = scale;
+  std::erase_if(worldArt_, [](const std::weak_ptr<Sprite>& art) { return art.expired(); });
+  for (const std::weak_ptr<Sprite>& art : worldArt_)
+    if (const std::shared_ptr<Sprite> sprite = art.lock()) sprite->Rebake(atlas_, scale);
 }
 
 void WorldRenderer::DrawWorld(const Camera& camera, glm::ivec2 size) {

@@ -8,6 +8,7 @@
 // to its context.
 #include <glm/vec2.hpp>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/render/FontLibrary.h"
@@ -18,6 +19,7 @@
 namespace Engine {
 
 class Camera;
+class Sprite;
 
 class WorldRenderer {
  public:
@@ -46,6 +48,13 @@ class WorldRenderer {
   // Draw calls of the last Render (world and overlays).
   [[nodiscard]] int drawCalls() const { return drawCalls_; }
 
+  // How finely world art is rasterized, relative to its own density (Sprite's "world"): the game sets it
+  // to what the camera shows, so the rasterizer reads no more texels than the screen has pixels. A change
+  // rasterizes every world sprite loaded so far again (their earlier regions stay used in the atlas, so
+  // it is for load time and for a window grown past what was prepared).
+  [[nodiscard]] float worldArtScale() const { return worldArtScale_; }
+  void setWorldArtScale(float scale);
+
  private:
   static inline WorldRenderer* current_ = nullptr;
   ShaderLibrary shaders_;
@@ -58,6 +67,8 @@ class WorldRenderer {
   FontLibrary fonts_;
   SpriteBatch batch_;
   int drawCalls_ = 0;
+  float worldArtScale_ = 1.0f;
+  std::vector<std::weak_ptr<Sprite>> worldArt_;
 };
 
 }  // namespace Engine

@@ -140,7 +140,8 @@ struct ArenaMapLoader::Builder {
     made.push_back(object);
     return object;
   }
-  void FloorLayer(const TiledLayer& layer);
+  // The layer's tiles and the object for its chunks (none without a renderer or tiles).
+  Floor FloorLayer(const TiledLayer& layer);
   void WallLayer(const TiledLayer& layer);
   void WallColliders(const std::vector<TiledIsometric::Polygon>& outlines, GameObject& group);
   void ObjectLayer(const TiledLayer& layer);
@@ -153,24 +154,30 @@ struct ArenaMapLoader::Builder {
 
 // The floor never changes: its tiles are baked into a few large textures at load instead of being drawn
 // (and sorted) one by one every frame. Without a renderer nothing is drawn, so nothing is made.
-void ArenaMapLoader::Builder::FloorLayer(const TiledLayer& layer) {
-  Engine::WorldRenderer* renderer = Engine::WorldRenderer::current();
-  if (!renderer) return;
-  std::vector<Engine::StillSprite> tiles;
+ArenaMapLoader::Floor ArenaMapLoader::Builder::FloorLayer(const TiledLayer& layer) {
+  if (!Engine::WorldRenderer::current()) return {};
+  Floor floor;
   for (std::int32_t row = 0; row < layer.height; ++row)
     for (std::int32_t column = 0; column < layer.width; ++column)
       if (auto sprite = sprites.Find(layer.TileAt(column, row)))
-        tiles.push_back({std::move(sprite), iso.TileCentre(column, row), kArtScale});
-  if (tiles.empty()) return;
-  GameObject* group = Child(layer.name, root);
-  // Baked for the screen the arena loads on, seen through the main camera; a window made larger later
-  // shows the floor a little softer until the next arena loads.
+        floor.tiles.push_back({std::move(sprite), iso.TileCentre(column, row), kArtScale});
+  if (!floor.tiles.empty()) floor.group = Child(layer.name, root);
+  return floor;
+}
+
+float ArenaMapLoader::ViewPixelsPerUnit() {
   const Engine::Camera* camera = Engine::Camera::main();
-  const float drawn = camera
-                          ? static_cast<float>(Engine::Screen::height()) / (2.0f * camera->orthographicSize())
-                          : kArtPixelsPerUnit;
+  return camera ? static_cast<float>(Engine::Screen::height()) / (2.0f * camera->orthographicSize())
+                : kArtPixelsPerUnit;
+}
+
+void ArenaMapLoader::BakeFloor(const Floor& floor, std::vector<GameObject*>& made) const {
+  Engine::WorldRenderer* renderer = Engine::WorldRenderer::current();
+  GameObject* group = floor.group.get();
+  if (!renderer || !group) return;
   // Nothing is drawn under the floor: baked over the background the view is cleared to, every chunk is
   // opaque and draws without blending.
+  const Engine::Camera* camera = Engine::Camera::main();
   Engine::Color background = camera ? camera->backgroundColor() : Engine::Color::Black();
   background.a = 1.0f;
   const auto material = std::make_shared<Engine::Material>("Sprites/Premultiplied");
@@ -179,10 +186,11 @@ void ArenaMapLoader::Builder::FloorLayer(const TiledLayer& layer) {
   // layer in a call per page instead of one per change along the rows.
   std::vector<const Engine::Texture*> pages;
   for (const Engine::BakedChunk& chunk : Engine::SpriteBaker::Bake(
-           tiles, {.pixelsPerUnit = FloorBakeDensity(drawn), .background = background}, renderer->batch())) {
+           floor.tiles, {.pixelsPerUnit = preparedDensity_, .background = background}, renderer->batch())) {
     auto page = std::find(pages.begin(), pages.end(), &chunk.sprite->texture());
     if (page == pages.end()) page = pages.insert(pages.end(), &chunk.sprite->texture());
-    GameObject* object = Child(layer.name, *group);
+    GameObject* object = NewChild(group->name(), *group);
+    made.push_back(object);
     object->transform().setPosition(chunk.position);
     auto* art = object->AddComponent<Engine::SpriteRenderer>();
     art->setSprite(chunk.sprite);
@@ -190,6 +198,23 @@ void ArenaMapLoader::Builder::FloorLayer(const TiledLayer& layer) {
     art->setSortingLayerName(kFloorLayer);
     art->setSortingOrder(Engine::Renderer::kLowestOrder + static_cast<int>(page - pages.begin()));
   }
+}
+
+void ArenaMapLoader::Update() {
+  Engine::WorldRenderer* renderer = Engine::WorldRenderer::current();
+  if (!renderer) return;
+  const float wanted = FloorBakeDensity(ViewPixelsPerUnit());
+  if (wanted <= preparedDensity_) return;
+  preparedDensity_ = wanted;
+  renderer->setWorldArtScale(preparedDensity_ / kArtPixelsPerUnit);
+  std::vector<GameObject*> made;
+  for (const Floor& floor : floors_) {
+    GameObject* group = floor.group.get();
+    if (!group) continue;
+    for (Engine::Transform* chunk : group->transform().children()) Engine::Destroy(&chunk->gameObject());
+    BakeFloor(floor, made);
+  }
+  Engine::World::Get().Construct(made);
 }
 
 float ArenaMapLoader::FloorBakeDensity(float drawnPixelsPerUnit) {
@@ -314,6 +339,10 @@ void ArenaMapLoader::Builder::Link() {
 }
 
 void ArenaMapLoader::Build(const TiledMap& map, const Engine::TiledPlacements& placements) {
+  // The floor and the world art are prepared for the view the arena opens in, before any is loaded.
+  preparedDensity_ = FloorBakeDensity(ViewPixelsPerUnit());
+  if (Engine::WorldRenderer* renderer = Engine::WorldRenderer::current())
+    renderer->setWorldArtScale(preparedDensity_ / kArtPixelsPerUnit);
   // Tilesets that are collections of images keep their images only in the raw file.
   nlohmann::json tilesets;
   if (const auto file = Engine::AssetDatabase::Get().Resolve(m_map); std::filesystem::exists(file))
@@ -326,7 +355,10 @@ void ArenaMapLoader::Build(const TiledMap& map, const Engine::TiledPlacements& p
     if (walls) {
       builder.WallLayer(layer);
     } else if (floor) {
-      builder.FloorLayer(layer);
+      if (Floor made = builder.FloorLayer(layer); made.group) {
+        BakeFloor(made, builder.made);
+        floors_.push_back(std::move(made));
+      }
     } else if (layer.kind == TiledLayer::Kind::Objects) {
       builder.ObjectLayer(layer);
     }

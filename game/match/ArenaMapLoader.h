@@ -17,9 +17,12 @@
 // A map that cannot be read builds nothing and ends the run with exit code 2 and one critical line naming
 // the file and the faulty object (a broken authored arena is a start-up error, not an empty match).
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/render/SpriteBaker.h"
 
 namespace Engine {
 class TiledMap;
@@ -39,14 +42,17 @@ class ArenaMapLoader : public Engine::Behaviour {
   }
 
   void Awake() override;
+  // A window grown past the density the floor and the world art were prepared for gets them again,
+  // finer, so they stay sharp.
+  void Update() override;
 
   // The art is drawn at 128 px per world unit while sprites without a description read at 100.
   static constexpr float kArtPixelsPerUnit = 128.0f;
   static constexpr float kArtScale = 100.0f / kArtPixelsPerUnit;
-  // Texels per world unit the floor is baked at, for a view that draws `drawnPixelsPerUnit` screen pixels
-  // per unit: the art's own density, halved (down to an eighth) while the half still is no coarser than
-  // the view. A finer bake than the view only costs memory (the floor is its largest texture), and halving
-  // keeps each baked texel an exact block of art texels.
+  // Texels per world unit the floor is baked and the world art rasterized at, for a view that draws
+  // `drawnPixelsPerUnit` screen pixels per unit: the art's own density, halved (down to an eighth) while
+  // the half still is no coarser than the view. Texels finer than the view cost memory and texture reads
+  // for nothing; halving keeps each texel an exact block of art texels.
   [[nodiscard]] static float FloorBakeDensity(float drawnPixelsPerUnit);
   // Floor tiles draw on their own sorting layer, behind everything that is sorted by height.
   static constexpr const char* kFloorLayer = "Background";
@@ -57,6 +63,17 @@ class ArenaMapLoader : public Engine::Behaviour {
 
  private:
   struct Builder;
+  // A floor layer's tiles, kept to bake them again, and the object its chunks are under.
+  struct Floor {
+    Engine::Ref<Engine::GameObject> group;
+    std::vector<Engine::StillSprite> tiles;
+  };
+  // Screen pixels per world unit of the main camera's view.
+  [[nodiscard]] static float ViewPixelsPerUnit();
+  // Makes the floor's chunk objects under its group, listed in `made` (to be constructed by the caller).
+  void BakeFloor(const Floor& floor, std::vector<Engine::GameObject*>& made) const;
+  std::vector<Floor> floors_;
+  float preparedDensity_ = kArtPixelsPerUnit;
 };
 
 }  // namespace Game

@@ -430,6 +430,7 @@ def build(w):
         with open(f"{w.root}/{base}/rig.json", "w", encoding="utf-8") as f:
             json.dump(rig(a), f, indent=1)
             f.write("\n")
-        # The frames are drawn by their pivot: loaded trimmed to what shows, they draw the same in less memory.
+        # The frames are drawn by their pivot: loaded trimmed to what shows, they draw the same in less memory;
+        # drawn in the world, they are rasterized at the density the camera shows them.
         with open(f"{w.root}/{base}/sprites.json", "w", encoding="utf-8") as f:
-            f.write('{"trim": true}\n')
+            f.write('{"trim": true, "world": true}\n')

@@ -370,3 +370,36 @@ TEST_F(TrimmedSpriteTest, AnImageWithNothingShowingIsKeptWhole) {
   EXPECT_EQ(clear->rect().height, 16);
   EXPECT_EQ(clear->pivot(), glm::vec2(0.3f, 0.6f));
 }
+
+// World art is rasterized at the renderer's world art scale and again, in place, when it changes; its world
+// size and pivot stay. Interface art, and a PNG (nothing to rasterize), keep their texels.
+TEST_F(SpriteRendererTest, WorldArtFollowsTheWorldArtScaleAtTheSameSize) {
+  const auto dir = std::filesystem::temp_directory_path() / "quillmoor_world_art";
+  std::filesystem::create_directories(dir);
+  const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+                    R"(<rect x="4" y="2" width="32" height="16" fill="#c08040"/></svg>)";
+  std::ofstream(dir / "world.svg") << svg;
+  std::ofstream(dir / "world.svg.json") << R"({"pixelsPerUnit": 10, "pivot": [0.25, 0.5], "world": true})";
+  std::ofstream(dir / "ui.svg") << svg;
+  std::ofstream(dir / "ui.svg.json") << R"({"pixelsPerUnit": 10, "pivot": [0.25, 0.5]})";
+  Image(40, 20).SavePng(dir / "world.png");
+  std::ofstream(dir / "world.png.json") << R"({"pixelsPerUnit": 10, "pivot": [0.25, 0.5], "world": true})";
+  const struct {
+    const char* file;
+    bool world;
+    int widthAtHalf;  // texels across, loaded at half the art's density
+  } cases[] = {{"world.svg", true, 20}, {"ui.svg", false, 40}, {"world.png", true, 40}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const auto sprite = Engine::Sprite::Load(dir / c.file, worldRenderer->atlas(), 0.5f);
+    EXPECT_EQ(sprite->isWorldArt(), c.world);
+    EXPECT_EQ(sprite->rect().width, c.widthAtHalf);
+    EXPECT_EQ(sprite->size(), glm::vec2(4.0f, 2.0f));
+    sprite->Rebake(worldRenderer->atlas(), 1.0f);
+    EXPECT_EQ(sprite->rect().width, 40);
+    EXPECT_EQ(sprite->rect().height, 20);
+    EXPECT_EQ(sprite->size(), glm::vec2(4.0f, 2.0f));
+    EXPECT_EQ(sprite->pivot(), glm::vec2(0.25f, 0.5f));
+  }
+  std::filesystem::remove_all(dir);
+}

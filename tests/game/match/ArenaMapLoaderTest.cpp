@@ -198,19 +198,24 @@ INSTANTIATE_TEST_SUITE_P(
                               {"Boxes/Box04", "Chests/Chest04", "Spawners/SpiderSpawner02"}}),
     [](const auto& shipped) { return std::filesystem::path(shipped.param.map).stem().string(); });
 
-// The floor's chunks, baked for the view: coarser only while no coarser than what the view draws.
-TEST_P(ShippedArenaTest, TheFloorIsBakedNoFinerThanTheMainCameraDrawsIt) {
+// The floor's chunks and the world art (walls, props), prepared for the view: coarser only while no coarser
+// than what the view draws, and finer again once the window grows past that.
+TEST_P(ShippedArenaTest, FloorAndWorldArtAreNoFinerThanTheMainCameraDrawsThem) {
   const float art = Game::ArenaMapLoader::kArtPixelsPerUnit;
-  const auto floorDensities = [](const Game::AMap& arena) {
+  // Texels per world unit as drawn, of the floor's chunks and of the rest (art scaled by its object).
+  const auto densities = [](const Game::AMap& arena, bool floor) {
     std::vector<Engine::SpriteRenderer*> renderers;
     arena.gameObject().GetComponentsInChildren<Engine::SpriteRenderer>(renderers);
-    std::set<float> densities;
+    std::set<float> found;
     for (const auto* renderer : renderers)
-      if (renderer->sortingLayerName() == Game::ArenaMapLoader::kFloorLayer)
-        densities.insert(renderer->sprite()->pixelsPerUnit());
-    return densities;
+      if ((renderer->sortingLayerName() == Game::ArenaMapLoader::kFloorLayer) == floor &&
+          !renderer->gameObject().destroyRequested() && renderer->sprite()->isWorldArt() != floor)
+        found.insert(renderer->sprite()->pixelsPerUnit() / renderer->transform().lossyScale().x);
+    return found;
   };
-  EXPECT_EQ(floorDensities(Build()), std::set<float>{art}) << "no camera: the art's own density";
+  Game::AMap& unseen = Build();
+  EXPECT_EQ(densities(unseen, true), std::set<float>{art}) << "no camera: the art's own density";
+  EXPECT_EQ(densities(unseen, false), std::set<float>{art});
 
   Engine::World& world = Engine::World::Get();
   Engine::GameObject* eye = world.NewObject("Camera", *world.activeScene(), nullptr, false);
@@ -218,7 +223,23 @@ TEST_P(ShippedArenaTest, TheFloorIsBakedNoFinerThanTheMainCameraDrawsIt) {
   eye->AddComponent<Engine::Camera>()->setOrthographicSize(7.0f);
   world.Construct({eye});
   Engine::Screen::setSize({1280, 720});  // 51.4 pixels per unit
-  EXPECT_EQ(floorDensities(Build()), std::set<float>{art / 2.0f});
+  Game::AMap& seen = Build();
+  EXPECT_EQ(densities(seen, true), std::set<float>{art / 2.0f});
+  EXPECT_EQ(densities(seen, false), std::set<float>{art / 2.0f});
+  EXPECT_EQ(densities(unseen, false), std::set<float>{art / 2.0f}) << "the art is shared";
+
+  auto& loader = *seen.GetComponent<Game::ArenaMapLoader>();
+  loader.Update();
+  EXPECT_EQ(densities(seen, true), std::set<float>{art / 2.0f}) << "nothing to do for the same view";
+  Engine::Screen::setSize({1920, 1080});  // 77.1 pixels per unit
+  loader.Update();
+  world.EndFrame();
+  EXPECT_EQ(densities(seen, true), std::set<float>{art});
+  EXPECT_EQ(densities(seen, false), std::set<float>{art});
+  Engine::Screen::setSize({1280, 720});
+  loader.Update();
+  world.EndFrame();
+  EXPECT_EQ(densities(seen, true), std::set<float>{art}) << "a smaller window keeps the finer texels";
 }
 
 TEST(FloorBakeDensity, HalvesTheArtWhileTheViewStillGetsAsManyTexelsAsItDraws) {
