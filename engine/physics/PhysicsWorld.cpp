@@ -636,35 +636,53 @@ void PhysicsWorld::MoveFastSensors(float deltaTime) {
 void PhysicsWorld::SweepFastSensor(int body, glm::vec2 from, glm::vec2 to) {
   const BodySlot& slot = bodies_[static_cast<std::size_t>(body)];
   const b2Rot rotation(slot.body->GetAngle());
-  const b2Transform start(ToB2(from), rotation);
-  const b2Transform end(ToB2(to), rotation);
+  // Box2D's broad phase is visited directly: no list of candidates and no virtual call for each of the
+  // many it holds in a crowded arena. Only its tree: fast sensors (this one among them) are not in it,
+  // and never touch each other.
+  struct Visit {
+    PhysicsWorld& world;
+    const b2BroadPhase& broadPhase;
+    const b2Shape* shape = nullptr;
+    b2Transform start;
+    b2Transform end;
+    glm::vec2 translation{0.0f, 0.0f};
+    int self = -1;
+    int myLayer = 0;
+    bool QueryCallback(int32 proxyId) {
+      const b2Fixture* candidate =
+          static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId))->fixture;
+      const int other = SlotOf(candidate);
+      const ColliderSlot& theirs = world.colliders_[static_cast<std::size_t>(other)];
+      if (world.GetIgnoreLayerCollision(myLayer, theirs.collider->gameObject().layer())) return true;
+      const b2Shape* still = candidate->GetShape();
+      const b2Transform& pose = candidate->GetBody()->GetTransform();
+      bool overlapsAtEnd = false;
+      bool touched = false;
+      for (int32 child = 0; child < still->GetChildCount() && !overlapsAtEnd; ++child) {
+        overlapsAtEnd = b2TestOverlap(shape, 0, still, child, end, pose);
+        touched = touched || overlapsAtEnd || b2TestOverlap(shape, 0, still, child, start, pose) ||
+                  SweepHits(*shape, start, translation, *still, child, pose);
+      }
+      if (touched) world.RecordSweepContact(self, other, overlapsAtEnd, ToGlm(end.p));
+      return true;
+    }
+  } visit{*this,
+          b2world_.GetContactManager().m_broadPhase,
+          nullptr,
+          b2Transform(ToB2(from), rotation),
+          b2Transform(ToB2(to), rotation),
+          to - from};
   for (int self : slot.colliders) {
     const ColliderSlot& mine = colliders_[static_cast<std::size_t>(self)];
-    const int myLayer = mine.collider->gameObject().layer();
+    visit.self = self;
+    visit.myLayer = mine.collider->gameObject().layer();
     for (const b2Fixture* fixture : mine.fixtures) {
-      const b2Shape* shape = fixture->GetShape();
+      visit.shape = fixture->GetShape();
       b2AABB swept, atEnd;
-      shape->ComputeAABB(&swept, start, 0);
-      shape->ComputeAABB(&atEnd, end, 0);
+      visit.shape->ComputeAABB(&swept, visit.start, 0);
+      visit.shape->ComputeAABB(&atEnd, visit.end, 0);
       swept.Combine(atEnd);
-      // Only Box2D's tree: fast sensors (this one among them) are not in it, and never touch each other.
-      FixtureCollector collector(queryScratch_);
-      b2world_.QueryAABB(&collector, swept);
-      for (const b2Fixture* candidate : queryScratch_) {
-        const int other = SlotOf(candidate);
-        const ColliderSlot& theirs = colliders_[static_cast<std::size_t>(other)];
-        if (GetIgnoreLayerCollision(myLayer, theirs.collider->gameObject().layer())) continue;
-        const b2Transform& pose = candidate->GetBody()->GetTransform();
-        bool overlapsAtEnd = false;
-        bool touched = false;
-        for (int32 child = 0; child < candidate->GetShape()->GetChildCount() && !overlapsAtEnd; ++child) {
-          overlapsAtEnd = b2TestOverlap(shape, 0, candidate->GetShape(), child, end, pose);
-          touched = touched || overlapsAtEnd ||
-                    b2TestOverlap(shape, 0, candidate->GetShape(), child, start, pose) ||
-                    SweepHits(*shape, start, to - from, *candidate->GetShape(), child, pose);
-        }
-        if (touched) RecordSweepContact(self, other, overlapsAtEnd, to);
-      }
+      visit.broadPhase.Query(&visit, swept);
     }
   }
 }
