@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/AssetDatabase.h"
@@ -59,15 +60,21 @@ class BotsSceneTest : public MatchTest::NormalSceneFixture {
     box.m_maxHealth = 1000000;
     box.Respawn();
   }
-  // The first waypoint with open floor for `length` units to its right (no wall, crate, chest or fighter).
-  static glm::vec2 OpenFloor(float length) {
-    for (const auto& node : Game::Pathfinding::Nav::nodes()) {
-      if (!Engine::Physics2D::CircleCast(node->position(), 0.6f, {1.0f, 0.0f}, length,
+  // The first waypoint with open floor for `length` units to its right (no wall, crate, chest or fighter),
+  // and no other waypoint as near as it to the point `step` to its right.
+  static const Game::Pathfinding::NavNode& OpenFloor(float length, float step = 0.0f) {
+    const auto& nodes = Game::Pathfinding::Nav::nodes();
+    for (const auto& node : nodes) {
+      const glm::vec2 there = node->position() + glm::vec2(step, 0.0f);
+      const bool nearest = std::none_of(nodes.begin(), nodes.end(), [&](const auto& other) {
+        return other.get() != node.get() && glm::distance(other->position(), there) <= step;
+      });
+      if (nearest &&
+          !Engine::Physics2D::CircleCast(node->position(), 0.6f, {1.0f, 0.0f}, length,
                                          Engine::LayerMask::Everything(), Engine::QueryTriggers::Ignore))
-        return node->position();
+        return *node;
     }
-    ADD_FAILURE() << "no open floor";
-    return {0.0f, 0.0f};
+    throw std::runtime_error("no open floor");
   }
   static void Hold(Player& fighter, glm::vec2 at) {
     fighter.rigidbody()->setPosition(at);
@@ -153,7 +160,7 @@ TEST_F(BotsSceneTest, ABotWalksRoundACrateInItsWayToTheCoinBehind) {
   NobodyDies();
   Player& bot = FreshBot();
   RunSeconds(Game::GameManager::config().bots.activationTime + 0.1f);
-  const glm::vec2 start = OpenFloor(3.0f);
+  const glm::vec2 start = OpenFloor(3.0f).position();
   for (int frame = 0; frame < 2; ++frame) {
     Hold(bot, start);
     RunTo(Engine::Time::frameCount() + 1);
@@ -171,6 +178,30 @@ TEST_F(BotsSceneTest, ABotWalksRoundACrateInItsWayToTheCoinBehind) {
   while (!taken && Engine::Time::frameCount() < until) RunTo(Engine::Time::frameCount() + 1);
   EXPECT_TRUE(taken);
   EXPECT_LT(Mind(bot).longestStill(), BotPlayerController::kStuckTime);
+}
+
+// A bot stuck near a waypoint, the nearest one, with a crate across the way to it escapes to another
+// waypoint, one its body can walk to.
+TEST_F(BotsSceneTest, AStuckBotEscapesToAWaypointNoCrateStandsBefore) {
+  Start();
+  NobodyDies();
+  Player& bot = FreshBot();
+  RunSeconds(Game::GameManager::config().bots.activationTime + 0.1f);
+  const Game::Pathfinding::NavNode& blocked = OpenFloor(3.0f, 1.4f);
+  const glm::vec2 spot = blocked.position() + glm::vec2(1.4f, 0.0f);
+  PlaceCrate(blocked.position() + glm::vec2(0.7f, 0.0f));
+  const std::int64_t until = Engine::Time::frameCount() +
+                             static_cast<std::int64_t>((BotPlayerController::kStuckTime + 0.2f) * 60.0f);
+  while (Engine::Time::frameCount() < until) {
+    Hold(bot, spot);
+    RunTo(Engine::Time::frameCount() + 1);
+  }
+  ASSERT_GE(Mind(bot).longestStill(), BotPlayerController::kStuckTime);
+  ASSERT_NE(Mind(bot).lastDestinationNode.get(), nullptr);
+  EXPECT_NE(Mind(bot).lastDestinationNode.get(), &blocked);
+  EXPECT_FALSE(Engine::Physics2D::Raycast(spot, Mind(bot).lastDestinationNode->position() - spot,
+                                          glm::distance(spot, Mind(bot).lastDestinationNode->position()),
+                                          Game::GameManager::config().game.whatIsBox));
 }
 
 // A pickup another bot nearer to it already goes for is left to that bot; once that bot is the farther

@@ -45,9 +45,10 @@ constexpr float kProgressStep = 0.25f;
 // apart.
 constexpr float kLookAhead = 0.6f;
 constexpr float kPersonalSpace = 1.6f;
-// The walk's look-ahead casts the fighter's own circle, a little thinner so that a wall it brushes along is
-// not taken for one in its way. A fighter without a circle collider casts one of kThinnestBody.
-constexpr float kBodyCastShare = 0.85f;
+// The look-aheads cast the fighter's own circle, thinner by kBodySlack so that a wall it rests or brushes
+// against is not taken for one in its way (a gap the cast passes, the body passes too). A fighter without
+// a circle collider casts one of kThinnestBody.
+constexpr float kBodySlack = 0.02f;
 constexpr float kThinnestBody = 0.2f;
 // The turns tried, each way, when both the straight walk and the slide along what is ahead are blocked.
 constexpr std::array<float, 3> kDetours{45.0f, 90.0f, 135.0f};
@@ -425,32 +426,43 @@ Engine::RaycastHit2D BotPlayerController::CastBody(glm::vec2 from, glm::vec2 dir
                                                    Engine::LayerMask mask) const {
   const auto* circle = dynamic_cast<const Engine::CircleCollider2D*>(player()->m_bodyCollider.get());
   const glm::vec2 centre = from + (circle ? circle->offset() : glm::vec2(0.0f));
-  const float radius = circle ? circle->radius() * kBodyCastShare : kThinnestBody;
+  const float radius = circle ? std::max(circle->radius() - kBodySlack, kBodySlack) : kThinnestBody;
   return Engine::Physics2D::CircleCast(centre, radius, direction, distance, mask,
                                        Engine::QueryTriggers::Ignore);
 }
 
 // A wall, crate or bug just ahead takes away the part of the walk that pushes into it, so the bot slides
 // along. Where the slide is blocked too (a corner, a crate against a wall, bugs pressing in), the bot turns
-// to the free way nearest the one it wants, trying the slide's side first.
+// to the free way nearest the one it wants, trying the slide's side first; boxed in on every side, it
+// pushes where there is the most room.
 glm::vec2 BotPlayerController::AvoidObstacles(glm::vec2 axis) const {
   if (IsZero(axis)) return axis;
   const glm::vec2 from = player()->position();
   const Engine::LayerMask mask = ObstacleMask();
   const Engine::RaycastHit2D hit = CastBody(from, axis, kLookAhead, mask);
   if (!hit) return axis;
+  glm::vec2 roomiest = axis;
+  float room = hit.distance;
+  const auto free = [&](glm::vec2 way) {
+    const Engine::RaycastHit2D ahead = CastBody(from, way, kLookAhead, mask);
+    if (ahead && ahead.distance > room) {
+      roomiest = way;
+      room = ahead.distance;
+    }
+    return !ahead;
+  };
   const float into = glm::dot(axis, hit.normal);
   const glm::vec2 slide = into < 0.0f ? NormalizedOrZero(axis - hit.normal * into) : axis;
-  if (!IsZero(slide) && !CastBody(from, slide, kLookAhead, mask)) return slide;
+  if (!IsZero(slide) && free(slide)) return slide;
   const glm::vec2 right{axis.y, -axis.x};
   const float firstTurn = glm::dot(slide, right) > 0.0f ? -1.0f : 1.0f;
   for (const float detour : kDetours) {
     for (const float turn : {firstTurn, -firstTurn}) {
       const glm::vec2 way = Helpers::GeometryHelper::Rotate(axis, detour * turn);
-      if (!CastBody(from, way, kLookAhead, mask)) return way;
+      if (free(way)) return way;
     }
   }
-  return IsZero(slide) ? axis : slide;
+  return roomiest;
 }
 
 // Other fighters nearer than kPersonalSpace push the walk away, the more the nearer, and one ahead is
