@@ -28,7 +28,7 @@ class Config : public ::testing::Test {
 TEST_F(Config, AuthoredAssetKeepsDefaultsItDoesNotNameAndPassesTheRules) {
   EXPECT_EQ(GameConfigValidator::Check(config, assets), "");
   EXPECT_EQ(config.game.survivalMode.startCountdown, 60);
-  EXPECT_FLOAT_EQ(config.bots.aimLerpSpeed, 2.0f);
+  EXPECT_FLOAT_EQ(config.bots.aimLerpSpeed, 10.0f);
   EXPECT_EQ(config.powerUps.getLevelMax(0), 3);
   EXPECT_EQ(config.weapons.getLevelMax(7), 4);  // one weapon template per fighter level 0..4
   // A fresh record holds the defaults of every field with one.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <stdexcept>
 #include <vector>
 
@@ -344,6 +346,52 @@ TEST_F(BotsSceneTest, TheDifficultyDelaysTheFirstShotAtANewTarget) {
     Mind(bot).ComputeShootAxis();
     EXPECT_NE(Mind(bot).shootAxis(), glm::vec2(0.0f)) << "fired at once the delay is over";
   }
+}
+
+// A top-level bot aims at the local fighter standing still beside it; the fighter then steps 40 degrees
+// around it and stands again. Between the target checks the aim turns after it, to within the level's
+// scatter, instead of staying where the last check left it.
+TEST_F(BotsSceneTest, TheAimFollowsItsTargetBetweenChecks) {
+  Start();
+  NobodyDies();
+  Player* local = match_->localPlayer();
+  const auto& config = Game::GameManager::config();
+  Player& bot = FreshBot();
+  bot.setLevel(config.game.playerMaxLevel);
+  RunSeconds(config.bots.activationTime + 0.1f);
+  const glm::vec2 spot = Mind(bot).lastDestinationNode->position();
+  glm::vec2 offset{1.0f, 0.0f};
+  const auto hold = [&] {
+    for (auto [fighter, at] : {std::pair{&bot, spot}, std::pair{local, spot + offset}}) {
+      fighter->rigidbody()->setPosition(at);
+      fighter->rigidbody()->setVelocity({0.0f, 0.0f});
+    }
+  };
+  const auto holdFor = [&](float seconds) {
+    const std::int64_t until = Engine::Time::frameCount() + static_cast<std::int64_t>(seconds * 60.0f);
+    while (Engine::Time::frameCount() < until) {
+      hold();
+      RunTo(Engine::Time::frameCount() + 1);
+    }
+    hold();
+  };
+  holdFor(0.1f);
+  Mind(bot).CheckForPlayerTarget();
+  ASSERT_NE(Mind(bot).shootTarget(), nullptr);
+  ASSERT_EQ(Mind(bot).shootTarget()->attachedRigidbody(), local->rigidbody());
+  Mind(bot).ComputeShootAxis();
+  holdFor(1.0f);
+  offset = glm::vec2(std::cos(glm::radians(40.0f)), std::sin(glm::radians(40.0f)));
+  holdFor(1.0f);
+  ASSERT_NE(Mind(bot).shootTarget(), nullptr);
+  ASSERT_EQ(Mind(bot).shootTarget()->attachedRigidbody(), local->rigidbody());
+  const glm::vec2 toTarget = glm::normalize(Mind(bot).GetDirToTarget());
+  const float off =
+      glm::degrees(std::acos(std::clamp(glm::dot(toTarget, Mind(bot).shootAxis()), -1.0f, 1.0f)));
+  const float scatter = static_cast<float>(BotPlayerController::ScatterDegrees(
+      bot.level(), static_cast<Game::Entities::Components::Controllers::Difficulty>(
+                       Game::GameManager::datas().botDifficulty())));
+  EXPECT_LE(off, scatter + 2.0f);
 }
 
 TEST(BotChancesTest, ADeadBotComesBackAbove90AndIsReplacedAbove50) {

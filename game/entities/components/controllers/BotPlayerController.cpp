@@ -139,6 +139,8 @@ void BotPlayerController::Update() {
     CheckForPlayerTarget();
     SearchForCollectible();
     ComputeShootAxis();
+  } else {
+    AimAtTarget();
   }
   GoToDestination();
   TrackProgress();
@@ -390,17 +392,25 @@ std::int32_t BotPlayerController::ScatterDegrees(std::int32_t level, Difficulty 
 }
 
 void BotPlayerController::ComputeShootAxis() {
-  glm::vec2 dir = GetDirToTarget();
   const Difficulty difficulty = CurrentDifficulty();
   // A new target is fired at only after the difficulty's reaction delay.
   if (shootTarget_.get() != seenTarget_.get()) {
     seenTarget_ = shootTarget_;
     seenSince_ = Engine::Time::time();
   }
-  if (Engine::Time::time() - seenSince_ < TuningOf(difficulty).reactionDelay) dir = {0.0f, 0.0f};
   const std::int32_t scatter = ScatterDegrees(player()->level(), difficulty);
-  if (scatter > 0 && !IsZero(dir))
-    dir = Helpers::GeometryHelper::Rotate(dir, static_cast<float>(Engine::Random::Range(-scatter, scatter)));
+  aimOffset_ = scatter > 0 ? Engine::Random::Range(-scatter, scatter) : 0;
+  AimAtTarget();
+}
+
+// The check picks the target and the scatter; between checks the aim keeps following the target, turning
+// towards it at bots.aimLerpSpeed. Held still until the next check, the aim of any level drifted off a moving
+// fighter within a fraction of a second, and the level's scatter stopped mattering.
+void BotPlayerController::AimAtTarget() {
+  glm::vec2 dir = GetDirToTarget();
+  if (Engine::Time::time() - seenSince_ < TuningOf(CurrentDifficulty()).reactionDelay) dir = {0.0f, 0.0f};
+  if (aimOffset_ != 0 && !IsZero(dir))
+    dir = Helpers::GeometryHelper::Rotate(dir, static_cast<float>(aimOffset_));
   const glm::vec2 current = shootAxis();
   if (!IsZero(dir) && !IsZero(current) && AngleBetween(dir, current) < 90.0f) {
     const float fraction = std::clamp(Engine::Time::deltaTime() * Config().bots.aimLerpSpeed, 0.0f, 1.0f);

@@ -99,6 +99,7 @@ class BotPlayerController : public APlayerController {
 
  private:
   void Activate() { activated_ = true; }
+  void AimAtTarget();
   void UpdateChestTrip();
   void UpdateWaypoints();
   void GoToDestination();
@@ -129,6 +130,8 @@ class BotPlayerController : public APlayerController {
   // Reaction delay: the target first seen at this time is fired at only once the delay has passed.
   Engine::Ref<Engine::Collider2D> seenTarget_;
   double seenSince_ = 0.0;
+  // The scatter drawn at the last target check, in degrees, kept while the aim follows the target.
+  std::int32_t aimOffset_ = 0;
   // Progress tracking for the stuck rule and the still-time figure.
   glm::vec2 progressAnchor_{0.0f, 0.0f};
   float stillFor_ = 0.0f;
