@@ -399,7 +399,10 @@ void BotPlayerController::ComputeShootAxis() {
     seenSince_ = Engine::Time::time();
   }
   const std::int32_t scatter = ScatterDegrees(player()->level(), difficulty);
-  aimOffset_ = scatter > 0 ? Engine::Random::Range(-scatter, scatter) : 0;
+  // Drawn only with something to fire at: a draw at every check would shift all later draws of the match.
+  const bool fires =
+      !IsZero(GetDirToTarget()) && Engine::Time::time() - seenSince_ >= TuningOf(difficulty).reactionDelay;
+  aimOffset_ = scatter > 0 && fires ? Engine::Random::Range(-scatter, scatter) : 0;
   AimAtTarget();
 }
 
