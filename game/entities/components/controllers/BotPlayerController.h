@@ -5,7 +5,8 @@
 // (where a bot loses them), shoots at the nearest visible fighter, box or bug with lead, and aims the
 // worse the lower its level.
 //
-// Decisions are taken every bots.targetSearchingFrequency seconds of game time, movement every frame.
+// Decisions are taken every bots.targetSearchingFrequency seconds of game time; movement, and the aim at
+// the chosen target with the scatter drawn at the last decision, follow every frame.
 // Beyond the plain rules: the walk steers round walls, crates and bugs instead of pushing into them, a bot
 // that has not moved for kStuckTime walks to the nearest waypoint it has a clear way to, bots keep a little
 // apart, and the difficulty preference sets a reaction delay before a newly seen target is fired at and
