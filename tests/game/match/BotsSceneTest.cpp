@@ -134,8 +134,8 @@ TEST_F(BotsSceneTest, AChestFilledOnTheWayIsDroppedForAnother) {
 // even on a chest trip, and the still time it reports runs on for as long as it really stands still.
 TEST_F(BotsSceneTest, AHeldBotTakesAnotherWayAndReportsTheWholeTimeItStoodStill) {
   Start();
-  NobodyDies();
   Player& bot = BotOnAChestTrip();
+  NobodyDies();  // the fresh bot too: held still, it is an easy target
   ASSERT_TRUE(Mind(bot).followsPath());
   const glm::vec2 spot = bot.position();
   const glm::vec2 planned = Mind(bot).destination();
