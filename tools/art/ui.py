@@ -113,6 +113,19 @@ def hud(w):
     # A landed shot: four ticks around the crosshair's centre.
     save("hit_marker", 48, 48, lambda s: [path("M8 8 L18 18 M40 8 L30 18 M8 40 L18 30 M40 40 L30 30", None, OUTLINE, 8),
                                           path("M8 8 L18 18 M40 8 L30 18 M8 40 L18 30 M40 40 L30 30", None, "#ffffff", 4)])
+    # What a bot is after, beside its name: fighting (a red reticle), carrying coins to a chest (a chest with a
+    # coin over it) and fetching a pickup (a green arrow down onto a spot), each on a dark disc over any floor.
+    plate = lambda: circle(24, 24, 21, "#2a1d1aD9", "#ffffff", 2.5)
+    save("bot_goal_fight", 48, 48, lambda s: [plate(), circle(24, 24, 11, None, "#ff4d6d", 4),
+                                              path("M24 6 L24 14 M24 34 L24 42 M6 24 L14 24 M34 24 L42 24", None,
+                                                   "#ff4d6d", 4),
+                                              circle(24, 24, 3, "#ffffff", None)])
+    save("bot_goal_chest", 48, 48, lambda s: [plate(), rect(11, 22, 26, 15, "#b5651d", OUTLINE, 2, rx=2),
+                                              path("M11 22 Q24 12 37 22 Z", "#d9822b", OUTLINE, 2),
+                                              rect(21, 24, 6, 7, "#ffc93c", OUTLINE, 1.5, rx=1),
+                                              circle(24, 11, 5, "#ffc93c", OUTLINE, 1.5)])
+    save("bot_goal_pickup", 48, 48, lambda s: [plate(), ellipse(24, 36, 11, 4, "#3ddc84", OUTLINE, 2),
+                                               path("M24 9 L24 27 M16 20 L24 28 L32 20", None, "#3ddc84", 5)])
     # A hit taken: a red edge around the screen (drawn nine-sliced, so the middle stays clear).
     save("hurt_flash", 128, 128, lambda s: [rect(10, 10, 108, 108, None, "#f0445a", 20, rx=10, opacity=0.6),
                                             rect(26, 26, 76, 76, None, "#d55e00", 8, rx=8, opacity=0.3)])

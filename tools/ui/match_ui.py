@@ -435,7 +435,9 @@ def overhead(fighter):
         rect(),
         component("Canvas", m_sortingOrder=3, m_ignoreSafeArea=True),
         component("PlayerUI", m_nickname=ref(23), m_lifeBar=ref(25), m_rank=ref(27), m_coins=ref(28),
-                  m_animator=ref(20)),
+                  m_animator=ref(20), m_goal=ref(32), m_pickupGoalIcon="sprites/ui/hud/bot_goal_pickup.svg",
+                  m_chestGoalIcon="sprites/ui/hud/bot_goal_chest.svg",
+                  m_fightGoalIcon="sprites/ui/hud/bot_goal_fight.svg"),
     ]
     tree = Tree()
     display = tree.add(20, "Display", ui["id"], rect((0, 0), (0, 0), (0.5, 0), (0, 0), (180, 60)),
@@ -456,6 +458,9 @@ def overhead(fighter):
     tree.add(31, "FillArea", 25, stretch(4, 4, 4, 4))
     tree.add(26, "Fill", 31, stretch(), image("sprites/ui/hud/lifebar_fill.svg"))
     tree.add(27, "Rank", 25, rect((0, 0.5), (0, 0.5), (1, 0.5), (-3, 0), (28, 28)), image("sprites/ui/ranks/rank_0.svg"))
+    # A bot's goal, right of its life bar (shown by PlayerUI.setGoal).
+    tree.add(32, "Goal", 25, rect((1, 0.5), (1, 0.5), (0, 0.5), (3, 0), (28, 28)), image("sprites/ui/hud/bot_goal_pickup.svg"),
+             active=False)
     fighter["objects"] = objects + tree.objects
     return fighter
 

@@ -22,7 +22,11 @@ void PlayerUI::Describe(Engine::TypeBuilder<PlayerUI>& type) {
       .field("m_lifeBar", &PlayerUI::m_lifeBar)
       .field("m_rank", &PlayerUI::m_rank)
       .field("m_coins", &PlayerUI::m_coins)
-      .field("m_animator", &PlayerUI::m_animator);
+      .field("m_animator", &PlayerUI::m_animator)
+      .field("m_goal", &PlayerUI::m_goal)
+      .field("m_pickupGoalIcon", &PlayerUI::m_pickupGoalIcon)
+      .field("m_chestGoalIcon", &PlayerUI::m_chestGoalIcon)
+      .field("m_fightGoalIcon", &PlayerUI::m_fightGoalIcon);
 }
 
 void PlayerUI::setIsLocalPlayer(bool value) {
@@ -65,6 +69,25 @@ void PlayerUI::setCoins(std::int32_t value) {
 void PlayerUI::setShielded(bool value) {
   shielded_ = value;
   if (Game::UI::UIPlayerLifeBar* bar = m_lifeBar.get()) bar->SetShielded(value);
+}
+
+void PlayerUI::setGoal(Goal value) {
+  if (value == goal_) return;
+  goal_ = value;
+  Widgets::Show(m_goal, value != Goal::None);
+  switch (value) {
+    case Goal::Pickup:
+      Widgets::SetSprite(m_goal, m_pickupGoalIcon);
+      break;
+    case Goal::Chest:
+      Widgets::SetSprite(m_goal, m_chestGoalIcon);
+      break;
+    case Goal::Fight:
+      Widgets::SetSprite(m_goal, m_fightGoalIcon);
+      break;
+    case Goal::None:
+      break;
+  }
 }
 
 }  // namespace Game::Entities::Components

@@ -1,7 +1,8 @@
 #pragma once
 // Game::Entities::Components::PlayerUI: the small display floating over a fighter (its canvas lives in the
 // fighter template's "UI" object and follows the fighter): the life bar always, the nickname in upper case
-// for a bot, the carried coins for the local fighter, the rank icon of the fighter's level. The fighter
+// for a bot, the carried coins for the local fighter, the rank icon of the fighter's level, and for a bot
+// an icon of what it is after (fighting, carrying coins to a chest, fetching a pickup). The fighter
 // drives it through the setters; each keeps its value for the queries. "LevelUp" (a level above 0) and
 // "CoinUp" fire on m_animator.
 #include <cstdint>
@@ -27,11 +28,15 @@ namespace Game::Entities::Components {
 
 class PlayerUI : public Engine::Behaviour {
  public:
+  enum class Goal : std::int32_t { None, Pickup, Chest, Fight };
+
   Engine::Ref<Engine::UI::Text> m_nickname;
   Engine::Ref<Game::UI::UIPlayerLifeBar> m_lifeBar;
   Engine::Ref<Engine::UI::Image> m_rank;
   Engine::Ref<Game::UI::UIPlayerCoins> m_coins;
   Engine::Ref<Engine::Animator> m_animator;
+  Engine::Ref<Engine::UI::Image> m_goal;
+  std::string m_pickupGoalIcon, m_chestGoalIcon, m_fightGoalIcon;
 
   static void Describe(Engine::TypeBuilder<PlayerUI>& type);
 
@@ -42,6 +47,7 @@ class PlayerUI : public Engine::Behaviour {
   void setRank(std::int32_t level);
   void setCoins(std::int32_t value);
   void setShielded(bool value);
+  void setGoal(Goal value);
 
   [[nodiscard]] bool isLocalPlayer() const { return isLocalPlayer_; }
   [[nodiscard]] const std::string& nickanme() const { return nickanme_; }
@@ -50,6 +56,7 @@ class PlayerUI : public Engine::Behaviour {
   [[nodiscard]] std::int32_t rank() const { return rank_; }
   [[nodiscard]] std::int32_t coins() const { return coins_; }
   [[nodiscard]] bool shielded() const { return shielded_; }
+  [[nodiscard]] Goal goal() const { return goal_; }
 
  private:
   bool isLocalPlayer_ = false;
@@ -59,6 +66,7 @@ class PlayerUI : public Engine::Behaviour {
   std::int32_t rank_ = 0;
   std::int32_t coins_ = 0;
   bool shielded_ = false;
+  Goal goal_ = Goal::None;
 };
 
 }  // namespace Game::Entities::Components

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "engine/core/AssetDatabase.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
 #include "game/entities/Player.h"
 #include "game/entities/collectibles/Coin.h"
+#include "game/entities/components/PlayerUI.h"
 #include "game/entities/components/controllers/BotPlayerController.h"
 #include "game/entities/props/Box.h"
 #include "game/entities/props/Chest.h"
@@ -21,6 +24,7 @@
 #include "game/match/NormalModeSceneManager.h"
 #include "game/pathfinding/Nav.h"
 #include "game/pathfinding/NavNode.h"
+#include "game/ui/WidgetHelpers.h"
 #include "tests/game/match/NormalSceneFixture.h"
 
 namespace {
@@ -392,6 +396,79 @@ TEST_F(BotsSceneTest, TheAimFollowsItsTargetBetweenChecks) {
       bot.level(), static_cast<Game::Entities::Components::Controllers::Difficulty>(
                        Game::GameManager::datas().botDifficulty())));
   EXPECT_LE(off, scatter + 2.0f);
+}
+
+// A bot held on an open waypoint, with the other bots dead and the local fighter far off, goes through
+// each goal in turn; its overhead display shows the goal's icon, and none once it is dead. The local
+// fighter's display never shows one.
+TEST_F(BotsSceneTest, ABotsDisplayShowsWhatItIsAfter) {
+  using Goal = Game::Entities::Components::PlayerUI::Goal;
+  Start();
+  Player* local = match_->localPlayer();
+  Player& bot = FreshBot();
+  RunSeconds(1.0f);
+  local->SetInvincible(1000.0f);
+  const glm::vec2 spot = Mind(bot).lastDestinationNode->position();
+  glm::vec2 farthest = spot;
+  for (const auto& node : Game::Pathfinding::Nav::nodes())
+    if (glm::distance(node->position(), spot) > glm::distance(farthest, spot)) farthest = node->position();
+  ASSERT_GT(glm::distance(farthest, spot), Game::GameManager::config().bots.detectionRange);
+  glm::vec2 localAt = farthest;
+  // The bot and the local fighter where each case puts them; every other fighter (revived or added by the
+  // bot check too) out of the bot's sight, far off.
+  const auto hold = [&] {
+    for (Player* fighter : match_->players()) {
+      const glm::vec2 at = fighter == &bot ? spot : fighter == local ? localAt : farthest;
+      fighter->rigidbody()->setPosition(at);
+      fighter->rigidbody()->setVelocity({0.0f, 0.0f});
+    }
+  };
+  const auto frames = [&](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      hold();
+      RunTo(Engine::Time::frameCount() + 1);
+    }
+  };
+  const Game::Entities::Components::PlayerUI& display = *bot.UI;
+  const auto expectShown = [&](Goal goal, const std::string& icon, const char* situation) {
+    EXPECT_EQ(Mind(bot).goal(), goal) << situation;
+    EXPECT_EQ(display.goal(), goal) << situation;
+    EXPECT_EQ(display.m_goal->gameObject().activeSelf(), goal != Goal::None) << situation;
+    if (!icon.empty()) {
+      EXPECT_NE(display.m_goal->sprite(), nullptr) << situation;
+      EXPECT_EQ(display.m_goal->sprite(), Game::UI::Widgets::LoadSprite(icon).get()) << situation;
+    }
+  };
+  frames(2);
+  Mind(bot).CheckForPlayerTarget();  // the others gone out of sight, nobody to shoot at
+  auto* coin = Game::Entities::Collectibles::Coin::CreateCoin(Game::Entities::Collectibles::Coin::Value::x10,
+                                                              spot + glm::vec2(0.0f, 1.0f));
+  ASSERT_NE(coin, nullptr);
+  frames(1);  // a pickup can be taken from its first frame on
+  Mind(bot).SearchForCollectible();
+  ASSERT_EQ(Mind(bot).targetCollectible(), coin);
+  frames(1);
+  expectShown(Goal::Pickup, display.m_pickupGoalIcon, "fetching a coin");
+
+  localAt = spot + glm::vec2(0.7f, 0.0f);
+  frames(1);
+  Mind(bot).CheckForPlayerTarget();
+  ASSERT_NE(Mind(bot).shootTarget(), nullptr);
+  frames(1);
+  expectShown(Goal::Fight, display.m_fightGoalIcon, "a fighter beside it");
+
+  localAt = farthest;
+  bot.setCoins(static_cast<std::int32_t>(Game::GameManager::config().bots.minCoinsToGoToChest) + 1);
+  frames(1);
+  Mind(bot).CheckForPlayerTarget();
+  frames(1);
+  ASSERT_NE(Mind(bot).targetChest(), nullptr);
+  expectShown(Goal::Chest, display.m_chestGoalIcon, "carrying coins to a chest");
+
+  bot.TakeDamages(bot.maxHealth() * 10);
+  frames(1);
+  expectShown(Goal::None, "", "dead");
+  EXPECT_FALSE(local->UI->m_goal->gameObject().activeSelf()) << "the local fighter's display";
 }
 
 TEST(BotChancesTest, ADeadBotComesBackAbove90AndIsReplacedAbove50) {

@@ -19,6 +19,7 @@
 #include "game/entities/Player.h"
 #include "game/entities/collectibles/Coin.h"
 #include "game/entities/collectibles/Heart.h"
+#include "game/entities/components/PlayerUI.h"
 #include "game/entities/props/Chest.h"
 #include "game/entities/weapons/AWeapon.h"
 #include "game/match/AGameSceneManager.h"
@@ -129,7 +130,9 @@ void BotPlayerController::OnDestroy() {
 void BotPlayerController::Update() {
   UpdateShooting();
   const Player* fighter = player();
-  if (!fighter || fighter->isDead() || !activated_) return;
+  if (!fighter) return;
+  ShowGoal();
+  if (fighter->isDead() || !activated_) return;
   UpdateChestTrip();
   UpdateWaypoints();
   const double now = Engine::Time::time();
@@ -147,6 +150,20 @@ void BotPlayerController::Update() {
 }
 
 // --- Goals ----------------------------------------------------------------------------------------------
+
+PlayerUI::Goal BotPlayerController::goal() const {
+  const Player* fighter = player();
+  if (!fighter || fighter->isDead() || !activated_) return PlayerUI::Goal::None;
+  if (shootTarget_ && shootTarget_->CompareTag("Player")) return PlayerUI::Goal::Fight;
+  if (targetChest_) return PlayerUI::Goal::Chest;
+  if (targetCollectible_) return PlayerUI::Goal::Pickup;
+  return PlayerUI::Goal::None;
+}
+
+// The overhead display says what the bot is after, so a player can read the rivals at a glance.
+void BotPlayerController::ShowGoal() const {
+  if (PlayerUI* display = player()->UI.get()) display->setGoal(goal());
+}
 
 void BotPlayerController::UpdateChestTrip() {
   const Player* fighter = player();

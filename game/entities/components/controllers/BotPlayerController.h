@@ -22,6 +22,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "game/entities/collectibles/ACollectible.h"
+#include "game/entities/components/PlayerUI.h"
 #include "game/entities/components/controllers/APlayerController.h"
 #include "game/entities/components/controllers/BotDifficulty.h"
 #include "game/entities/props/Chest.h"
@@ -76,6 +77,9 @@ class BotPlayerController : public APlayerController {
   [[nodiscard]] Props::Chest* targetChest() const { return targetChest_.get(); }
   [[nodiscard]] Engine::Collider2D* shootTarget() const { return shootTarget_.get(); }
   [[nodiscard]] bool followsPath() const { return m_path.has_value(); }
+  // What the bot is after, as its overhead display shows it: a fighter it shoots at, else its chest trip,
+  // else the pickup it walks to; none while wandering, dead or not yet active.
+  [[nodiscard]] PlayerUI::Goal goal() const;
   // The longest stretch of game time this bot, active and alive, has stood still.
   [[nodiscard]] float longestStill() const { return longestStill_; }
 
@@ -106,6 +110,7 @@ class BotPlayerController : public APlayerController {
   void GoToDestination();
   void TrackProgress();
   void TakeNode(Pathfinding::NavNode* node);
+  void ShowGoal() const;
   void ResetTarget();
   void ResetTargetCollectible();
   void OnCollect(Collectibles::ACollectible* pickup);
